@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(nlohmann_json REQUIRED)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+if(HOLIDAY_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(HOLIDAY_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

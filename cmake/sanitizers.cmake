@@ -1,0 +1,7 @@
+if(HOLIDAY_SANITIZE)
+  add_compile_options(-fsanitize=${HOLIDAY_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${HOLIDAY_SANITIZE})
+endif()
+if(HOLIDAY_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "HOLIDAY_FUZZ needs clang (libFuzzer)")
+endif()
