@@ -1,0 +1,51 @@
+// Delivers touches and keys to listeners. Scene-graph listeners are visited
+// from the topmost drawn node down; fixed-priority listeners with a negative
+// priority come before them and positive ones after, lowest first. Listeners
+// of nodes that are not running, or paused for their node, are skipped.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/input/event_listener.h"
+
+namespace engine {
+
+class Node;
+
+class EventDispatcher {
+public:
+    void addEventListenerWithSceneGraphPriority(std::shared_ptr<EventListener> listener, Node* target);
+    // priority must not be 0 (0 is the scene graph's place in the order).
+    void addEventListenerWithFixedPriority(std::shared_ptr<EventListener> listener, int priority);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(const Node* target);
+    void removeAllEventListeners();
+    void pauseEventListenersForTarget(const Node* target, bool recursive);
+    void resumeEventListenersForTarget(const Node* target, bool recursive);
+    std::size_t listenerCount() const;
+
+    // Platform input: one touch at a time, in device pixels.
+    void dispatchTouch(TouchPhase phase, Vec2 devicePoint);
+    void dispatchKey(KeyCode key, bool pressed);
+    bool isTouchActive() const { return touchActive_; }
+
+private:
+    using ListenerPtr = std::shared_ptr<EventListener>;
+
+    std::vector<ListenerPtr> orderedListeners(EventListener::Type type) const;
+    static bool isLive(const EventListener& listener);
+    void setPaused(const Node* target, bool recursive, bool paused);
+    void touchBegan(Vec2 devicePoint);
+    void touchFollowUp(TouchPhase phase, Vec2 devicePoint);
+    void compact();
+
+    std::vector<ListenerPtr> listeners_;
+    std::vector<ListenerPtr> claimed_;  // listeners holding the current touch
+    Touch touch_;
+    bool touchActive_ = false;
+    int dispatching_ = 0;
+    unsigned long long registrations_ = 0;
+};
+
+}  // namespace engine
