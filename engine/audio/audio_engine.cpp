@@ -37,11 +37,13 @@ SoundFile AudioEngine::resolve(std::string_view file) const {
     if (auto path = FileUtils::instance().fullPathFor(file))
         sound.path = std::move(*path);
     else
-        warnOnce("sound:" + sound.name, "sound file \"" + sound.name + "\" not found; it plays nothing");
+        warnOnce("sound:" + sound.name,
+                 "sound file \"" + sound.name + "\" not found; it plays nothing");
     return sound;
 }
 
-unsigned AudioEngine::playEffect(std::string_view file, bool loop, float pitch, float pan, float gain) {
+unsigned AudioEngine::playEffect(std::string_view file, bool loop, float pitch, float pan,
+                                 float gain) {
     return backend_->playEffect(resolve(file), EffectParams{loop, pitch, pan, gain});
 }
 
@@ -49,7 +51,9 @@ void AudioEngine::stopAllEffects() { backend_->stopAllEffects(); }
 void AudioEngine::pauseAllEffects() { backend_->pauseAllEffects(); }
 void AudioEngine::resumeAllEffects() { backend_->resumeAllEffects(); }
 
-void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) { backend_->playMusic(resolve(file), loop); }
+void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
+    backend_->playMusic(resolve(file), loop);
+}
 void AudioEngine::pauseBackgroundMusic() { backend_->pauseMusic(); }
 void AudioEngine::resumeBackgroundMusic() { backend_->resumeMusic(); }
 void AudioEngine::stopBackgroundMusic() { backend_->stopMusic(); }

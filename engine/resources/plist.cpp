@@ -23,7 +23,8 @@ std::string_view trimmed(std::string_view text) {
 std::string textOf(const pugi::xml_node& element) {
     std::string text;
     for (const pugi::xml_node child : element.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
     }
     return text;
 }
@@ -71,7 +72,8 @@ public:
     }
 
     void problem(std::string message) {
-        if (result_.problemCount++ < kMaxPlistWarnings) result_.warnings.push_back(std::move(message));
+        if (result_.problemCount++ < kMaxPlistWarnings)
+            result_.warnings.push_back(std::move(message));
     }
 
 private:
@@ -88,8 +90,9 @@ private:
         std::errc error{};
         const auto value = parseNumber<std::int64_t>(withoutPlus(text), error);
         if (value) return PlistValue(*value);
-        problem("<integer> " + excerpt(text) +
-                (error == std::errc::result_out_of_range ? " is out of range" : " is not an integer") + at(where));
+        const char* why =
+            error == std::errc::result_out_of_range ? " is out of range" : " is not an integer";
+        problem("<integer> " + excerpt(text) + why + at(where));
         return {};
     }
 
@@ -97,9 +100,11 @@ private:
         std::errc error{};
         const auto value = parseNumber<double>(withoutPlus(text), error);
         if (value && std::isfinite(*value)) return PlistValue(*value);
-        const char* why = value                                        ? " is not finite"
-                          : error == std::errc::result_out_of_range ? " is out of range"
-                                                                    : " is not a number";
+        const char* why = " is not a number";
+        if (value)
+            why = " is not finite";
+        else if (error == std::errc::result_out_of_range)
+            why = " is out of range";
         problem("<real> " + excerpt(text) + why + at(where));
         return {};
     }
@@ -168,7 +173,8 @@ PlistParseResult parsePlist(std::string_view xml) {
     pugi::xml_document doc;
     // Keep a string that is all spaces; whitespace between elements is still dropped.
     const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
-    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), options, pugi::encoding_auto);
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(xml.data(), xml.size(), options, pugi::encoding_auto);
     if (!parsed)
         return failed(std::string("not well-formed XML (") + parsed.description() + " at byte " +
                       std::to_string(parsed.offset) + ")");
@@ -180,7 +186,8 @@ PlistParseResult parsePlist(std::string_view xml) {
     PlistParseResult result;
     PlistReader reader(result);
     PlistValue value = reader.read(top, 0, {});
-    if (reader.tooDeep()) return failed("nested deeper than " + std::to_string(kMaxPlistDepth) + " levels");
+    if (reader.tooDeep())
+        return failed("nested deeper than " + std::to_string(kMaxPlistDepth) + " levels");
     for (pugi::xml_node extra = top.next_sibling(); extra; extra = extra.next_sibling()) {
         if (!isElement(extra)) continue;
         reader.problem("<plist> holds more than one value; only the first is read");
@@ -203,7 +210,8 @@ PlistValue loadPlist(std::string_view assetName) {
     }
     auto data = readWholeFile(*path, kMaxPlistBytes);
     if (!data) {
-        warn("unreadable or larger than " + std::to_string(kMaxPlistBytes) + " bytes; using defaults");
+        warn("unreadable or larger than " + std::to_string(kMaxPlistBytes) +
+             " bytes; using defaults");
         return empty;
     }
     PlistParseResult result = parsePlist(*data);

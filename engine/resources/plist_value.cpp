@@ -12,6 +12,11 @@ const PlistValue& nullValue() {
 
 }  // namespace
 
+PlistValue::PlistValue(bool value) : data_(value) {}
+PlistValue::PlistValue(std::int64_t value) : data_(value) {}
+PlistValue::PlistValue(double value) : data_(value) {}
+PlistValue::PlistValue(std::string value) : data_(std::move(value)) {}
+PlistValue::PlistValue(const char* value) : data_(std::string(value)) {}
 PlistValue::PlistValue(PlistArray value) : data_(std::move(value)) {}
 PlistValue::PlistValue(PlistDict value) : data_(std::move(value)) {}
 

@@ -22,13 +22,14 @@ class PlistValue {
 public:
     enum class Type { Null, Boolean, Integer, Real, String, Array, Dict };
 
+    // Defined where PlistEntry is complete, as the variant's members need it.
     PlistValue() = default;
-    explicit PlistValue(bool value) : data_(value) {}
-    explicit PlistValue(std::int64_t value) : data_(value) {}
-    explicit PlistValue(double value) : data_(value) {}
-    explicit PlistValue(std::string value) : data_(std::move(value)) {}
+    explicit PlistValue(bool value);
+    explicit PlistValue(std::int64_t value);
+    explicit PlistValue(double value);
+    explicit PlistValue(std::string value);
     // Without this a string literal would become a boolean.
-    explicit PlistValue(const char* value) : data_(std::string(value)) {}
+    explicit PlistValue(const char* value);
     explicit PlistValue(PlistArray value);
     explicit PlistValue(PlistDict value);
 
@@ -62,7 +63,8 @@ public:
     friend bool operator==(const PlistValue& a, const PlistValue& b);
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, PlistArray, PlistDict> data_;
+  std::variant<std::monostate, bool, std::int64_t, double, std::string, PlistArray, PlistDict>
+      data_;
 };
 
 struct PlistEntry {

@@ -71,7 +71,8 @@ bool pathExists(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-FileWriteResult swapIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& target,
+FileWriteResult swapIntoPlace(const std::filesystem::path& temporary,
+                              const std::filesystem::path& target,
                               const std::filesystem::path& backup) {
     if (pathExists(target) && ::rename(target.c_str(), backup.c_str()) != 0)
         return failure("cannot keep backup", backup);

@@ -14,8 +14,12 @@ std::filesystem::path withSuffix(std::filesystem::path path, const char* suffix)
     path += suffix;
     return path;
 }
-std::filesystem::path backupPathOf(const std::filesystem::path& file) { return withSuffix(file, ".bak"); }
-std::filesystem::path corruptPathOf(const std::filesystem::path& file) { return withSuffix(file, ".corrupt"); }
+std::filesystem::path backupPathOf(const std::filesystem::path& file) {
+    return withSuffix(file, ".bak");
+}
+std::filesystem::path corruptPathOf(const std::filesystem::path& file) {
+    return withSuffix(file, ".corrupt");
+}
 
 struct StoreFile {
     enum class State { Missing, Loaded, Damaged } state = State::Missing;
@@ -78,9 +82,13 @@ bool UserDefault::getBoolForKey(std::string_view key, bool defaultValue) const {
     return it == values_.end() ? defaultValue : boolFromText(it->second).value_or(defaultValue);
 }
 
-void UserDefault::setIntegerForKey(std::string_view key, int value) { store(key, textForInt(value), value); }
+void UserDefault::setIntegerForKey(std::string_view key, int value) {
+    store(key, textForInt(value), value);
+}
 
-void UserDefault::setBoolForKey(std::string_view key, bool value) { store(key, textForBool(value), value); }
+void UserDefault::setBoolForKey(std::string_view key, bool value) {
+    store(key, textForBool(value), value);
+}
 
 void UserDefault::setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
 
@@ -95,7 +103,8 @@ void UserDefault::store(std::string_view key, std::string text, const Value& val
     if (isStorableKey(key))
         save();
     else
-        warnOnce("settings-nul-key", "a settings key holding a NUL character is kept in memory only");
+        warnOnce("settings-nul-key",
+                 "a settings key holding a NUL character is kept in memory only");
     if (observer_) observer_(key, value);
 }
 
@@ -131,8 +140,10 @@ void UserDefault::load() {
 void UserDefault::save() const {
     if (folder_.empty()) return;
     const auto file = filePath();
-    const FileWriteResult result = replaceFileDurably(file, serializeUserDefaultXml(values_), backupPathOf(file));
-    if (!result.ok) logWarning("settings not saved (" + result.error + "); the value is kept in memory");
+    const FileWriteResult result =
+        replaceFileDurably(file, serializeUserDefaultXml(values_), backupPathOf(file));
+    if (!result.ok)
+        logWarning("settings not saved (" + result.error + "); the value is kept in memory");
 }
 
 }  // namespace engine

@@ -15,7 +15,8 @@ namespace {
 std::string plist(const std::string& body) {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0">)" + body + "</plist>\n";
+<plist version="1.0">)" +
+           body + "</plist>\n";
 }
 
 std::string arrays(int depth) {
@@ -115,8 +116,9 @@ TEST(Plist, ABadValueReadsAsNullWithAWarningAndTheRestIsKept) {
 }
 
 TEST(Plist, KeysAndValuesOutOfStepAreWarnedAbout) {
-    const PlistParseResult result = parsePlist(plist(
-        "<dict><key>lonely</key><key>a</key><integer>1</integer><string>orphan</string><key>last</key></dict>"));
+    const PlistParseResult result =
+        parsePlist(plist("<dict><key>lonely</key><key>a</key><integer>1</integer><string>orphan</"
+                         "string><key>last</key></dict>"));
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.problemCount, 3u);
     EXPECT_EQ(result.value->size(), 1u);
@@ -203,7 +205,8 @@ TEST_F(LoadPlistTest, AnUnusableFileGivesAnEmptyDictAndOneWarningNamingIt) {
 }
 
 TEST_F(LoadPlistTest, ABadValueIsWarnedAboutWithTheFileAndKey) {
-    write("odd.plist", plist("<dict><key>speed</key><real>1e999</real><key>life</key><real>2</real></dict>"));
+    write("odd.plist",
+          plist("<dict><key>speed</key><real>1e999</real><key>life</key><real>2</real></dict>"));
     const PlistValue v = loadPlist("odd.plist");
     EXPECT_DOUBLE_EQ(v.number("speed", 5.0), 5.0);
     EXPECT_DOUBLE_EQ(v.number("life", 0), 2.0);

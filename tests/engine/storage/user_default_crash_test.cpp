@@ -42,7 +42,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         const std::string program = HOLIDAY_CRASH_CHILD;
         const std::string folderArg = folder.string();
-        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(folderArg.c_str()), nullptr};
+        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(folderArg.c_str()),
+                        nullptr};
         if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);  // the child holds the only writing end, so its death ends the pipe
@@ -115,7 +116,8 @@ protected:
         if (!ack) return ::testing::AssertionFailure() << "bad line \"" << line << "\"";
         int& last = acked_[ack->counter];
         if (ack->value != last + 1)
-            return ::testing::AssertionFailure() << "c" << ack->counter << " went from " << last << " to " << ack->value;
+            return ::testing::AssertionFailure()
+                   << "c" << ack->counter << " went from " << last << " to " << ack->value;
         last = ack->value;
         return ::testing::AssertionSuccess();
     }

@@ -84,7 +84,8 @@ TEST(UserDefaultFormat, OddEntriesAreSkippedAndTheLastRepeatWins) {
 }
 
 TEST(UserDefaultFormat, DamagedTextIsAnError) {
-    const std::string good = serializeUserDefaultXml({{"LevelPlay1", "3"}, {"FirstTimeRateUs", "true"}});
+    const std::string good =
+        serializeUserDefaultXml({{"LevelPlay1", "3"}, {"FirstTimeRateUs", "true"}});
     const std::vector<std::string> damaged = {
         "",
         "garbage",

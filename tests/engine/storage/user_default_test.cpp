@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& path) { return readWholeFile(path, 1 << 20).value_or("<missing>"); }
+std::string readText(const fs::path& path) {
+    return readWholeFile(path, 1 << 20).value_or("<missing>");
+}
 
 void writeText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -51,12 +53,19 @@ TEST_F(UserDefaultTest, AbsentKeysReadAsTheirDefaults) {
 
 TEST_F(UserDefaultTest, ValuesSurviveARestartWhateverTheKeyText) {
     const std::vector<std::string> keys = {
-        "LevelPlay4", "", "<entry key=\"x\"/>", "a & b; &amp;", "quote\" and 'apostrophe'",
-        "\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87 \xf0\x9f\x8e\x88", "tab\tnew\nline\rreturn", "\x01\x1f control",
+        "LevelPlay4",
+        "",
+        "<entry key=\"x\"/>",
+        "a & b; &amp;",
+        "quote\" and 'apostrophe'",
+        "\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87 \xf0\x9f\x8e\x88",
+        "tab\tnew\nline\rreturn",
+        "\x01\x1f control",
         std::string(2000, 'k'),
     };
     store().setStorageFolder(folder());
-    for (std::size_t i = 0; i < keys.size(); ++i) store().setIntegerForKey(keys[i], static_cast<int>(i) * 7 - 20);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        store().setIntegerForKey(keys[i], static_cast<int>(i) * 7 - 20);
     store().setBoolForKey("FirstTimeRateUs", true);
     store().setBoolForKey("off", false);
 
@@ -149,8 +158,8 @@ TEST_F(UserDefaultTest, AMissingMainFileIsReadFromItsBackup) {
 }
 
 TEST_F(UserDefaultTest, ADamagedFileIsMovedAsideAndTheBackupRead) {
-    const std::vector<std::string> damaged = {"", "not xml at all", "<userDefaultRoot><entry key=\"a\" val",
-                                              "<wrongRoot/>"};
+    const std::vector<std::string> damaged = {
+        "", "not xml at all", "<userDefaultRoot><entry key=\"a\" val", "<wrongRoot/>"};
     for (const auto& text : damaged) {
         SCOPED_TRACE(text);
         fs::remove_all(folder());
@@ -267,7 +276,8 @@ TEST_F(UserDefaultTest, ResetForgetsValuesFolderAndObserver) {
     store().setIntegerForKey("a", 9);
     EXPECT_EQ(heard, 0);
     reopen();
-    EXPECT_EQ(store().getIntegerForKey("a"), 1) << "a write after reset must not reach the old folder";
+    EXPECT_EQ(store().getIntegerForKey("a"), 1)
+        << "a write after reset must not reach the old folder";
 }
 
 }  // namespace
