@@ -106,7 +106,7 @@ using Maker = std::function<Recipe(const Style&)>;
 const std::map<std::string, Maker, std::less<>>& recipes() {
     static const std::map<std::string, Maker, std::less<>> table = {
         {"click", [](const Style& s) {
-             return Recipe{{chain("synth 0.04 sine " + s.option("pitch", "2200") + " fade q 0.001 0.04 0.035")}, {}};
+             return Recipe{{chain("synth 0.06 sine " + s.option("pitch", "2200") + " fade q 0.001 0.06 0.05")}, {}};
          }},
         {"tap", [](const Style& s) {
              const auto p = s.option("pitch", "900");
