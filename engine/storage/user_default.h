@@ -1,14 +1,22 @@
 // The user-defaults store: integer and boolean values by key, kept in one XML
 // file in the data folder. Every write is durable before it returns; a corrupt
 // file is moved aside and the last good copy is read instead.
+//
+// Integers and booleans share one key space. Reading a boolean written value as
+// an integer gives 1 or 0; reading an integer as a boolean gives value != 0;
+// anything else that is not of the asked type reads as the default.
+// A key holding a NUL character cannot go into the file: it is kept in memory
+// only, with a warning. A write that cannot reach the disk is warned about and
+// the value stays in memory. Main thread only.
 #pragma once
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/storage/user_default_format.h"
 
 namespace engine {
 
@@ -18,8 +26,11 @@ public:
 
     static UserDefault& instance();
 
-    // Points the store at a folder (created when missing) and loads its file.
-    // Until this is called the store keeps its values in memory only.
+    // Points the store at a folder (created when missing) and loads its file;
+    // its values replace those in memory. Until this is called the store keeps
+    // its values in memory only. Beside the file live "UserDefault.xml.bak",
+    // the copy it replaced last, and "UserDefault.xml.corrupt", a damaged file
+    // that was moved aside.
     void setStorageFolder(const std::filesystem::path& folder);
     std::filesystem::path filePath() const;
 
@@ -28,21 +39,23 @@ public:
     void setIntegerForKey(std::string_view key, int value);
     void setBoolForKey(std::string_view key, bool value);
 
-    // Called after every write with the key and the value written.
+    // Called after every write with the key and the value written (also when
+    // the disk could not take it: the value is in the store all the same).
     using Value = std::variant<int, bool>;
     using WriteObserver = std::function<void(std::string_view key, const Value& value)>;
     void setWriteObserver(WriteObserver observer);
 
-    // Forgets every value and the folder (a fresh process).
+    // Forgets every value, the folder and the observer (a fresh process).
     void reset();
 
 private:
     UserDefault() = default;
     void load();
+    void store(std::string_view key, std::string text, const Value& value);
     void save() const;
 
     std::filesystem::path folder_;
-    std::map<std::string, std::string, std::less<>> values_;  // stored as text, as in the file
+    UserDefaultEntries values_;  // stored as text, as in the file
     WriteObserver observer_;
 };
 

@@ -1,0 +1,74 @@
+#include "engine/audio/audio_engine.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/recording_audio_backend.h"
+#include "engine/base/log.h"
+#include "engine/resources/file_utils.h"
+
+namespace engine {
+namespace {
+
+bool acceptableVolume(float volume, std::string_view channel) {
+    if (std::isfinite(volume)) return true;
+    warnOnce(std::string("audio-volume-") + std::string(channel),
+             std::string(channel) + " volume that is not a number ignored");
+    return false;
+}
+
+}  // namespace
+
+AudioEngine& AudioEngine::instance() {
+    static AudioEngine engine;
+    return engine;
+}
+
+AudioEngine::AudioEngine() : backend_(std::make_unique<RecordingAudioBackend>()) {}
+
+void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+    musicVolume_ = 1.0f;
+    effectsVolume_ = 1.0f;
+}
+
+SoundFile AudioEngine::resolve(std::string_view file) const {
+    SoundFile sound{std::string(file), {}};
+    if (auto path = FileUtils::instance().fullPathFor(file))
+        sound.path = std::move(*path);
+    else
+        warnOnce("sound:" + sound.name,
+                 "sound file \"" + sound.name + "\" not found; it plays nothing");
+    return sound;
+}
+
+unsigned AudioEngine::playEffect(std::string_view file, bool loop, float pitch, float pan,
+                                 float gain) {
+    return backend_->playEffect(resolve(file), EffectParams{loop, pitch, pan, gain});
+}
+
+void AudioEngine::stopAllEffects() { backend_->stopAllEffects(); }
+void AudioEngine::pauseAllEffects() { backend_->pauseAllEffects(); }
+void AudioEngine::resumeAllEffects() { backend_->resumeAllEffects(); }
+
+void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
+    backend_->playMusic(resolve(file), loop);
+}
+void AudioEngine::pauseBackgroundMusic() { backend_->pauseMusic(); }
+void AudioEngine::resumeBackgroundMusic() { backend_->resumeMusic(); }
+void AudioEngine::stopBackgroundMusic() { backend_->stopMusic(); }
+bool AudioEngine::isBackgroundMusicPlaying() const { return backend_->isMusicPlaying(); }
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    if (!acceptableVolume(volume, "music")) return;
+    musicVolume_ = volume;
+    backend_->setMusicVolume(volume);
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    if (!acceptableVolume(volume, "effects")) return;
+    effectsVolume_ = volume;
+    backend_->setEffectsVolume(volume);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// The process-wide audio engine: effects and one background-music channel.
+// File names are asset names resolved through FileUtils; a missing file plays
+// nothing and is warned about once, but the request still reaches the backend
+// (marked as not found) so a recording backend logs what the game asked for.
+// Main thread only.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/audio_backend.h"
+
+namespace engine {
+
+class AudioEngine {
+public:
+    static AudioEngine& instance();
+
+    // Installs the backend; null installs a fresh recording backend. The
+    // volumes read back start again at 1, as the new backend's do.
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend& backend() { return *backend_; }
+
+    // Returns the effect's id, 0 when nothing plays.
+    unsigned playEffect(std::string_view file, bool loop = false, float pitch = 1.0f,
+                        float pan = 0.0f, float gain = 1.0f);
+    void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
+
+    void playBackgroundMusic(std::string_view file, bool loop = false);
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    void stopBackgroundMusic();
+    // False while paused or stopped.
+    bool isBackgroundMusicPlaying() const;
+
+    // A volume that is not a finite number is ignored with a warning.
+    void setBackgroundMusicVolume(float volume);
+    void setEffectsVolume(float volume);
+    float backgroundMusicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
+
+private:
+    AudioEngine();
+    SoundFile resolve(std::string_view file) const;
+
+    std::unique_ptr<AudioBackend> backend_;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// A fresh folder under the system's temporary folder, removed with all its
+// contents when the object goes.
+#pragma once
+
+#include <filesystem>
+
+namespace testing_support {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace testing_support
