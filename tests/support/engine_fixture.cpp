@@ -3,7 +3,6 @@
 #include <stb_image_write.h>
 
 #include <cmath>
-#include <random>
 
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
@@ -144,17 +143,6 @@ std::filesystem::path assetRoot() { return HOLIDAY_ASSET_DIR; }
 
 void EngineTest::SetUp() { harness_ = std::make_unique<EngineHarness>(); }
 void EngineTest::TearDown() { harness_.reset(); }
-
-TempDir::TempDir() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("holiday-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 void writePicture(const std::filesystem::path& file, int width, int height, engine::Color4B colour) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);

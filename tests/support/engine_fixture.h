@@ -12,6 +12,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/input/key_code.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 class Node;
@@ -74,19 +75,6 @@ protected:
 
 private:
     std::unique_ptr<EngineHarness> harness_;
-};
-
-// A temporary folder removed at the end of the test.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // Writes a solid-colour PNG of the given size (for tests that need pictures

@@ -1,0 +1,22 @@
+#include "app/random_source.h"
+
+#include <cstdlib>
+
+namespace app {
+
+RandomSource& RandomSource::instance() {
+    static RandomSource source;
+    return source;
+}
+
+std::uint32_t RandomSource::next32() {
+    if (seeded_) return static_cast<std::uint32_t>((*seeded_)());
+    return arc4random();
+}
+
+void RandomSource::useSeed(std::uint64_t seed) {
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    seeded_.emplace(sequence);
+}
+
+}  // namespace app

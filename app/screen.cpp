@@ -1,0 +1,45 @@
+#include "app/screen.h"
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/director.h"
+
+namespace app {
+
+ScaleFactors ScaleFactors::fromWindow() {
+    const engine::Size win = engine::Director::instance().getWinSize();
+    return {win.width * (1.0f / 1024), win.height / 768};
+}
+
+OrientationFactors OrientationFactors::fromWindow() {
+    const engine::Size win = engine::Director::instance().getWinSize();
+    return {win.width / (win.width < win.height ? 768.0f : 1024.0f),
+            win.height / (win.width > win.height ? 768.0f : 1024.0f)};
+}
+
+bool Screen::onTouchBegan(engine::Touch&, engine::Event&) { return true; }
+void Screen::onTouchMoved(engine::Touch&, engine::Event&) {}
+void Screen::onTouchEnded(engine::Touch&, engine::Event&) {}
+
+void Screen::enableSingleTouch(bool swallow) {
+    if (touchListener_) return;
+    touchListener_ = engine::TouchListener::create();
+    touchListener_->setSwallowTouches(swallow);
+    touchListener_->onTouchBegan = [this](engine::Touch& t, engine::Event& e) { return onTouchBegan(t, e); };
+    touchListener_->onTouchMoved = [this](engine::Touch& t, engine::Event& e) { onTouchMoved(t, e); };
+    touchListener_->onTouchEnded = [this](engine::Touch& t, engine::Event& e) { onTouchEnded(t, e); };
+    touchListener_->onTouchCancelled = [this](engine::Touch& t, engine::Event& e) { onTouchEnded(t, e); };
+    engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
+}
+
+engine::Vec2 Screen::touchPointOf(const engine::Touch& touch) const {
+    const engine::Vec2 gl = engine::Director::instance().convertToGL(touch.getLocationInView());
+    return convertToNodeSpace(gl);
+}
+
+void Screen::computeScaleFactors() {
+    const ScaleFactors f = ScaleFactors::fromWindow();
+    sx = f.sx;
+    sy = f.sy;
+}
+
+}  // namespace app

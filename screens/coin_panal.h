@@ -1,0 +1,43 @@
+// The navigation panel every activity carries along the top-left edge: level
+// (exit popup), play (level picker), more games and, once the activity allows
+// it, next activity. It does not swallow touches, so the activity under it
+// still sees every tap.
+#pragma once
+
+#include "app/screen.h"
+
+namespace engine {
+class Sprite;
+}
+
+class coin_panal : public app::Screen {
+public:
+    static coin_panal* create();
+    bool init() override;
+    std::string_view className() const override { return "coin_panal"; }
+
+    bool onTouchBegan(engine::Touch& touch, engine::Event& event) override;
+    void onTouchMoved(engine::Touch& touch, engine::Event& event) override;
+    void onTouchEnded(engine::Touch& touch, engine::Event& event) override;
+
+    // Brings the next button to its place on screen; harmless when repeated.
+    void Enter_Next_Btn();
+    void Replace_Level();
+    void Replace_Next();
+
+    // The activities move some of these themselves.
+    engine::Vec2 touchPoint;
+    engine::Sprite* levelButton = nullptr;
+    engine::Sprite* playButton = nullptr;
+    engine::Sprite* moreButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::Sprite* busyTimer = nullptr;  // a running delay on it marks next as busy
+
+private:
+    void pressLevel();
+    void pressPlay();
+    void pressMore();
+    void pressNext();
+    float fx = 1;
+    float fy = 1;
+};
