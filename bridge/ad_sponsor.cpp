@@ -19,10 +19,18 @@ void callHostActivity(std::string_view name, std::string_view signature = "()V",
 
 }  // namespace
 
-void AdSponsor::RateGame() { callHostActivity("Review_Popup"); }
-void AdSponsor::AppOpenMethod() { callHostActivity("AppOpenMethod"); }
-void AdSponsor::showSponsorAds() { callHostActivity("showSponsorAdsMethod"); }
-void AdSponsor::showVideoSponsorAds() { callHostActivity("showVideoSponsorAdsMethod"); }
+void AdSponsor::RateGame() {
+    callHostActivity("Review_Popup");
+}
+void AdSponsor::AppOpenMethod() {
+    callHostActivity("AppOpenMethod");
+}
+void AdSponsor::showSponsorAds() {
+    callHostActivity("showSponsorAdsMethod");
+}
+void AdSponsor::showVideoSponsorAds() {
+    callHostActivity("showVideoSponsorAdsMethod");
+}
 
 void AdSponsor::setFirebaseEvent(std::string_view name) {
     const std::array<Arg, 1> args{std::string(name)};
@@ -32,7 +40,7 @@ void AdSponsor::setFirebaseEvent(std::string_view name) {
 std::string AdSponsor::Show_Level_No(int n) {
     const std::array<Arg, 1> args{n};
     return host_answers::textOrEmpty(
-        HostCall::callString({java_classes::kHostActivity, "Show_Level_call", "(I)Ljava/lang/String;"},
-                             args)
+        HostCall::callString(
+            {java_classes::kHostActivity, "Show_Level_call", "(I)Ljava/lang/String;"}, args)
             .value);
 }

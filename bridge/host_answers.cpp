@@ -5,7 +5,9 @@
 
 namespace host_answers {
 
-bool isYes(const std::optional<std::string>& answer) { return answer && *answer == "YES"; }
+bool isYes(const std::optional<std::string>& answer) {
+    return answer && *answer == "YES";
+}
 
 int leadingInt(const std::optional<std::string>& answer) {
     if (!answer) return 0;

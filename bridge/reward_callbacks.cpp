@@ -29,7 +29,7 @@ void notifyListener(void (VantixRewardListener::*callback)()) {
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(JNIEnv*,
-                                                                                     jobject) {
+                                                                                      jobject) {
     postToMainThread([] {
         LockManage = true;
         notifyListener(&VantixRewardListener::onRewardAdLoaded);
@@ -42,7 +42,7 @@ Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardAdFailedToLoad(JNIEnv*, jo
 }
 
 JNIEXPORT void JNICALL Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward(JNIEnv*,
-                                                                                       jobject) {
+                                                                                        jobject) {
     postToMainThread([] { notifyListener(&VantixRewardListener::onUserEarnedReward); });
 }
 }

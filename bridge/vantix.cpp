@@ -40,22 +40,46 @@ int truncateToInt(float value) {
 
 }  // namespace
 
-bool Vantix::isIconADLoaded() { return host_answers::isYes(queryAdBridge("isIconLoaded")); }
+bool Vantix::isIconADLoaded() {
+    return host_answers::isYes(queryAdBridge("isIconLoaded"));
+}
 bool Vantix::isInterstitalADLoaded() {
     return host_answers::isYes(queryAdBridge("isLoadinterstitialAd"));
 }
-bool Vantix::isOverlayADLoaded() { return host_answers::isYes(queryAdBridge("isAlertLoaded")); }
-int Vantix::getBannerHeight() { return host_answers::leadingInt(queryAdBridge("bannerHeight")); }
+bool Vantix::isOverlayADLoaded() {
+    return host_answers::isYes(queryAdBridge("isAlertLoaded"));
+}
+int Vantix::getBannerHeight() {
+    return host_answers::leadingInt(queryAdBridge("bannerHeight"));
+}
 
-void Vantix::ShowOverlayAD() { callAdBridge("ShowAlertAD"); }
-void Vantix::showMoreApps() { callAdBridge("moreApps"); }
-void Vantix::showRewardAds() { callAdBridge("RewardVideoAD"); }
-void Vantix::showAppOpenAD() { callAdBridge("AppOpenAD"); }
-void Vantix::showBannerAdsTop() { callAdBridge("bannerAdTop"); }
-void Vantix::showBannerAdsBottom() { callAdBridge("bannerAdBottom"); }
-void Vantix::hideBannerAds() { callAdBridge("hideBanner"); }
-void Vantix::showInterstitialAds() { callAdBridge("interstitialAd"); }
-void Vantix::hideRectangleBanner() { callAdBridge("rectangleBannerHide"); }
+void Vantix::ShowOverlayAD() {
+    callAdBridge("ShowAlertAD");
+}
+void Vantix::showMoreApps() {
+    callAdBridge("moreApps");
+}
+void Vantix::showRewardAds() {
+    callAdBridge("RewardVideoAD");
+}
+void Vantix::showAppOpenAD() {
+    callAdBridge("AppOpenAD");
+}
+void Vantix::showBannerAdsTop() {
+    callAdBridge("bannerAdTop");
+}
+void Vantix::showBannerAdsBottom() {
+    callAdBridge("bannerAdBottom");
+}
+void Vantix::hideBannerAds() {
+    callAdBridge("hideBanner");
+}
+void Vantix::showInterstitialAds() {
+    callAdBridge("interstitialAd");
+}
+void Vantix::hideRectangleBanner() {
+    callAdBridge("rectangleBannerHide");
+}
 
 void Vantix::showRectangleBanner(rectangleBannerPostion position) {
     const std::array<Arg, 1> args{static_cast<int>(position)};
@@ -77,10 +101,14 @@ void Vantix::showIconAd(float x, float y, float width, float height) {
     callAdBridge("showIconAd", "(IIII)V", args);
 }
 
-void Vantix::hideIconAd() { showIconAd(0, 0, 0, 0); }
+void Vantix::hideIconAd() {
+    showIconAd(0, 0, 0, 0);
+}
 
 void Vantix::setVantixRewardListener(VantixRewardListener* listener) {
     vantixRewardListener = listener;
 }
 
-void Vantix::removeVantixRewardListener() { vantixRewardListener = nullptr; }
+void Vantix::removeVantixRewardListener() {
+    vantixRewardListener = nullptr;
+}

@@ -18,8 +18,9 @@ using engine::host::Method;
 // Every local reference made inside lives in this frame and is freed with
 // it, whichever way the call ends.
 class LocalFrame {
-public:
-    LocalFrame(JNIEnv* env, jint capacity) : env_(env), pushed_(env->PushLocalFrame(capacity) == 0) {
+  public:
+    LocalFrame(JNIEnv* env, jint capacity)
+        : env_(env), pushed_(env->PushLocalFrame(capacity) == 0) {
         if (!pushed_) env_->ExceptionClear();
     }
     ~LocalFrame() {
@@ -29,7 +30,7 @@ public:
     LocalFrame& operator=(const LocalFrame&) = delete;
     bool pushed() const { return pushed_; }
 
-private:
+  private:
     JNIEnv* env_;
     bool pushed_;
 };
@@ -67,7 +68,9 @@ bool clearThrown(JNIEnv* env, const Method& method) {
 }
 
 // The class name, a loaded class, the string arguments and a result.
-jint localsNeeded(std::span<const Arg> args) { return static_cast<jint>(4 + args.size()); }
+jint localsNeeded(std::span<const Arg> args) {
+    return static_cast<jint>(4 + args.size());
+}
 
 const jvalue* argumentData(const std::vector<jvalue>& values) {
     static const jvalue kNone{};
@@ -196,7 +199,8 @@ engine::host::StringResult JniHost::callString(const Method& method, std::span<c
     LocalFrame frame(env, localsNeeded(args));
     PreparedCall call;
     if (!frame.pushed() || !prepare(env, method, args, true, call)) return {};
-    jobject answer = env->CallStaticObjectMethodA(call.target, call.method, argumentData(call.args));
+    jobject answer =
+        env->CallStaticObjectMethodA(call.target, call.method, argumentData(call.args));
     if (clearThrown(env, method)) return {true, std::nullopt};
     return {true, readJavaString(env, static_cast<jstring>(answer))};
 }

@@ -27,7 +27,7 @@ struct ClassLoaderRef {
 ClassLoaderRef captureClassLoader(JNIEnv* env, std::string_view anchorClassPath);
 
 class JniHost final : public engine::host::Backend {
-public:
+  public:
     // Takes over the loader's global reference. Without a loader, classes are
     // looked up with FindClass in the calling thread's context.
     JniHost(JavaVM* vm, ClassLoaderRef classLoader);
@@ -44,7 +44,7 @@ public:
     engine::host::StringResult callString(const engine::host::Method& method,
                                           std::span<const engine::host::Arg> args) override;
 
-private:
+  private:
     struct PreparedCall;
     // Resolves the class and method and converts the arguments, all as local
     // references of the caller's frame; false when anything is missing.

@@ -18,8 +18,9 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     const platform::jni::ClassLoaderRef loader =
         platform::jni::captureClassLoader(env, java_classes::kHostActivity);
     if (loader.loader == nullptr) {
-        engine::logWarning("host activity class not found at load; host classes are looked up "
-                           "in each calling thread's context");
+        engine::logWarning(
+            "host activity class not found at load; host classes are looked up "
+            "in each calling thread's context");
     }
     try {
         engine::host::HostCall::setBackend(std::make_unique<platform::jni::JniHost>(vm, loader));

@@ -25,10 +25,18 @@ std::optional<JavaType> readType(std::string_view text, std::size_t& pos) {
     }
     ++pos;
     switch (tag) {
-        case 'I': return JavaType::Int;
-        case 'Z': case 'B': case 'C': case 'S': case 'J': case 'F': case 'D':
+        case 'I':
+            return JavaType::Int;
+        case 'Z':
+        case 'B':
+        case 'C':
+        case 'S':
+        case 'J':
+        case 'F':
+        case 'D':
             return JavaType::Other;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

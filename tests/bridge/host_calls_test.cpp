@@ -27,22 +27,26 @@ struct VoidOperation {
 
 std::vector<VoidOperation> voidOperations() {
     using namespace java_classes;
+    // clang-format off
     return {
         {"ShowOverlayAD", Vantix::ShowOverlayAD, kAdBridge, "ShowAlertAD", "()V", {}},
         {"showMoreApps", Vantix::showMoreApps, kAdBridge, "moreApps", "()V", {}},
         {"showRewardAds", Vantix::showRewardAds, kAdBridge, "RewardVideoAD", "()V", {}},
         {"showAppOpenAD", Vantix::showAppOpenAD, kAdBridge, "AppOpenAD", "()V", {}},
         {"showBannerAdsTop", Vantix::showBannerAdsTop, kAdBridge, "bannerAdTop", "()V", {}},
-        {"showBannerAdsBottom", Vantix::showBannerAdsBottom, kAdBridge, "bannerAdBottom", "()V", {}},
+        {"showBannerAdsBottom", Vantix::showBannerAdsBottom, kAdBridge, "bannerAdBottom", "()V",
+         {}},
         {"hideBannerAds", Vantix::hideBannerAds, kAdBridge, "hideBanner", "()V", {}},
-        {"showInterstitialAds", Vantix::showInterstitialAds, kAdBridge, "interstitialAd", "()V", {}},
+        {"showInterstitialAds", Vantix::showInterstitialAds, kAdBridge, "interstitialAd", "()V",
+         {}},
         {"showRectangleBanner",
          [] { Vantix::showRectangleBanner(Vantix::RectangleCentre); },
          kAdBridge, "showRectangleBanner", "(I)V", {4}},
         {"showRectangleBanner(code)",
          [] { Vantix::showRectangleBanner(Vantix::rectangleBannerPostion{7}); },
          kAdBridge, "showRectangleBanner", "(I)V", {7}},
-        {"hideRectangleBanner", Vantix::hideRectangleBanner, kAdBridge, "rectangleBannerHide", "()V", {}},
+        {"hideRectangleBanner", Vantix::hideRectangleBanner, kAdBridge, "rectangleBannerHide",
+         "()V", {}},
         {"RateGame", AdSponsor::RateGame, kHostActivity, "Review_Popup", "()V", {}},
         {"AppOpenMethod", AdSponsor::AppOpenMethod, kHostActivity, "AppOpenMethod", "()V", {}},
         {"setFirebaseEvent",
@@ -51,12 +55,14 @@ std::vector<VoidOperation> voidOperations() {
         {"setFirebaseEvent(bytes)",
          [] { AdSponsor::setFirebaseEvent(std::string_view("a\xFF\0b", 4)); },
          kHostActivity, "firebaseEvent", "(Ljava/lang/String;)V", {std::string("a\xFF\0b", 4)}},
-        {"showSponsorAds", AdSponsor::showSponsorAds, kHostActivity, "showSponsorAdsMethod", "()V", {}},
+        {"showSponsorAds", AdSponsor::showSponsorAds, kHostActivity, "showSponsorAdsMethod",
+         "()V", {}},
         {"showVideoSponsorAds", AdSponsor::showVideoSponsorAds, kHostActivity,
          "showVideoSponsorAdsMethod", "()V", {}},
         {"showNativeAds", VTXNativeJNI::showNativeAds, kNativeAds, "showNativeAds", "()V", {}},
         {"hideNativeAds", VTXNativeJNI::hideNativeAds, kNativeAds, "hideNativeAds", "()V", {}},
     };
+    // clang-format on
 }
 
 class HostCallsTest : public BridgeTest {};

@@ -21,7 +21,7 @@ struct IconCase {
 };
 
 class IconAdTest : public BridgeTest {
-protected:
+  protected:
     std::vector<Arg> iconArgsAfter(engine::Size frame, void (*show)(float, float, float, float),
                                    float x, float y, float w, float h) {
         testing_support::EngineHarness harness(frame);
@@ -60,8 +60,8 @@ TEST_F(IconAdTest, HidingSendsAnEmptyBoxAtTheBottomLeftCorner) {
 }
 
 TEST_F(IconAdTest, AnAbsurdBoxStillGivesDefinedIntegers) {
-    const std::vector<Arg> args = iconArgsAfter({1280, 720}, Vantix::showIconAd, 1e30f, -1e30f,
-                                                1e30f, 1e30f);
+    const std::vector<Arg> args =
+        iconArgsAfter({1280, 720}, Vantix::showIconAd, 1e30f, -1e30f, 1e30f, 1e30f);
     ASSERT_EQ(args.size(), 4u);
     EXPECT_EQ(args[2], Arg(INT_MAX));
 }

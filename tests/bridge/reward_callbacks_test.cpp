@@ -31,7 +31,9 @@ const std::vector<CallbackCase> kCallbacks = {
      RewardEvent::Earned, false},
 };
 
-std::size_t drainMainThread() { return engine::MainThreadQueue::instance().drain(); }
+std::size_t drainMainThread() {
+    return engine::MainThreadQueue::instance().drain();
+}
 
 class RewardCallbacksTest : public BridgeTest {};
 
@@ -100,9 +102,8 @@ TEST_F(RewardCallbacksTest, ARewardForAListenerDestroyedMeanwhileReachesNobody) 
 TEST_F(RewardCallbacksTest, ACallbackFromAHostThreadRunsOnTheDrainingThread) {
     RecordingListener listener;
     Vantix::setVantixRewardListener(&listener);
-    std::thread host([] {
-        Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(nullptr, nullptr);
-    });
+    std::thread host(
+        [] { Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(nullptr, nullptr); });
     host.join();
     EXPECT_TRUE(listener.seen().empty());
     EXPECT_FALSE(LockManage);

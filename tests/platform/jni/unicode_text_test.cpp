@@ -27,7 +27,10 @@ TEST(UnicodeTextTest, Utf8DecodesWithOneReplacementPerIllFormedPiece) {
         {"byte never used", "\xFF", u"\uFFFD"},
         {"truncated at the end", "a\xC3", u"a\uFFFD"},
         {"truncated before ascii", "\xC3(", u"\uFFFD("},
-        {"truncated four bytes", "\xF0\x9F\x98" "A", u"\uFFFDA"},
+        {"truncated four bytes",
+         "\xF0\x9F\x98"
+         "A",
+         u"\uFFFDA"},
         {"overlong two bytes", "\xC0\xAF", u"\uFFFD\uFFFD"},
         {"overlong three bytes", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
@@ -50,7 +53,11 @@ TEST(UnicodeTextTest, Utf16EncodesPairsAndReplacesLoneSurrogates) {
         {"zero unit kept", std::string("\0", 1), std::u16string(u"\0", 1)},
         {"lone lead", "\xEF\xBF\xBD", u"\xD83D"},
         {"lone trail", "\xEF\xBF\xBDx", u"\xDE00x"},
-        {"lead then ascii", "\xEF\xBF\xBD" "a", u"\xD83D" "a"},
+        {"lead then ascii",
+         "\xEF\xBF\xBD"
+         "a",
+         u"\xD83D"
+         "a"},
         {"reversed pair", "\xEF\xBF\xBD\xEF\xBF\xBD", u"\xDE00\xD83D"},
         {"lead at the end", "a\xEF\xBF\xBD", u"a\xD83D"},
     };

@@ -36,7 +36,7 @@ void recordEvent(const char* name) {
 }
 
 class TestListener final : public VantixRewardListener {
-public:
+  public:
     void onRewardAdLoaded() override { recordEvent("loaded"); }
     void onRewardAdFailedToLoad() override { recordEvent("failed"); }
     void onUserEarnedReward() override { recordEvent("earned"); }
@@ -106,8 +106,8 @@ JNIEXPORT jboolean JNICALL Java_com_holiday_jvmtest_NativeBridge_runOperation(JN
     return JNI_TRUE;
 }
 
-JNIEXPORT jboolean JNICALL
-Java_com_holiday_jvmtest_NativeBridge_runOperationOnNativeThread(JNIEnv* env, jclass, jstring name) {
+JNIEXPORT jboolean JNICALL Java_com_holiday_jvmtest_NativeBridge_runOperationOnNativeThread(
+    JNIEnv* env, jclass, jstring name) {
     const std::function<void()>* run = operation(env, name);
     if (run == nullptr) return JNI_FALSE;
     std::thread worker(*run);
