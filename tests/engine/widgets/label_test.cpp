@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,8 +31,7 @@ struct ReferenceFont {
     float scale = 0;
 
     ReferenceFont(const std::filesystem::path& file, float size) {
-        std::ifstream in(file, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        bytes = engine::readWholeFile(file, 64u << 20).value_or(std::string());
         const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
         stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0));
         scale = stbtt_ScaleForMappingEmToPixels(&info, size);
