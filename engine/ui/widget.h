@@ -28,7 +28,7 @@ public:
 
     // A disabled widget claims no touch; disabling it ends a press at once,
     // without a callback.
-    virtual void setEnabled(bool enabled);
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     // Default true: a claimed touch reaches no listener below.
     void setSwallowTouches(bool swallow);

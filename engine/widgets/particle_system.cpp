@@ -71,7 +71,7 @@ void ParticleSystem::load(std::string_view plistFile) {
         return;
     }
     const PlistValue root = loadPlist(plistFile);
-    if (root.size() == 0) {
+    if (root.asDict() == nullptr || root.size() == 0) {
         warnOnce("particles:" + fileName_ + ":empty", "particle file \"" + fileName_ + "\" holds no definition; no particles");
         return;
     }

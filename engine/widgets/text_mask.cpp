@@ -12,7 +12,8 @@ std::size_t indexOf(int width, int x, int y) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
 }
 
-// Maximum over [x - 1, x + 1] of each row: one step wider than `row`.
+// Each pixel takes the maximum of itself and its left and right neighbours:
+// the row maxima one pixel wider on each side.
 void widenRowsByOne(const Mask& from, Mask& to) {
     for (int y = 0; y < from.height; ++y) {
         for (int x = 0; x < from.width; ++x) {

@@ -74,6 +74,14 @@ TEST_F(ScrollViewTest, SizesPlaceAndPercent) {
     EXPECT_EQ(count(Event::SCROLL_TO_BOTTOM), 1);
     view_->setInnerContainerPosition({0, -300});
     EXPECT_FLOAT_EQ(view_->getScrolledPercentVertical(), 50);
+    view_->setInnerContainerPosition({NAN, 10});
+    EXPECT_EQ(containerY(), -300);
+    view_->scrollToTop(NAN, true);  // no time: there at the next frame
+    engine().frames(1);
+    EXPECT_EQ(view_->getScrolledPercentVertical(), 0);
+    view_->scrollToPercentVertical(NAN, 1, false);
+    view_->jumpToPercentVertical(250);
+    EXPECT_EQ(view_->getScrolledPercentVertical(), 100);
 
     view_->setContentSize({964, 500});
     view_->setInnerContainerSize({552, 902});

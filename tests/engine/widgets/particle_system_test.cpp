@@ -247,7 +247,8 @@ TEST_F(ParticleTest, MissingOrUnusableFilesGiveAnInactiveEmptySystem) {
     testing_support::LogCapture log;
     std::ofstream(dir_.path() / "junk.plist") << "<<< not xml";
     widget_tests::writeParticleFile(dir_.path() / "empty.plist", {});
-    for (const char* name : {"nowhere.plist", "junk.plist", "empty.plist", "../outside.plist"}) {
+    std::ofstream(dir_.path() / "list.plist") << "<plist><array><integer>1</integer></array></plist>";
+    for (const char* name : {"nowhere.plist", "junk.plist", "empty.plist", "list.plist", "../outside.plist"}) {
         ParticleSystem* system = ParticleSystem::create(name);
         scene_->addChild(system);
         system->resetSystem();
