@@ -104,9 +104,12 @@ void Director::applyOp(const PendingOp& op, std::vector<RefPtr<Scene>>& removed)
             if (!stack_.empty()) popTop();
             break;
         case SceneOp::PopToRoot:
-            while (stack_.size() > 1) removed.push_back(stack_.back()), stack_.pop_back();
-            subject = getRunningScene();
-            break;
+            // Reported as one pop per scene taken off.
+            while (stack_.size() > 1) {
+                popTop();
+                notifyScene(SceneOp::Pop, subject);
+            }
+            return;
         case SceneOp::End:
             break;
     }

@@ -21,6 +21,7 @@ class Scene;
 
 class Director {
 public:
+    // PopToRoot is requested as such but reported as one Pop per scene.
     enum class SceneOp { Run, Replace, Push, Pop, PopToRoot, End };
 
     static Director& instance();

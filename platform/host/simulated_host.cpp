@@ -1,0 +1,95 @@
+#include "platform/host/simulated_host.h"
+
+#include <thread>
+
+#include "bridge/reward_callbacks.h"
+#include "platform/script/script_command.h"
+
+namespace holiday {
+namespace {
+
+bool isWindowReadyQuery(std::string_view method) {
+    return method == "isLoadinterstitialAd" || method == "isIconLoaded";
+}
+
+}  // namespace
+
+void SimulatedHost::answer(const std::string& method, std::string value) {
+    std::lock_guard lock(mutex_);
+    missing_.erase(method);
+    answers_[method] = std::move(value);
+}
+
+void SimulatedHost::makeMissing(const std::string& method) {
+    std::lock_guard lock(mutex_);
+    answers_.erase(method);
+    missing_.insert(method);
+}
+
+bool SimulatedHost::isMissing(std::string_view method) const { return missing_.find(method) != missing_.end(); }
+
+bool SimulatedHost::callVoid(const engine::host::Method& method, std::span<const engine::host::Arg>) {
+    std::lock_guard lock(mutex_);
+    if (isMissing(method.name)) return false;
+    if (mode_ == Mode::Window && method.name == "RewardVideoAD" && !videoStartedAt_) videoRequested_ = true;
+    return true;
+}
+
+engine::host::StringResult SimulatedHost::callString(const engine::host::Method& method,
+                                                     std::span<const engine::host::Arg>) {
+    std::lock_guard lock(mutex_);
+    if (isMissing(method.name)) return {};
+    if (auto it = answers_.find(method.name); it != answers_.end()) return {true, it->second};
+    if (mode_ == Mode::Window && isWindowReadyQuery(method.name) && now_ >= kAdsReadyAfter) return {true, "YES"};
+    return {true, std::string()};
+}
+
+void SimulatedHost::fireReward(RewardCallback which) {
+    std::thread host([which] {
+        switch (which) {
+            case RewardCallback::Loaded:
+                Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(nullptr, nullptr);
+                break;
+            case RewardCallback::Failed:
+                Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardAdFailedToLoad(nullptr, nullptr);
+                break;
+            case RewardCallback::Earned:
+                Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward(nullptr, nullptr);
+                break;
+        }
+    });
+    host.join();
+}
+
+void SimulatedHost::tick(double now) {
+    bool reportLoaded = false, grant = false;
+    {
+        std::lock_guard lock(mutex_);
+        now_ = now;
+        if (mode_ != Mode::Window) return;
+        if (!loadedReported_) reportLoaded = loadedReported_ = true;
+        if (videoRequested_) {
+            videoRequested_ = false;
+            videoStartedAt_ = now;
+        }
+        if (videoStartedAt_ && now - *videoStartedAt_ >= kVideoLength) {
+            videoStartedAt_.reset();
+            grant = true;
+        }
+    }
+    if (reportLoaded) fireReward(RewardCallback::Loaded);
+    if (grant) fireReward(RewardCallback::Earned);
+}
+
+bool SimulatedHost::isVideoPlaying() const {
+    std::lock_guard lock(mutex_);
+    return videoStartedAt_.has_value();
+}
+
+double SimulatedHost::videoProgress() const {
+    std::lock_guard lock(mutex_);
+    if (!videoStartedAt_) return 0;
+    return std::min(1.0, (now_ - *videoStartedAt_) / kVideoLength);
+}
+
+}  // namespace holiday

@@ -1,0 +1,40 @@
+// The command line of the `holiday` program.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace holiday {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> script;  // a file name, or "-" for standard input
+    std::optional<std::uint64_t> monkeyEvents;
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    engine::Size window{1024, 768};
+    std::optional<std::filesystem::path> screenshotDir;
+    std::optional<std::uint64_t> seed;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // non-empty: print it with the usage and exit 2
+    bool help = false;
+};
+
+// `programPath` is argv[0], used to find the repository's assets.
+ParsedOptions parseOptions(const std::vector<std::string>& args, const std::filesystem::path& programPath);
+std::string usage();
+
+// The default data folder: $XDG_DATA_HOME/holiday, else ~/.local/share/holiday.
+std::filesystem::path defaultDataDir();
+// The repository's assets/res, found from the program's own location.
+std::filesystem::path defaultAssetsDir(const std::filesystem::path& programPath);
+
+}  // namespace holiday

@@ -1,0 +1,188 @@
+#include "platform/script/script_parser.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace holiday {
+namespace {
+
+constexpr int kDefaultDragMoves = 20;
+constexpr int kMaxDragMoves = 100000;
+constexpr double kMaxWaitSeconds = 24 * 3600;
+constexpr std::uint64_t kMaxFrames = 24ull * 3600 * 60;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && isSpace(s[i])) ++i;
+        const std::size_t start = i;
+        while (i < s.size() && !isSpace(s[i])) ++i;
+        if (i > start) out.push_back(s.substr(start, i - start));
+    }
+    return out;
+}
+
+std::string_view withoutComment(std::string_view s) {
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        if (s[i] == '#' && isSpace(s[i - 1])) return s.substr(0, i);
+    }
+    return s;
+}
+
+ParsedLine fail(std::string message) { return ParsedLine{std::nullopt, std::move(message)}; }
+ParsedLine ok(ScriptCommand command) { return ParsedLine{std::move(command), {}}; }
+
+// Reads `count` numbers after the command word; an error names the command.
+std::optional<std::string> readNumbers(const std::vector<std::string_view>& w, std::size_t count,
+                                       std::vector<double>& out) {
+    const std::string name(w[0]);
+    if (w.size() < count + 1) return name + " needs " + std::to_string(count) + " numbers";
+    for (std::size_t i = 1; i <= count; ++i) {
+        const auto n = parseNumber(w[i]);
+        if (!n) return name + ": \"" + std::string(w[i]) + "\" is not a number";
+        out.push_back(*n);
+    }
+    return std::nullopt;
+}
+
+ParsedLine parsePoint(const std::vector<std::string_view>& w, TouchStep step, bool isTap) {
+    std::vector<double> n;
+    if (auto err = readNumbers(w, 2, n)) return fail(*err);
+    if (w.size() > 3) return fail(std::string(w[0]) + " takes 2 numbers");
+    const engine::Vec2 p{static_cast<float>(n[0]), static_cast<float>(n[1])};
+    if (isTap) return ok(Tap{p});
+    return ok(TouchAt{step, p});
+}
+
+ParsedLine parseDrag(const std::vector<std::string_view>& w) {
+    std::vector<double> n;
+    if (auto err = readNumbers(w, 4, n)) return fail(*err);
+    int moves = kDefaultDragMoves;
+    if (w.size() == 6) {
+        const auto m = parseNumber(w[5]);
+        if (!m || *m != std::floor(*m) || *m < 1 || *m > kMaxDragMoves) {
+            return fail("drag: the number of moves must be a whole number from 1 to " + std::to_string(kMaxDragMoves));
+        }
+        moves = static_cast<int>(*m);
+    } else if (w.size() > 6) {
+        return fail("drag takes 4 or 5 numbers");
+    }
+    auto at = [&](std::size_t i) { return engine::Vec2{static_cast<float>(n[i]), static_cast<float>(n[i + 1])}; };
+    return ok(Drag{at(0), at(2), moves});
+}
+
+ParsedLine parseTime(const std::vector<std::string_view>& w) {
+    if (w.size() != 2) return fail(std::string(w[0]) + " takes 1 number");
+    const auto n = parseNumber(w[1]);
+    if (!n) return fail(std::string(w[0]) + ": \"" + std::string(w[1]) + "\" is not a number");
+    if (w[0] == "wait") {
+        if (*n < 0 || *n > kMaxWaitSeconds) return fail("wait: seconds must be from 0 to 86400");
+        return ok(Wait{*n});
+    }
+    if (*n < 0 || *n != std::floor(*n) || *n > static_cast<double>(kMaxFrames)) {
+        return fail("frames: the count must be a whole number from 0 to " + std::to_string(kMaxFrames));
+    }
+    return ok(Frames{static_cast<std::uint64_t>(*n)});
+}
+
+// `host METHOD [VALUE...]`: the value is everything after the one space that
+// follows the method name, kept as it is (it may start with blanks).
+ParsedLine parseHost(std::string_view line) {
+    std::string_view rest = line.substr(4);
+    if (rest.empty() || !isSpace(rest.front())) return fail("host needs a method name");
+    while (!rest.empty() && isSpace(rest.front())) rest.remove_prefix(1);
+    std::size_t end = 0;
+    while (end < rest.size() && !isSpace(rest[end])) ++end;
+    const std::string method(rest.substr(0, end));
+    if (method.empty()) return fail("host needs a method name");
+    std::string_view value = end < rest.size() ? rest.substr(end + 1) : std::string_view{};
+    while (!value.empty() && value.back() == '\r') value.remove_suffix(1);
+    if (trim(value) == "--missing") return ok(HostAnswer{method, {}, true});
+    return ok(HostAnswer{method, std::string(value), false});
+}
+
+ParsedLine parseReward(const std::vector<std::string_view>& w) {
+    if (w.size() == 2) {
+        if (w[1] == "loaded") return ok(Reward{RewardCallback::Loaded});
+        if (w[1] == "failed") return ok(Reward{RewardCallback::Failed});
+        if (w[1] == "earned") return ok(Reward{RewardCallback::Earned});
+    }
+    return fail("reward takes loaded, failed or earned");
+}
+
+bool isPrintable(std::string_view line) {
+    for (unsigned char c : line) {
+        if (c < 0x20 && c != '\t' && c != '\r') return false;
+        if (c == 0x7f) return false;
+    }
+    return true;
+}
+
+// Screenshot names become file names in the screenshot folder: nothing that
+// could climb out of it or hide the file.
+bool isSafeFileStem(std::string_view name) {
+    if (name.empty() || name.size() > 100 || name.front() == '.') return false;
+    for (unsigned char c : name) {
+        if (!std::isalnum(c) && c != '-' && c != '_' && c != '.') return false;
+    }
+    return true;
+}
+
+ParsedLine parseWithoutArguments(const std::vector<std::string_view>& w, ScriptCommand command) {
+    if (w.size() != 1) return fail(std::string(w[0]) + " takes no arguments");
+    return ok(std::move(command));
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+') return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+ParsedLine parseScriptLine(std::string_view line) {
+    if (line.size() > kMaxScriptLine) return fail("line is longer than " + std::to_string(kMaxScriptLine) + " bytes");
+    if (!isPrintable(line)) return fail("line holds control or binary bytes");
+    const std::string_view trimmed = trim(line);
+    if (trimmed.empty() || trimmed.front() == '#') return {};
+    if (trimmed.substr(0, 4) == "host" && (trimmed.size() == 4 || isSpace(trimmed[4]))) return parseHost(trimmed);
+
+    const auto w = words(withoutComment(trimmed));
+    if (w.empty()) return {};
+    const std::string_view cmd = w[0];
+    if (cmd == "wait" || cmd == "frames") return parseTime(w);
+    if (cmd == "down") return parsePoint(w, TouchStep::Down, false);
+    if (cmd == "move") return parsePoint(w, TouchStep::Move, false);
+    if (cmd == "up") return parsePoint(w, TouchStep::Up, false);
+    if (cmd == "tap") return parsePoint(w, TouchStep::Down, true);
+    if (cmd == "drag") return parseDrag(w);
+    if (cmd == "back") return parseWithoutArguments(w, Back{});
+    if (cmd == "background") return parseWithoutArguments(w, Background{});
+    if (cmd == "foreground") return parseWithoutArguments(w, Foreground{});
+    if (cmd == "reward") return parseReward(w);
+    if (cmd == "dump") return parseWithoutArguments(w, Dump{});
+    if (cmd == "events") return parseWithoutArguments(w, Events{});
+    if (cmd == "screenshot") {
+        if (w.size() != 2) return fail("screenshot takes one name");
+        if (!isSafeFileStem(w[1])) return fail("screenshot: the name may hold only letters, digits, '-', '_' and '.'");
+        return ok(Screenshot{std::string(w[1])});
+    }
+    return fail("unknown command \"" + std::string(cmd.substr(0, 40)) + "\"");
+}
+
+}  // namespace holiday

@@ -1,0 +1,40 @@
+// Plays an input script against a game session, line by line. The first bad
+// line stops the run: `line N: message` on standard error, status 2, and
+// nothing after it runs.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "platform/headless/game_session.h"
+#include "platform/script/script_command.h"
+
+namespace holiday {
+
+class ScriptPlayer {
+public:
+    // Writes NAME.png; empty when the program cannot take screenshots.
+    using ScreenshotTaker = std::function<bool(const std::string& name)>;
+
+    ScriptPlayer(GameSession& session, std::ostream& out, std::ostream& err);
+    void setScreenshotTaker(ScreenshotTaker taker) { screenshot_ = std::move(taker); }
+
+    // Returns the exit status: 0, or 2 after a bad line.
+    int play(std::istream& script);
+    // Runs one parsed command.
+    void run(const ScriptCommand& command);
+
+private:
+    void touchThenFrame(engine::TouchPhase phase, engine::Vec2 point);
+    void printDump();
+    void printEvents();
+
+    GameSession& session_;
+    std::ostream& out_;
+    std::ostream& err_;
+    ScreenshotTaker screenshot_;
+};
+
+}  // namespace holiday
