@@ -1,6 +1,5 @@
 // The `holiday` program: the game in a window, or headless on a virtual
 // clock, played by hand, by an input script or by the monkey.
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -31,13 +30,7 @@ int runHeadless(holiday::Options options) {
     }
     holiday::ScriptPlayer player(session, std::cout, std::cerr);
     holiday::attachOffscreenScreenshots(player, options);
-    if (*options.script == "-") return player.play(std::cin);
-    std::ifstream in(*options.script, std::ios::binary);
-    if (!in) {
-        std::cerr << "holiday: cannot read the script " << *options.script << '\n';
-        return 2;
-    }
-    return player.play(in);
+    return holiday::playScriptSource(player, *options.script, std::cerr);
 }
 
 }  // namespace

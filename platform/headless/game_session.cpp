@@ -62,9 +62,12 @@ double GameSession::frameInterval() const { return engine::Director::instance().
 
 void GameSession::stepFrame() {
     engine::Director& director = engine::Director::instance();
-    if (!director.isAnimating()) return;  // in the background the frame loop stands still
-    host_->tick(director.getTotalTime());
-    director.step(static_cast<float>(frameInterval()));
+    // In the background the frame loop stands still.
+    if (director.isAnimating()) {
+        host_->tick(director.getTotalTime());
+        director.step(static_cast<float>(frameInterval()));
+    }
+    if (frameHook_) frameHook_();
 }
 
 void GameSession::runFrames(std::uint64_t count) {

@@ -42,6 +42,9 @@ public:
 
     // One frame of the animation interval; the host's timed behaviour first.
     void stepFrame();
+    // Called after every stepFrame, also in the background when no step is
+    // made: the window keeps real time and draws there while a script plays.
+    void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
     void runFrames(std::uint64_t count);
     void runFor(double seconds);
     double frameInterval() const;
@@ -60,6 +63,7 @@ private:
     EventLog& log_;
     SimulatedHost* host_ = nullptr;  // owned by the host-call front
     std::unique_ptr<GameApp> app_;
+    std::function<void()> frameHook_;
 };
 
 }  // namespace holiday

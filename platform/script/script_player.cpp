@@ -1,5 +1,7 @@
 #include "platform/script/script_player.h"
 
+#include <fstream>
+#include <iostream>
 #include <type_traits>
 
 #include "engine/base/log.h"
@@ -79,6 +81,16 @@ void ScriptPlayer::run(const ScriptCommand& command) {
             }
         },
         command);
+}
+
+int playScriptSource(ScriptPlayer& player, const std::string& source, std::ostream& err) {
+    if (source == "-") return player.play(std::cin);
+    std::ifstream in(source, std::ios::binary);
+    if (!in) {
+        err << "holiday: cannot read the script " << source << '\n';
+        return 2;
+    }
+    return player.play(in);
 }
 
 void ScriptPlayer::printDump() { out_ << dumpSceneStack().dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'; }

@@ -37,4 +37,8 @@ private:
     ScreenshotTaker screenshot_;
 };
 
+// Plays the script `source` names: a file, or "-" for standard input. An
+// unreadable file is reported on `err` with status 2.
+int playScriptSource(ScriptPlayer& player, const std::string& source, std::ostream& err);
+
 }  // namespace holiday

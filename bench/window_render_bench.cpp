@@ -1,0 +1,82 @@
+// The cost of drawing one frame of a game screen off screen with SDL's
+// software renderer at 1024 x 768 (the frame budget is 16.7 ms; the goal is
+// under half of it). Each screen is reached by a short input script; the
+// benchmark's name carries the screen and the number of nodes drawn.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "engine/base/log.h"
+#include "platform/headless/game_session.h"
+#include "platform/options.h"
+#include "platform/script/script_player.h"
+#include "platform/window/offscreen_renderer.h"
+
+namespace {
+
+struct Screen {
+    const char* name;
+    const char* script;
+};
+
+// The heaviest moments of the screens there are: the splash's picture story
+// with its sparkles (and the pile of finished sparkle systems a slow start
+// leaves), the main menu's four wave grids, the level list.
+constexpr Screen kScreens[] = {
+    {"splash_3s", "wait 3\n"},
+    {"splash_40s", "wait 40\n"},
+    {"main_menu", "host isLoadinterstitialAd YES\nwait 9\n"},
+    {"level_list", "host isLoadinterstitialAd YES\nwait 9\ntap 403 233\nwait 1\n"},
+};
+
+std::filesystem::path benchData() {
+    const auto dir = std::filesystem::temp_directory_path() / "holiday-render-bench";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void renderFrame(benchmark::State& state, const Screen& screen, holiday::GameSession& session) {
+    session.launch();
+    std::ostringstream out, err;
+    holiday::ScriptPlayer player(session, out, err);
+    std::istringstream script(screen.script);
+    if (player.play(script) != 0) {
+        state.SkipWithError(err.str().c_str());
+        return;
+    }
+    const auto offscreen = holiday::OffscreenRenderer::create(1024, 768);
+    if (!offscreen) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    std::size_t nodes = offscreen->frames().renderRunningScene();  // loads the textures once
+    for (auto _ : state) {
+        nodes = offscreen->frames().renderRunningScene();
+        offscreen->flush();
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
+    holiday::EventLog log;
+    holiday::SessionConfig config;
+    config.dataDir = benchData();
+    config.assetsDir = holiday::defaultAssetsDir(argc > 0 ? argv[0] : "");
+    config.seed = 1;
+    holiday::GameSession session(config, log);
+    for (const Screen& screen : kScreens) {
+        benchmark::RegisterBenchmark((std::string("BM_RenderFrame/") + screen.name).c_str(),
+                                     [&screen, &session](benchmark::State& state) { renderFrame(state, screen, session); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,60 @@
+#include "platform/window/desktop_window.h"
+
+#include "engine/base/log.h"
+
+namespace holiday {
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, std::string& whyNot) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        whyNot = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<DesktopWindow> desktop(new DesktopWindow());
+    desktop->window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            static_cast<int>(size.width), static_cast<int>(size.height),
+                                            SDL_WINDOW_RESIZABLE));
+    if (!desktop->window_) {
+        whyNot = SDL_GetError();
+        return nullptr;
+    }
+    desktop->renderer_.reset(
+        SDL_CreateRenderer(desktop->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!desktop->renderer_) {
+        engine::logWarning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        desktop->renderer_.reset(SDL_CreateRenderer(desktop->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!desktop->renderer_) {
+        whyNot = SDL_GetError();
+        return nullptr;
+    }
+    return desktop;
+}
+
+DesktopWindow::~DesktopWindow() {
+    renderer_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+engine::Size DesktopWindow::pixelSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+engine::Vec2 DesktopWindow::pixelsPerUnit() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    const engine::Size pixels = pixelSize();
+    if (w <= 0 || h <= 0) return {1, 1};
+    return {pixels.width / static_cast<float>(w), pixels.height / static_cast<float>(h)};
+}
+
+void DesktopWindow::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        engine::logWarning(std::string("cannot change to full screen: ") + SDL_GetError());
+    }
+}
+
+}  // namespace holiday

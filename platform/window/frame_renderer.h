@@ -1,0 +1,51 @@
+// Draws whole frames with one SDL renderer: the output cleared to black, a
+// node tree (normally the director's running scene) and, while the simulated
+// host plays a rewarded video, the video overlay on top. Also reads the
+// output back for screenshots.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+#include "engine/resources/texture_cache.h"
+#include "platform/window/pixel_mapping.h"
+#include "platform/window/sdl_canvas.h"
+#include "platform/window/sdl_textures.h"
+
+namespace engine {
+class Node;
+}
+
+namespace holiday {
+
+class VideoOverlay;
+
+class FrameRenderer {
+public:
+    explicit FrameRenderer(SDL_Renderer* renderer);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Paints `root` (nothing but black when null) and the overlay when a
+    // video progress is given. Returns the number of nodes painted.
+    std::size_t render(const engine::Node* root, std::optional<double> videoProgress = std::nullopt);
+    std::size_t renderRunningScene(std::optional<double> videoProgress = std::nullopt);
+
+    // The design area of the director's view on this renderer's output.
+    PixelMapping mapping() const;
+    // What is drawn so far, as RGBA rows from the top; empty when the
+    // renderer cannot read it back.
+    engine::Image capture() const;
+
+    TextureStore& textures() { return textures_; }
+
+private:
+    SDL_Renderer* renderer_;
+    TextureStore textures_;
+    SdlCanvas canvas_;
+    std::unique_ptr<VideoOverlay> overlay_;  // made on first use, once the assets are known
+};
+
+}  // namespace holiday

@@ -1,0 +1,215 @@
+#include "platform/window/sdl_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace holiday {
+namespace {
+
+// A texture rectangle whose edges are this close to whole texels is copied.
+constexpr float kTexelTolerance = 0.01f;
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return SDL_Rect{a.x, a.y, 0, 0};
+    return out;
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+bool finite(const PixelVertex& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.u) && std::isfinite(v.v);
+}
+
+SDL_BlendMode sdlBlend(engine::BlendMode blend) {
+    return blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
+
+// Whole texel edges of a texture span, or nothing when it does not fall on them.
+std::optional<float> wholeTexel(float texels) {
+    const float whole = std::round(texels);
+    if (std::abs(texels - whole) > kTexelTolerance) return std::nullopt;
+    return whole;
+}
+
+// One axis of a copy: the picture's texels [from, to) drawn over pixels
+// [low, high), mirrored when `mirrored`; cut to the kept texels [keptFrom, keptTo).
+struct Span {
+    int srcFrom, srcLength;  // in the texture (kept part)
+    int dstFrom, dstLength;  // in the output
+};
+
+std::optional<Span> copySpan(float low, float high, float from, float to, bool mirrored, int keptFrom, int keptTo) {
+    const float a = std::max(from, static_cast<float>(keptFrom)), b = std::min(to, static_cast<float>(keptTo));
+    if (!(b > a)) return Span{0, 0, 0, 0};
+    const float scale = (high - low) / (to - from);
+    const float p = mirrored ? high - (b - from) * scale : low + (a - from) * scale;
+    const float q = mirrored ? high - (a - from) * scale : low + (b - from) * scale;
+    const int dstFrom = static_cast<int>(std::lround(p)), dstTo = static_cast<int>(std::lround(q));
+    return Span{static_cast<int>(a) - keptFrom, static_cast<int>(b - a), dstFrom, dstTo - dstFrom};
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, TextureStore& textures) : renderer_(renderer), textures_(textures) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlCanvas::begin(const PixelMapping& mapping) {
+    mapping_ = mapping;
+    clips_.clear();
+    applied_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+PixelVertex SdlCanvas::toPixels(const engine::Vertex& v) const {
+    const engine::Vec2 p = mapping_.toPixels(v.position);
+    return PixelVertex{p.x, p.y, v.uv.x, v.uv.y, static_cast<float>(v.color.r), static_cast<float>(v.color.g),
+                       static_cast<float>(v.color.b), static_cast<float>(v.color.a)};
+}
+
+void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
+                              engine::BlendMode blend) {
+    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+    const TextureEntry* entry = textures_.find(texture);
+    if (texture.kind != engine::TextureRef::Kind::None && entry == nullptr) return;
+
+    mapped_.clear();
+    for (const engine::Vertex& v : vertices) mapped_.push_back(toPixels(v));
+    pending_.clear();
+    std::size_t i = 0;
+    while (i + 2 < mapped_.size()) {
+        if (i + 5 < mapped_.size()) {
+            const auto quad = asRectQuad(std::span<const PixelVertex, 6>(mapped_.data() + i, 6));
+            if (quad && finite(mapped_[i]) && copyRect(*quad, entry, blend)) {
+                i += 6;
+                continue;
+            }
+        }
+        addTriangle(mapped_[i], mapped_[i + 1], mapped_[i + 2], entry);
+        i += 3;
+    }
+    flushTriangles(entry, blend);
+}
+
+bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engine::BlendMode blend) {
+    if (texture == nullptr) {
+        flushTriangles(texture, blend);
+        const int left = static_cast<int>(std::lround(quad.left)), top = static_cast<int>(std::lround(quad.top));
+        const SDL_Rect rect{left, top, static_cast<int>(std::lround(quad.right)) - left,
+                            static_cast<int>(std::lround(quad.bottom)) - top};
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+        SDL_SetRenderDrawColor(renderer_, byte(quad.r), byte(quad.g), byte(quad.b), byte(quad.a));
+        if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(renderer_, &rect);
+        return true;
+    }
+    const float w = static_cast<float>(texture->fullWidth), h = static_cast<float>(texture->fullHeight);
+    const auto l = wholeTexel(quad.uLeft * w), r = wholeTexel(quad.uRight * w);
+    const auto t = wholeTexel(quad.vTop * h), b = wholeTexel(quad.vBottom * h);
+    if (!l || !r || !t || !b || *l == *r || *t == *b) return false;
+    const bool mirrorX = *l > *r, mirrorY = *t > *b;
+    const SDL_Rect& kept = texture->kept;
+    const auto x = copySpan(quad.left, quad.right, std::min(*l, *r), std::max(*l, *r), mirrorX, kept.x, kept.x + kept.w);
+    const auto y = copySpan(quad.top, quad.bottom, std::min(*t, *b), std::max(*t, *b), mirrorY, kept.y, kept.y + kept.h);
+    flushTriangles(texture, blend);
+    if (x->srcLength <= 0 || y->srcLength <= 0 || x->dstLength <= 0 || y->dstLength <= 0) return true;
+
+    SDL_Texture* sdl = texture->texture.get();
+    const Uint8 alpha = byte(quad.a);
+    const bool plainCopy = texture->opaque && alpha == 255 && blend == engine::BlendMode::Alpha;
+    SDL_SetTextureBlendMode(sdl, plainCopy ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+    SDL_SetTextureColorMod(sdl, byte(quad.r), byte(quad.g), byte(quad.b));
+    SDL_SetTextureAlphaMod(sdl, alpha);
+    const SDL_Rect src{x->srcFrom, y->srcFrom, x->srcLength, y->srcLength};
+    const SDL_Rect dst{x->dstFrom, y->dstFrom, x->dstLength, y->dstLength};
+    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) SDL_RenderCopy(renderer_, sdl, &src, &dst);
+    else SDL_RenderCopyEx(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void SdlCanvas::addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
+                            const TextureEntry* texture) {
+    if (!finite(a) || !finite(b) || !finite(c)) return;
+    polygon_.assign({a, b, c});
+    if (texture != nullptr && texture->isTrimmed()) clipToUvBox(polygon_, texture->keptUv());
+    if (software_) {
+        const SDL_FRect output{-1, -1, mapping_.output.width + 2, mapping_.output.height + 2};
+        clipToRect(polygon_, output);
+    }
+    appendFan(polygon_, pending_);
+}
+
+// In software the whole batch is split to one depth, so that neighbouring
+// triangles keep sharing their edges (see pixel_geometry.h for why it is split).
+void SdlCanvas::flushTriangles(const TextureEntry* texture, engine::BlendMode blend) {
+    if (pending_.empty()) return;
+    const std::vector<PixelVertex>* triangles = &pending_;
+    if (software_) {
+        const int side = texture != nullptr ? std::max({texture->kept.w, texture->kept.h, 1}) : 1;
+        double largest = 0;
+        for (std::size_t i = 0; i + 2 < pending_.size(); i += 3) {
+            largest = std::max(largest, triangleArea(pending_[i], pending_[i + 1], pending_[i + 2]));
+        }
+        const int depth = splitDepth(largest, kSafeAreaTimesTexels / side);
+        if (depth > 0) {
+            split_.clear();
+            for (std::size_t i = 0; i + 2 < pending_.size(); i += 3) {
+                appendSplit(pending_[i], pending_[i + 1], pending_[i + 2], depth, split_);
+            }
+            triangles = &split_;
+        }
+    }
+    sdlVertices_.clear();
+    for (const PixelVertex& v : *triangles) sdlVertices_.push_back(toSdlVertex(v));
+    pending_.clear();
+    SDL_Texture* sdl = texture != nullptr ? texture->texture.get() : nullptr;
+    if (sdl != nullptr) {
+        // Copies may have left a tint on the texture; here the vertices carry it.
+        SDL_SetTextureColorMod(sdl, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdl, 255);
+        SDL_SetTextureBlendMode(sdl, sdlBlend(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+    }
+    if (!software_) {
+        SDL_RenderGeometry(renderer_, sdl, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()), nullptr, 0);
+        return;
+    }
+    // The software renderer tries to merge neighbouring triangles of one call
+    // into rectangles and then loses some of them: one call per triangle.
+    for (std::size_t i = 0; i + 2 < sdlVertices_.size(); i += 3) {
+        SDL_RenderGeometry(renderer_, sdl, sdlVertices_.data() + i, 3, nullptr, 0);
+    }
+}
+
+void SdlCanvas::pushClip(const engine::Rect& worldRect) {
+    const SDL_Rect rect = mapping_.toPixelRect(worldRect);
+    clips_.push_back(clips_.empty() ? rect : intersection(clips_.back(), rect));
+    applyClip();
+}
+
+void SdlCanvas::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+// Only changes reach the renderer: most nodes of a frame share one clip (none).
+void SdlCanvas::applyClip() {
+    if (clips_.empty()) {
+        if (applied_) SDL_RenderSetClipRect(renderer_, nullptr);
+        applied_.reset();
+        return;
+    }
+    const SDL_Rect& rect = clips_.back();
+    if (applied_ && sameRect(*applied_, rect)) return;
+    // An empty clip draws nothing (drawTriangles returns early), so the
+    // renderer need not be told.
+    if (rect.w > 0 && rect.h > 0) SDL_RenderSetClipRect(renderer_, &rect);
+    applied_ = rect;
+}
+
+}  // namespace holiday

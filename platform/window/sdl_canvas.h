@@ -1,0 +1,56 @@
+// The engine's Canvas over an SDL renderer. World design points become
+// output pixels through the exact fit; clip rectangles become the
+// renderer's clip rectangle. Upright quads with straight texture
+// coordinates (most sprites and labels) are drawn as texture copies with
+// colour and alpha modulation; every other triangle goes to
+// SDL_RenderGeometry with its vertex colours. Blend is alpha or additive;
+// fully opaque pictures drawn at full opacity are copied without blending.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/canvas.h"
+#include "platform/window/pixel_geometry.h"
+#include "platform/window/pixel_mapping.h"
+#include "platform/window/rect_quad.h"
+#include "platform/window/sdl_textures.h"
+
+namespace holiday {
+
+class SdlCanvas final : public engine::Canvas {
+public:
+    SdlCanvas(SDL_Renderer* renderer, TextureStore& textures);
+
+    // Starts a frame on an output of this mapping, with no clip.
+    void begin(const PixelMapping& mapping);
+
+    void drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
+                       engine::BlendMode blend) override;
+    void pushClip(const engine::Rect& worldRect) override;
+    void popClip() override;
+
+private:
+    PixelVertex toPixels(const engine::Vertex& v) const;
+    // False when the quad cannot be a plain copy (a texture rectangle that
+    // does not fall on whole texels); it is then drawn as triangles.
+    bool copyRect(const RectQuad& quad, const TextureEntry* texture, engine::BlendMode blend);
+    void addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const TextureEntry* texture);
+    void flushTriangles(const TextureEntry* texture, engine::BlendMode blend);
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    TextureStore& textures_;
+    bool software_ = false;  // SDL's software rasteriser needs its triangles kept small
+    PixelMapping mapping_;
+    std::vector<SDL_Rect> clips_;  // in pixels, each inside the one before
+    std::optional<SDL_Rect> applied_;
+    // Scratch buffers, kept to spare allocations every frame.
+    std::vector<PixelVertex> mapped_;
+    std::vector<PixelVertex> pending_;
+    std::vector<PixelVertex> split_;
+    Polygon polygon_;
+    std::vector<SDL_Vertex> sdlVertices_;
+};
+
+}  // namespace holiday

@@ -1,0 +1,72 @@
+// The audio backend that plays sound on the desktop through SDL2_mixer:
+// effects on mixer channels (decoded once per file and kept), one music
+// stream, pause/resume/stop, volumes and pan. The game's volumes (music 0.5,
+// effects 1.2) are clamped to what the mixer can play, 0..1; an effect's gain
+// multiplies the effects volume. The mixer cannot change pitch: effects play
+// at their own pitch whatever is asked.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_backend.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace holiday {
+
+class SdlMixerBackend final : public engine::AudioBackend {
+public:
+    static constexpr int kChannels = 32;
+
+    // Opens the audio device; null, with the reason in `whyNot`, when it
+    // cannot (no sound card or sound server).
+    static std::unique_ptr<SdlMixerBackend> open(std::string& whyNot);
+    ~SdlMixerBackend() override;
+    SdlMixerBackend(const SdlMixerBackend&) = delete;
+    SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
+
+    unsigned playEffect(const engine::SoundFile& sound, const engine::EffectParams& params) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void playMusic(const engine::SoundFile& sound, bool loop) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void stopMusic() override;
+    bool isMusicPlaying() const override;
+    void setMusicVolume(float volume) override;
+    void setEffectsVolume(float volume) override;
+
+    // The mixer volumes in use (0..128), for inspection.
+    int mixerMusicVolume() const;
+    int mixerChannelVolume(int channel) const;
+    std::size_t cachedEffects() const { return chunks_.size(); }
+
+private:
+    struct ChunkFree {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    struct MusicFree {
+        void operator()(_Mix_Music* music) const;
+    };
+    using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
+    using MusicPtr = std::unique_ptr<_Mix_Music, MusicFree>;
+
+    SdlMixerBackend() = default;
+    Mix_Chunk* chunkFor(const engine::SoundFile& sound);
+    void applyChannelVolume(int channel) const;
+
+    // A null chunk marks a file that could not be decoded: not retried.
+    std::map<std::string, ChunkPtr> chunks_;
+    MusicPtr music_;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
+    std::array<float, kChannels> gains_{};
+    unsigned lastId_ = 0;
+};
+
+}  // namespace holiday

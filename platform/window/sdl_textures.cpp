@@ -1,0 +1,159 @@
+#include "platform/window/sdl_textures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/base/log.h"
+
+namespace holiday {
+namespace {
+
+std::uint8_t alphaAt(const engine::Image& pixels, int x, int y) {
+    return pixels.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width) + static_cast<std::size_t>(x)) * 4 + 3];
+}
+
+bool allOpaque(const engine::Image& pixels, const SDL_Rect& part) {
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        for (int x = part.x; x < part.x + part.w; ++x) {
+            if (alphaAt(pixels, x, y) != 255) return false;
+        }
+    }
+    return true;
+}
+
+bool wellFormed(const engine::Image& pixels) {
+    return pixels.width > 0 && pixels.height > 0 &&
+           pixels.rgba.size() >= static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4;
+}
+
+SDL_Rect whole(const engine::Image& pixels) { return SDL_Rect{0, 0, pixels.width, pixels.height}; }
+
+}  // namespace
+
+UvBox TextureEntry::keptUv() const {
+    const float w = static_cast<float>(fullWidth), h = static_cast<float>(fullHeight);
+    return UvBox{static_cast<float>(kept.x) / w, static_cast<float>(kept.y) / h,
+                 static_cast<float>(kept.x + kept.w) / w, static_cast<float>(kept.y + kept.h) / h};
+}
+
+const TextureEntry* TextureStore::find(const engine::TextureRef& ref) {
+    const TextureEntry* entry = nullptr;
+    switch (ref.kind) {
+        case engine::TextureRef::Kind::None: return nullptr;
+        case engine::TextureRef::Kind::Picture: entry = picture(ref.picture); break;
+        case engine::TextureRef::Kind::Image: entry = image(ref.image, ref.imageVersion); break;
+        case engine::TextureRef::Kind::SoftDot: entry = softDot(); break;
+    }
+    return entry != nullptr && entry->texture ? entry : nullptr;
+}
+
+const TextureEntry* TextureStore::picture(std::string_view name) {
+    if (auto it = pictures_.find(name); it != pictures_.end()) return &it->second;
+    // The texture cache warns once about a missing or unreadable picture;
+    // the empty entry keeps it from being tried again.
+    TextureEntry entry;
+    if (const engine::Image* pixels = engine::TextureCache::instance().image(name); pixels != nullptr && wellFormed(*pixels)) {
+        entry = upload(*pixels, visiblePart(*pixels, 1), name);
+    }
+    return &pictures_.emplace(std::string(name), std::move(entry)).first->second;
+}
+
+const TextureEntry* TextureStore::image(const engine::Image* pixels, std::uint64_t version) {
+    if (pixels == nullptr || !wellFormed(*pixels)) return nullptr;
+    ImageEntry& slot = images_[pixels];
+    if (!slot.entry.texture || slot.version != version) {
+        slot.entry = upload(*pixels, whole(*pixels), "text picture");
+        slot.version = version;
+    }
+    slot.used = true;
+    return &slot.entry;
+}
+
+const TextureEntry* TextureStore::softDot() {
+    if (!softDotMade_) {
+        const engine::Image dot = makeSoftDot(kSoftDotSize);
+        softDot_ = upload(dot, whole(dot), "soft dot");
+        softDotMade_ = true;
+    }
+    return &softDot_;
+}
+
+void TextureStore::endFrame() {
+    for (auto it = images_.begin(); it != images_.end();) {
+        if (!it->second.used) {
+            it = images_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+// Textures are kept in the renderer's own 32-bit layout, so that drawing them
+// needs no conversion (the software renderer blits ARGB8888 fastest).
+TextureEntry TextureStore::upload(const engine::Image& pixels, const SDL_Rect& part, std::string_view what) const {
+    TextureEntry entry;
+    entry.fullWidth = pixels.width;
+    entry.fullHeight = pixels.height;
+    entry.kept = part;
+    if (part.w <= 0 || part.h <= 0) return entry;
+    entry.opaque = allOpaque(pixels, part);
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
+    if (!texture) {
+        engine::warnOnce("texture:" + std::string(what),
+                         "cannot make a texture for " + std::string(what) + ": " + SDL_GetError());
+        return entry;
+    }
+    const int pitch = pixels.width * 4;
+    const std::uint8_t* first = pixels.rgba.data() + static_cast<std::size_t>(part.y) * static_cast<std::size_t>(pitch) +
+                                static_cast<std::size_t>(part.x) * 4;
+    std::vector<std::uint8_t> argb(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h) * 4);
+    if (SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, first, pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                          part.w * 4) != 0 ||
+        SDL_UpdateTexture(texture.get(), nullptr, argb.data(), part.w * 4) != 0) {
+        engine::warnOnce("texture:" + std::string(what),
+                         "cannot fill the texture for " + std::string(what) + ": " + SDL_GetError());
+        return entry;
+    }
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    entry.texture = std::move(texture);
+    return entry;
+}
+
+SDL_Rect visiblePart(const engine::Image& pixels, int margin) {
+    int minX = pixels.width, minY = pixels.height, maxX = -1, maxY = -1;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (alphaAt(pixels, x, y) == 0) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    if (maxX < 0) return SDL_Rect{0, 0, 0, 0};
+    minX = std::max(0, minX - margin);
+    minY = std::max(0, minY - margin);
+    maxX = std::min(pixels.width - 1, maxX + margin);
+    maxY = std::min(pixels.height - 1, maxY + margin);
+    return SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+engine::Image makeSoftDot(int size) {
+    engine::Image dot{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)};
+    const float centre = static_cast<float>(size) / 2;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - centre) / centre;
+            const float dy = (static_cast<float>(y) + 0.5f - centre) / centre;
+            const float fall = std::max(0.0f, 1 - (dx * dx + dy * dy));
+            std::uint8_t* p = &dot.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::lround(255 * fall * fall));
+        }
+    }
+    return dot;
+}
+
+}  // namespace holiday

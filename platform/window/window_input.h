@@ -1,0 +1,58 @@
+// The player's hands on the window, turned into the game's input: the left
+// mouse button (or a finger, which SDL reports as the mouse) is the single
+// touch, Escape and Backspace are the back key, and minimising and restoring
+// the window send the app to the background and back. What only the window
+// itself handles (closing, full screen, screenshots, resizing) is handed back.
+#pragma once
+
+#include <SDL2/SDL_events.h>
+
+#include <optional>
+
+#include "engine/base/geometry.h"
+#include "engine/input/key_code.h"
+#include "engine/input/touch.h"
+
+namespace holiday {
+
+enum class WindowAction { None, Quit, ToggleFullscreen, Screenshot, Resized };
+
+// Where the input goes: the game session (see window_loop.cpp), or a test.
+class InputSink {
+public:
+    virtual ~InputSink() = default;
+    virtual void touch(engine::TouchPhase phase, engine::Vec2 designPoint) = 0;
+    virtual void key(engine::KeyCode key, bool pressed) = 0;
+    virtual void enterBackground() = 0;
+    virtual void enterForeground() = 0;
+};
+
+class WindowInput {
+public:
+    explicit WindowInput(InputSink& sink) : sink_(sink) {}
+
+    // `pixelsPerUnit` converts the event's window coordinates to the
+    // renderer's pixels (the device frame); the director's view takes them
+    // on to design points. With `gameInput` off (a script
+    // or a video is playing) touches and keys do not reach the game, and a
+    // touch in progress is cancelled.
+    WindowAction handle(const SDL_Event& event, engine::Vec2 pixelsPerUnit, bool gameInput);
+
+    bool isTouching() const { return touching_; }
+    bool isMinimised() const { return minimised_; }
+    // Cancels a touch in progress (the finger left the game's reach).
+    void cancelTouch();
+
+private:
+    WindowAction windowEvent(const SDL_WindowEvent& event);
+    void key(const SDL_KeyboardEvent& event, bool gameInput);
+    void touch(engine::TouchPhase phase, engine::Vec2 windowPoint, engine::Vec2 pixelsPerUnit);
+
+    InputSink& sink_;
+    bool touching_ = false;
+    bool minimised_ = false;
+    engine::Vec2 lastPixel_;
+    std::optional<engine::KeyCode> heldKey_;  // pressed and passed to the game, not yet released
+};
+
+}  // namespace holiday

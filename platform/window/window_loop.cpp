@@ -1,0 +1,139 @@
+#include "platform/window/window_loop.h"
+
+#include <ctime>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/scene/director.h"
+#include "platform/headless/game_session.h"
+#include "platform/script/script_player.h"
+#include "platform/window/png_file.h"
+#include "platform/window/screenshot_names.h"
+
+namespace holiday {
+namespace {
+
+// A script's frames that fall this far behind real time are not made up.
+constexpr std::chrono::milliseconds kScriptSlack{250};
+// How often a minimised window looks for events.
+constexpr int kBackgroundPollMs = 100;
+
+}  // namespace
+
+WindowLoop::WindowLoop(DesktopWindow& window, GameSession& session, std::filesystem::path screenshotDir)
+    : window_(window), session_(session), renderer_(window.renderer()), sink_(session), input_(sink_),
+      screenshotDir_(std::move(screenshotDir)) {}
+
+void WindowLoop::SessionInput::touch(engine::TouchPhase phase, engine::Vec2 designPoint) {
+    session_.touch(phase, designPoint);
+}
+
+void WindowLoop::SessionInput::key(engine::KeyCode key, bool pressed) {
+    engine::Director::instance().eventDispatcher().dispatchKey(key, pressed);
+}
+
+void WindowLoop::SessionInput::enterBackground() { session_.enterBackground(); }
+void WindowLoop::SessionInput::enterForeground() { session_.enterForeground(); }
+
+WindowLoop::~WindowLoop() { session_.setFrameHook({}); }
+
+bool WindowLoop::videoPlaying() const { return session_.host().isVideoPlaying(); }
+
+std::optional<double> WindowLoop::videoProgress() const {
+    if (!videoPlaying()) return std::nullopt;
+    return session_.host().videoProgress();
+}
+
+void WindowLoop::close() {
+    if (closed_) return;
+    closed_ = true;
+    // Closing the window ends the app, so a script still running stops stepping.
+    engine::Director::instance().end();
+}
+
+void WindowLoop::handleEvents(bool gameInput) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) act(input_.handle(event, window_.pixelsPerUnit(), gameInput));
+}
+
+void WindowLoop::act(WindowAction action) {
+    switch (action) {
+        case WindowAction::None: break;
+        case WindowAction::Quit: close(); break;
+        case WindowAction::ToggleFullscreen: window_.toggleFullscreen(); break;
+        case WindowAction::Resized:
+            if (engine::View* view = engine::Director::instance().getOpenGLView()) view->setFrameSize(window_.pixelSize());
+            break;
+        case WindowAction::Screenshot: {
+            const std::filesystem::path file = freshScreenshotPath(screenshotDir_, std::time(nullptr));
+            if (screenshot(file)) engine::logInfo("screenshot " + file.string());
+            break;
+        }
+    }
+}
+
+void WindowLoop::draw() {
+    if (input_.isMinimised()) return;
+    renderer_.renderRunningScene(videoProgress());
+    SDL_RenderPresent(window_.renderer());
+}
+
+bool WindowLoop::screenshot(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    renderer_.renderRunningScene(videoProgress());
+    const engine::Image image = renderer_.capture();
+    SDL_RenderPresent(window_.renderer());
+    return writePng(file, image);
+}
+
+void WindowLoop::play(std::ostream& events) {
+    Clock::time_point last = Clock::now();
+    while (!closed_ && !session_.hasEnded()) {
+        // A rewarded video covers the game: the player's hands reach it again when it ends.
+        handleEvents(!videoPlaying());
+        if (input_.isMinimised()) {
+            SDL_WaitEventTimeout(nullptr, kBackgroundPollMs);
+            pacer_.reset();
+            last = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        const int due = pacer_.advance(std::chrono::duration<double>(now - last).count(), session_.frameInterval());
+        last = now;
+        for (int i = 0; i < due && !session_.hasEnded(); ++i) session_.stepFrame();
+        bool printed = false;
+        for (const Json& event : session_.log().take()) {
+            events << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+            printed = true;
+        }
+        if (printed) events.flush();
+        if (session_.hasEnded()) break;
+        draw();
+        const double wait = pacer_.untilNextFrame(session_.frameInterval()) -
+                            std::chrono::duration<double>(Clock::now() - last).count();
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+}
+
+void WindowLoop::attachTo(ScriptPlayer& player) {
+    session_.setFrameHook([this] { scriptFrame(); });
+    player.setScreenshotTaker([this](const std::string& name) { return screenshot(screenshotDir_ / (name + ".png")); });
+}
+
+// After each of the script's frames: draw it and wait until the next is due.
+void WindowLoop::scriptFrame() {
+    if (closed_) return;
+    handleEvents(false);
+    if (closed_) return;
+    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+        session_.frameInterval() > 0 ? session_.frameInterval() : FramePacer::kDefaultInterval));
+    const Clock::time_point now = Clock::now();
+    if (!scriptDeadline_ || now - *scriptDeadline_ > kScriptSlack) scriptDeadline_ = now;
+    *scriptDeadline_ += interval;
+    // Behind time the drawing is skipped until the script has caught up.
+    if (now <= *scriptDeadline_) draw();
+    std::this_thread::sleep_until(*scriptDeadline_);
+}
+
+}  // namespace holiday

@@ -1,0 +1,76 @@
+// Runs the game in the desktop window. In free play real time drives the
+// game: every animation interval one frame is stepped, then the frame is
+// drawn and shown. While a script plays, the script is the only input: its
+// frames are held to real time, each drawn as it is stepped, and the window
+// still answers closing, full screen and screenshots.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "platform/window/desktop_window.h"
+#include "platform/window/frame_pacer.h"
+#include "platform/window/frame_renderer.h"
+#include "platform/window/window_input.h"
+
+namespace holiday {
+
+class GameSession;
+class ScriptPlayer;
+
+class WindowLoop {
+public:
+    // Screenshots (F12, the script's `screenshot` lines) go to `screenshotDir`.
+    WindowLoop(DesktopWindow& window, GameSession& session, std::filesystem::path screenshotDir);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    // Until the window is closed or the game ends; the event log is written
+    // to `events` as it fills, one JSON line per event.
+    void play(std::ostream& events);
+    // Lets `player` drive the game in this window.
+    void attachTo(ScriptPlayer& player);
+
+    // Draws the current frame and writes it as a PNG.
+    bool screenshot(const std::filesystem::path& file);
+    bool isClosed() const { return closed_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void handleEvents(bool gameInput);
+    void act(WindowAction action);
+    void draw();
+    void scriptFrame();
+    bool videoPlaying() const;
+    std::optional<double> videoProgress() const;
+    void close();
+
+    // The player's input, into the session.
+    class SessionInput final : public InputSink {
+    public:
+        explicit SessionInput(GameSession& session) : session_(session) {}
+        void touch(engine::TouchPhase phase, engine::Vec2 designPoint) override;
+        void key(engine::KeyCode key, bool pressed) override;
+        void enterBackground() override;
+        void enterForeground() override;
+
+    private:
+        GameSession& session_;
+    };
+
+    DesktopWindow& window_;
+    GameSession& session_;
+    FrameRenderer renderer_;
+    SessionInput sink_;
+    WindowInput input_;
+    FramePacer pacer_;
+    std::filesystem::path screenshotDir_;
+    bool closed_ = false;
+    std::optional<Clock::time_point> scriptDeadline_;  // when the script's current frame is due
+};
+
+}  // namespace holiday
