@@ -54,6 +54,8 @@ protected:
     int height() const { return static_cast<int>(frame_.height); }
     engine::Color4B pixel(int x, int y) const;
 
+    holiday::FrameRenderer& frames() { return offscreen_->frames(); }
+
     // A sprite of a picture in the test folder, added to the scene.
     engine::Node* sprite(const std::string& picture, engine::Vec2 position, int z = 0);
 

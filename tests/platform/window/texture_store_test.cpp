@@ -1,0 +1,138 @@
+// Textures made once per picture, without their clear margins; engine-made
+// pixels replaced by new versions and dropped once no longer drawn.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "platform/window/sdl_textures.h"
+#include "tests/platform/window/render_fixture.h"
+
+namespace window_tests {
+namespace {
+
+engine::Image image(int w, int h, const std::function<engine::Color4B(int, int)>& fill) {
+    engine::Image out{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4))};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const engine::Color4B c = fill(x, y);
+            std::uint8_t* p = &out.rgba[static_cast<std::size_t>((y * w + x) * 4)];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    }
+    return out;
+}
+
+struct Part {
+    const char* name;
+    std::function<engine::Color4B(int, int)> fill;
+    SDL_Rect expected;
+};
+
+TEST(VisiblePart, IsTheDrawingGrownByTheMarginWithinThePicture) {
+    const Part parts[] = {
+        {"all clear", [](int, int) { return kClear; }, {0, 0, 0, 0}},
+        {"all solid", [](int, int) { return kRed; }, {0, 0, 10, 8}},
+        {"one dot", [](int x, int y) { return x == 3 && y == 4 ? kRed : kClear; }, {2, 3, 3, 3}},
+        {"corner dot", [](int x, int y) { return x == 0 && y == 0 ? kRed : kClear; }, {0, 0, 2, 2}},
+        {"faint", [](int x, int) { return x >= 5 ? engine::Color4B{0, 0, 0, 1} : kClear; }, {4, 0, 6, 8}},
+    };
+    for (const Part& part : parts) {
+        const SDL_Rect r = holiday::visiblePart(image(10, 8, part.fill), 1);
+        EXPECT_EQ(r.x, part.expected.x) << part.name;
+        EXPECT_EQ(r.y, part.expected.y) << part.name;
+        EXPECT_EQ(r.w, part.expected.w) << part.name;
+        EXPECT_EQ(r.h, part.expected.h) << part.name;
+    }
+}
+
+class TextureStoreTest : public RenderTest {
+protected:
+    holiday::TextureStore& store() { return frames().textures(); }
+    static engine::TextureRef picture(std::string_view name) { return {engine::TextureRef::Kind::Picture, name}; }
+};
+
+TEST_F(TextureStoreTest, APictureIsLoadedOnceAndKeptWithoutItsMargins) {
+    writeImage(pictures() / "dot.png", 100, 80, [](int x, int y) { return x >= 40 && x < 50 && y >= 20 && y < 30 ? kRed : kClear; });
+    writeImage(pictures() / "solid.png", 30, 20, [](int, int) { return kRed; });
+    const holiday::TextureEntry* dot = store().find(picture("dot.png"));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(store().find(picture("dot.png")), dot);
+    EXPECT_EQ(store().pictureCount(), 1u);
+    EXPECT_TRUE(dot->isTrimmed());
+    EXPECT_EQ(dot->kept.x, 39);
+    EXPECT_EQ(dot->kept.w, 12);
+    EXPECT_FLOAT_EQ(dot->keptUv().u0, 0.39f);
+    EXPECT_FLOAT_EQ(dot->keptUv().v1, 31.0f / 80);
+    EXPECT_FALSE(dot->opaque);
+    int w = 0, h = 0;
+    SDL_QueryTexture(dot->texture.get(), nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 12);
+    EXPECT_EQ(h, 12);
+
+    const holiday::TextureEntry* solid = store().find(picture("solid.png"));
+    ASSERT_NE(solid, nullptr);
+    EXPECT_FALSE(solid->isTrimmed());
+    EXPECT_TRUE(solid->opaque);
+}
+
+TEST_F(TextureStoreTest, MissingAndInvisiblePicturesGiveNothingAndAreNotRetried) {
+    writeImage(pictures() / "clear.png", 16, 16, [](int, int) { return kClear; });
+    EXPECT_EQ(store().find(picture("nowhere.png")), nullptr);
+    EXPECT_EQ(store().find(picture("nowhere.png")), nullptr);
+    EXPECT_EQ(store().find(picture("clear.png")), nullptr);
+    EXPECT_EQ(store().pictureCount(), 2u);
+    EXPECT_EQ(store().find(engine::TextureRef{}), nullptr);
+    EXPECT_NE(store().find(engine::TextureRef{engine::TextureRef::Kind::SoftDot, {}}), nullptr);
+}
+
+// A node showing pixels of its own, as a label does with its text picture.
+class PixelsNode final : public engine::Node {
+public:
+    engine::Image pixels;
+    std::uint64_t version = 1;
+    void draw(engine::Canvas& canvas, const engine::AffineTransform& world) const override {
+        std::array<engine::Vertex, 6> quad;
+        engine::appendQuad(quad, world, {static_cast<float>(pixels.width), static_cast<float>(pixels.height)},
+                           engine::Rect{0, 0, 1, 1}, kWhite);
+        canvas.drawTriangles(engine::TextureRef{engine::TextureRef::Kind::Image, {}, &pixels, version}, quad,
+                             engine::BlendMode::Alpha);
+    }
+};
+
+TEST_F(TextureStoreTest, EngineMadePixelsAreCopiedOncePerVersionAndDroppedWhenNoLongerDrawn) {
+    engine::RefPtr<PixelsNode> node(new PixelsNode());
+    node->release();  // the RefPtr holds the only reference
+    node->pixels = image(40, 20, [](int, int) { return kRed; });
+    node->setPosition(500, 300);
+    scene()->addChild(node.get());
+    render();
+    EXPECT_TRUE(near(at({520, 310}), kRed));
+    // New pixels under the same version are not looked at again...
+    node->pixels = image(40, 20, [](int, int) { return kBlue; });
+    render();
+    EXPECT_TRUE(near(at({520, 310}), kRed));
+    // ...a new version is.
+    node->version = 2;
+    render();
+    EXPECT_TRUE(near(at({520, 310}), kBlue));
+    EXPECT_EQ(store().imageCount(), 1u);
+    node->setVisible(false);
+    render();
+    EXPECT_EQ(store().imageCount(), 0u);
+    const engine::Image empty{};
+    EXPECT_EQ(store().find(engine::TextureRef{engine::TextureRef::Kind::Image, {}, &empty, 1}), nullptr);
+}
+
+TEST(SoftDot, IsOpaqueAtTheCentreAndClearAtTheRim) {
+    const engine::Image dot = holiday::makeSoftDot(32);
+    const auto alpha = [&](int x, int y) { return dot.rgba[static_cast<std::size_t>((y * 32 + x) * 4 + 3)]; };
+    EXPECT_GT(alpha(16, 16), 250);
+    EXPECT_EQ(alpha(0, 0), 0);
+    EXPECT_EQ(alpha(31, 16) < 20, true);
+    EXPECT_GT(alpha(16, 16), alpha(24, 16));
+}
+
+}  // namespace
+}  // namespace window_tests

@@ -1,0 +1,171 @@
+// The window's events as the game receives them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <variant>
+#include <vector>
+
+#include "platform/window/window_input.h"
+#include "tests/support/engine_fixture.h"
+
+namespace holiday {
+namespace {
+
+struct Touched {
+    engine::TouchPhase phase;
+    engine::Vec2 at;
+};
+struct Keyed {
+    engine::KeyCode key;
+    bool pressed;
+    bool operator==(const Keyed&) const = default;
+};
+enum class Life { Background, Foreground };
+
+class RecordingSink final : public InputSink {
+public:
+    void touch(engine::TouchPhase phase, engine::Vec2 designPoint) override { touches.push_back({phase, designPoint}); }
+    void key(engine::KeyCode key, bool pressed) override { keys.push_back({key, pressed}); }
+    void enterBackground() override { life.push_back(Life::Background); }
+    void enterForeground() override { life.push_back(Life::Foreground); }
+    std::vector<Touched> touches;
+    std::vector<Keyed> keys;
+    std::vector<Life> life;
+};
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 which) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = which;
+    return e;
+}
+
+// A 1280 x 720 device frame: the design screen is stretched over it.
+class WindowInputTest : public ::testing::Test {
+protected:
+    WindowAction send(const SDL_Event& e, engine::Vec2 scale = {1, 1}, bool gameInput = true) {
+        return input.handle(e, scale, gameInput);
+    }
+    testing_support::EngineHarness harness{{1280, 720}};
+    RecordingSink sink;
+    WindowInput input{sink};
+};
+
+TEST_F(WindowInputTest, TheLeftButtonIsTheSingleTouchInDesignPoints) {
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
+    send(mouseMotion(1280, 720));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));  // a second press while held: ignored
+    send(mouseButton(SDL_MOUSEBUTTONUP, 0, 0));
+    send(mouseMotion(5, 5));                         // moving with no button: nothing
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT));
+    ASSERT_EQ(sink.touches.size(), 3u);
+    EXPECT_EQ(sink.touches[0].phase, engine::TouchPhase::Began);
+    EXPECT_FLOAT_EQ(sink.touches[0].at.x, 512);
+    EXPECT_FLOAT_EQ(sink.touches[0].at.y, 384);
+    EXPECT_EQ(sink.touches[1].phase, engine::TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(sink.touches[1].at.x, 1024);
+    EXPECT_FLOAT_EQ(sink.touches[1].at.y, 0);
+    EXPECT_EQ(sink.touches[2].phase, engine::TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(sink.touches[2].at.y, 768);
+    EXPECT_FALSE(input.isTouching());
+}
+
+TEST_F(WindowInputTest, WindowUnitsBecomePixelsOnAScaledWindow) {
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 320, 180), {2, 2});
+    ASSERT_EQ(sink.touches.size(), 1u);
+    EXPECT_FLOAT_EQ(sink.touches[0].at.x, 512);
+    EXPECT_FLOAT_EQ(sink.touches[0].at.y, 384);
+}
+
+TEST_F(WindowInputTest, ATouchIsCancelledWhenTheGameLosesTheHand) {
+    struct Case {
+        const char* name;
+        std::function<void()> interrupt;
+    };
+    const Case cases[] = {
+        {"focus lost", [this] { send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)); }},
+        {"minimised", [this] { send(windowEvent(SDL_WINDOWEVENT_MINIMIZED)); }},
+        {"video started", [this] { send(mouseMotion(100, 100), {1, 1}, false); }},
+    };
+    for (const Case& c : cases) {
+        sink.touches.clear();
+        send(windowEvent(SDL_WINDOWEVENT_RESTORED));
+        send(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
+        c.interrupt();
+        send(mouseButton(SDL_MOUSEBUTTONUP, 700, 400));
+        ASSERT_EQ(sink.touches.size(), 2u) << c.name;
+        EXPECT_EQ(sink.touches[1].phase, engine::TouchPhase::Cancelled) << c.name;
+        EXPECT_FLOAT_EQ(sink.touches[1].at.x, 512) << c.name;
+    }
+    // While the game does not take input, presses do not reach it.
+    sink.touches.clear();
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360), {1, 1}, false);
+    EXPECT_TRUE(sink.touches.empty());
+}
+
+TEST_F(WindowInputTest, EscapeAndBackspaceAreTheBackKeyPressedAndReleased) {
+    send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1));  // auto-repeat
+    send(keyEvent(SDL_KEYUP, SDLK_ESCAPE));
+    send(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
+    send(keyEvent(SDL_KEYUP, SDLK_BACKSPACE));
+    send(keyEvent(SDL_KEYUP, SDLK_a));
+    const std::vector<Keyed> expected{{engine::KeyCode::Escape, true}, {engine::KeyCode::Escape, false},
+                                      {engine::KeyCode::Back, true}, {engine::KeyCode::Back, false}};
+    EXPECT_EQ(sink.keys, expected);
+    // A press the game did not get is not released to it either.
+    sink.keys.clear();
+    send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE), {1, 1}, false);
+    send(keyEvent(SDL_KEYUP, SDLK_ESCAPE));
+    EXPECT_TRUE(sink.keys.empty());
+}
+
+TEST_F(WindowInputTest, MinimiseAndRestoreSendTheAppToTheBackgroundAndBackOnce) {
+    send(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(input.isMinimised());
+    send(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    send(windowEvent(SDL_WINDOWEVENT_MAXIMIZED));
+    EXPECT_EQ(sink.life, (std::vector<Life>{Life::Background, Life::Foreground}));
+}
+
+TEST_F(WindowInputTest, TheWindowKeepsItsOwnEvents) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(send(quit), WindowAction::Quit);
+    EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_CLOSE)), WindowAction::Quit);
+    EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)), WindowAction::Resized);
+    EXPECT_EQ(send(keyEvent(SDL_KEYDOWN, SDLK_F11)), WindowAction::ToggleFullscreen);
+    EXPECT_EQ(send(keyEvent(SDL_KEYDOWN, SDLK_F12), {1, 1}, false), WindowAction::Screenshot);
+    EXPECT_EQ(send(keyEvent(SDL_KEYDOWN, SDLK_F12, 1)), WindowAction::None);
+    EXPECT_TRUE(sink.keys.empty());
+}
+
+}  // namespace
+}  // namespace holiday
