@@ -34,8 +34,9 @@ screenshot smoke
 dump
 SCRIPT
 
+# HOLIDAY_SMOKE_PRELOAD: libraries kept loaded for the leak checker (sanitizer builds).
 status=0
-DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$program" --script "$work/smoke.script" \
+DISPLAY=":$display" SDL_AUDIODRIVER=dummy LD_PRELOAD="${HOLIDAY_SMOKE_PRELOAD:-}" "$program" --script "$work/smoke.script" \
   --screenshot-dir "$work/shots" --data-dir "$work/data" --seed 1 >"$work/out" 2>"$work/err" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "the program ended with status $status:"; cat "$work/err"; exit 1
