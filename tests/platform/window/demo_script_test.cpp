@@ -56,14 +56,13 @@ TEST(DemoScript, WalksThroughTheScreensItNamesWithAScreenshotOfEach) {
         {"push", "PlayArea_NewScreen"},      {"pop", "PlayArea_NewScreen"},
         {"push", "Exit_PopUp_Ad_View"},      {"pop", "Exit_PopUp_Ad_View"},
         {"replace", "Loading_Screen"},       {"replace", "activity"},
-        {"push", "Exit_PopUp_Ad_View"}};
-    ASSERT_GE(changes.size(), expected.size());
+        {"push", "Exit_PopUp_Ad_View"},      {"pop", "Exit_PopUp_Ad_View"},
+        {"replace", "LevelScreenScrollNew"}};
+    ASSERT_EQ(changes.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(changes[i].op, expected[i].first) << i;
         EXPECT_EQ(changes[i].scene, expected[i].second) << i;
     }
-    // It ends on the level list.
-    EXPECT_NE(run.out().find("\"class\":\"LevelScreenScrollNew\""), std::string::npos);
 
     const std::vector<std::string> names = screenshotNames(script);
     ASSERT_GE(names.size(), 10u);

@@ -32,6 +32,12 @@ tap 512 384
 back
 screenshot smoke
 dump
+# An interstitial brings the menu; its back key ends the app, and so the run.
+host isLoadinterstitialAd YES
+wait 6
+back
+wait 60
+events
 SCRIPT
 
 # HOLIDAY_SMOKE_PRELOAD: libraries kept loaded for the leak checker (sanitizer builds).
@@ -42,6 +48,7 @@ if [ "$status" -ne 0 ]; then
   echo "the program ended with status $status:"; cat "$work/err"; exit 1
 fi
 grep -q '"class":"Loading_Screen_Tovani"' "$work/out" || { echo "no splash in the dump:"; cat "$work/out"; exit 1; }
+grep -q '"ev":"scene","op":"end"' "$work/out" || { echo "the menu's back key did not end the app:"; cat "$work/out"; exit 1; }
 shot="$work/shots/smoke.png"
 [ -f "$shot" ] || { echo "no screenshot written:"; cat "$work/err"; exit 1; }
 # A blank 1024 x 768 frame packs into a few kilobytes; the splash into hundreds.
