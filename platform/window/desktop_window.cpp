@@ -17,6 +17,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, std::strin
         whyNot = SDL_GetError();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(desktop->window_.get(), kMinimumSide, kMinimumSide);
     desktop->renderer_.reset(
         SDL_CreateRenderer(desktop->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!desktop->renderer_) {

@@ -13,6 +13,8 @@ namespace holiday {
 class DesktopWindow {
 public:
     static constexpr const char* kTitle = "Holiday activities";
+    // The smallest window the player can drag it to (as --window allows).
+    static constexpr int kMinimumSide = 64;
 
     // Initialises SDL video and opens the window; null, with the reason in
     // `whyNot`, when there is no display.

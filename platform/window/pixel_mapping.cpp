@@ -6,21 +6,20 @@
 namespace holiday {
 namespace {
 
-// Far beyond any output; keeps the conversion to int defined for wild rectangles.
 constexpr float kPixelLimit = 1e7f;
 
-int pixelEdge(float value) {
-    if (!std::isfinite(value)) return value > 0 ? static_cast<int>(kPixelLimit) : -static_cast<int>(kPixelLimit);
+}  // namespace
+
+int roundToPixel(float value) {
+    if (std::isnan(value)) return 0;
     return static_cast<int>(std::lround(std::clamp(value, -kPixelLimit, kPixelLimit)));
 }
-
-}  // namespace
 
 SDL_Rect PixelMapping::toPixelRect(const engine::Rect& designRect) const {
     const engine::Vec2 topLeft = toPixels({designRect.minX(), designRect.maxY()});
     const engine::Vec2 bottomRight = toPixels({designRect.maxX(), designRect.minY()});
-    const int left = pixelEdge(topLeft.x), top = pixelEdge(topLeft.y);
-    const int right = pixelEdge(bottomRight.x), bottom = pixelEdge(bottomRight.y);
+    const int left = roundToPixel(topLeft.x), top = roundToPixel(topLeft.y);
+    const int right = roundToPixel(bottomRight.x), bottom = roundToPixel(bottomRight.y);
     return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 

@@ -9,6 +9,10 @@
 
 namespace holiday {
 
+// The nearest whole pixel, held within +-1e7 (far beyond any output) so
+// that wild coordinates still give sane integers; not-a-number gives 0.
+int roundToPixel(float value);
+
 struct PixelMapping {
     engine::Size design{1024, 768};
     engine::Size output{1024, 768};

@@ -47,7 +47,7 @@ std::optional<Span> copySpan(float low, float high, float from, float to, bool m
     const float scale = (high - low) / (to - from);
     const float p = mirrored ? high - (b - from) * scale : low + (a - from) * scale;
     const float q = mirrored ? high - (a - from) * scale : low + (b - from) * scale;
-    const int dstFrom = static_cast<int>(std::lround(p)), dstTo = static_cast<int>(std::lround(q));
+    const int dstFrom = roundToPixel(p), dstTo = roundToPixel(q);
     return Span{static_cast<int>(a) - keptFrom, static_cast<int>(b - a), dstFrom, dstTo - dstFrom};
 }
 
@@ -98,9 +98,8 @@ void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const
 bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engine::BlendMode blend) {
     if (texture == nullptr) {
         flushTriangles(texture, blend);
-        const int left = static_cast<int>(std::lround(quad.left)), top = static_cast<int>(std::lround(quad.top));
-        const SDL_Rect rect{left, top, static_cast<int>(std::lround(quad.right)) - left,
-                            static_cast<int>(std::lround(quad.bottom)) - top};
+        const int left = roundToPixel(quad.left), top = roundToPixel(quad.top);
+        const SDL_Rect rect{left, top, roundToPixel(quad.right) - left, roundToPixel(quad.bottom) - top};
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
         SDL_SetRenderDrawColor(renderer_, byte(quad.r), byte(quad.g), byte(quad.b), byte(quad.a));
         if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(renderer_, &rect);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include "engine/scene/director.h"
 #include "engine/scene/draw_order.h"
@@ -266,6 +268,28 @@ TEST_F(RenderPixels, APictureMostlyClearShowsItsDrawingInPlaceUprightOrTurned) {
         EXPECT_TRUE(near(at(s->convertToWorldSpace({100, 100})), kBlack)) << rotation;
         EXPECT_TRUE(near(at(s->convertToWorldSpace({160, 130})), kBlack)) << rotation;
         EXPECT_TRUE(near(at(s->convertToWorldSpace({140, 160})), kBlack)) << rotation;
+    }
+}
+
+TEST_F(RenderPixels, WildPlacesAndScalesAreHarmless) {
+    writeImage(pictures() / "red.png", 100, 50, [](int, int) { return kRed; });
+    writeImage(pictures() / "blue.png", 100, 50, [](int, int) { return kBlue; });
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 1e30f;
+    for (const auto& place : std::vector<std::function<void(Node&)>>{
+             [&](Node& n) { n.setPosition(huge, -huge); },
+             [&](Node& n) { n.setScale(huge); },
+             [&](Node& n) { n.setScale(huge), n.setRotation(33); },
+             [&](Node& n) { n.setPosition(nan, 10); },
+             [&](Node& n) { n.setRotation(nan); },
+             [&](Node& n) { n.setScale(1e-30f); },
+         }) {
+        scene()->removeAllChildren();
+        Node* wild = sprite("blue.png", {512, 384});
+        place(*wild);
+        sprite("red.png", {100, 100}, 1);
+        render();
+        EXPECT_TRUE(near(at({100, 100}), kRed));
     }
 }
 
