@@ -33,6 +33,9 @@ class Dressup : public app::ActivityScreen, public VantixRewardListener, public 
     bool onTouchBegan(engine::Touch& touch, engine::Event& event) override;
     void onTouchMoved(engine::Touch& touch, engine::Event& event) override;
     void onTouchEnded(engine::Touch& touch, engine::Event& event) override;
+    // The activity back key; an open unlock popup is put away first, or it
+    // would cover the exit popup while the paused game cannot shrink it.
+    void onKeyReleased(engine::KeyCode key) override;
 
     void onRewardAdLoaded() override {}
     void onRewardAdFailedToLoad() override {}
@@ -115,4 +118,5 @@ class Dressup : public app::ActivityScreen, public VantixRewardListener, public 
     // unlock popup (dressup_unlock.cpp)
     void openUnlockPopup();
     void closeUnlockPopup();
+    void putAwayUnlockPopup();
 };

@@ -2,6 +2,7 @@
 // scale 0 until a badged item is chosen.
 #include "activities/dressup/dressup.h"
 
+#include "app/globals.h"
 #include "bridge/vantix.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
@@ -81,6 +82,18 @@ void Dressup::openUnlockPopup() {
 
 void Dressup::closeUnlockPopup() {
     unlockPopup->runAction(engine::Sequence::create(popTo(kCloseTime, 0), engine::Hide::create()));
+}
+
+void Dressup::putAwayUnlockPopup() {
+    unlockPopup->stopAllActions();
+    unlockPopup->setScale(0);
+    unlockPopup->setPosition(0, 0);
+    unlockPopup->setVisible(false);
+}
+
+void Dressup::onKeyReleased(engine::KeyCode key) {
+    if (open_check == 0) putAwayUnlockPopup();
+    ActivityScreen::onKeyReleased(key);
 }
 
 void Dressup::OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

@@ -260,6 +260,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, DressupRewardAfterLeaving,
                          ::testing::Values(Leave::ToAnotherActivity,
                                            Leave::ToAScreenThatKeepsTheListener));
 
+// Under the paused game the unlock popup could not shrink away, and its
+// backdrop would keep every touch from the exit popup's buttons.
+TEST_F(DressupUnlock, TheBackKeyPutsAnOpenUnlockPopupAwayForTheExitPopup) {
+    openWithIconsIn();
+    tapLockedItem(kHat);
+    waitForPopup();
+    engine().pressKey();
+    EXPECT_TRUE(popupClosed());
+    EXPECT_FALSE(screen->unlockPopup->isVisible());
+    EXPECT_EQ(open_check, 1);
+    engine().tap({600.59f, 238});  // the exit popup's no button
+    EXPECT_EQ(open_check, 0);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+    takeEffects();
+    engine().tap(thirdSlot(kHat));
+    waitForPopup();
+    EXPECT_TRUE(popupOpen());
+}
+
 TEST_F(DressupTest, TheBackKeyOpensTheExitPopupOverThePausedGame) {
     openWithIconsIn();
     engine().pressKey();
