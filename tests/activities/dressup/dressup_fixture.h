@@ -7,6 +7,7 @@
 
 #include "activities/dressup/dressup.h"
 #include "activities/dressup/dressup_layout.h"
+#include "app/globals.h"
 #include "engine/scene/sprite.h"
 #include "tests/support/game_fixture.h"
 
@@ -40,15 +41,37 @@ class DressupTest : public testing_support::GameTest {
         engine().tap(iconPlace(c));
         engine().advance(1.1);
     }
-    void tapAt(const engine::Node* node) { engine().tap(node->getPosition()); }
-
-    // Where the thumbnail is now, in design points.
-    engine::Vec2 placeOf(int c, int item) const {
-        return screen->thumbnails[c][item]->getPosition();
-    }
     bool parked(const engine::Node* node) const { return node->getPositionX() >= 1100; }
 
     Dressup* screen = nullptr;
+};
+
+// The unlock popup's buttons when it is open.
+inline constexpr engine::Vec2 kWatch{414, 210};
+inline constexpr engine::Vec2 kClose{660, 560};
+
+// Scenes with a loaded video reported: items 3 to 10 are locked.
+class DressupUnlock : public DressupTest {
+  protected:
+    void SetUp() override {
+        DressupTest::SetUp();
+        LockManage = true;
+    }
+    // Opens the category and taps its locked item 3 (slot 3 of the first page).
+    void tapLockedItem(int category) {
+        openCategory(category);
+        takeEffects();
+        engine().tap(thirdSlot(category));
+    }
+    static engine::Vec2 thirdSlot(int category) {
+        if (category == kCloth) return point(kClothSlots[3]);
+        return {category == kHat ? 925.0f : 928.0f, 355};
+    }
+    void waitForPopup() { engine().advance(0.55); }
+    bool popupOpen() const {
+        return screen->unlockPopup->isVisible() && screen->unlockPopup->getScaleX() == 1.0f;
+    }
+    bool popupClosed() const { return screen->unlockPopup->getScaleX() == 0.0f; }
 };
 
 // Expects the node at the design point, within a hundredth of a point.
