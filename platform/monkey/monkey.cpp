@@ -1,6 +1,7 @@
 #include "platform/monkey/monkey.h"
 
 #include <array>
+#include <map>
 #include <random>
 #include <string>
 
@@ -31,10 +32,18 @@ public:
         else if (kind < 70) hostAnswer();
         else if (kind < 74) reward();
         else if (kind < 76) backgroundAndBack();
+        else if (kind < 77 && pick(10) == 0) relaunch();
         else wait();
-        if (session_.log().size() > 4096) session_.log().take();  // nobody reads the monkey's log
+        if (session_.log().size() > 4096) tallyScreens();
     }
     std::uint64_t relaunches() const { return relaunches_; }
+
+    // How often each screen was opened, from the log's scene events (the rest
+    // of the log is dropped: nobody reads the monkey's log).
+    const std::map<std::string, std::uint64_t>& screensReached() {
+        tallyScreens();
+        return screens_;
+    }
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -77,11 +86,25 @@ private:
         session_.runFrames(static_cast<std::uint64_t>(1 + pick(10)));
         session_.enterForeground();
     }
+    // The player kills the app and starts it again: a fresh launch on the data
+    // the last run left.
+    void relaunch() {
+        ++relaunches_;
+        session_.launch();
+    }
     void wait() { session_.runFrames(static_cast<std::uint64_t>(1 + pick(pick(4) == 0 ? 240 : 30))); }
+
+    void tallyScreens() {
+        for (const Json& event : session_.log().take()) {
+            const std::string op = event.value("op", "");
+            if (event.value("ev", "") == "scene" && op != "pop" && op != "end") ++screens_[event.value("scene", "")];
+        }
+    }
 
     GameSession& session_;
     std::mt19937_64 random_;
     std::uint64_t relaunches_ = 0;
+    std::map<std::string, std::uint64_t> screens_;
 };
 
 }  // namespace
@@ -97,7 +120,9 @@ int runMonkey(GameSession& session, std::uint64_t events, std::optional<std::uin
     log.flush();
     Monkey monkey(session, used);
     for (std::uint64_t i = 0; i < events; ++i) monkey.playOne();
-    log << "monkey played " << events << " events, " << monkey.relaunches() << " relaunches\n";
+    log << "monkey played " << events << " events, " << monkey.relaunches() << " relaunches; screens opened:";
+    for (const auto& [screen, count] : monkey.screensReached()) log << ' ' << (screen.empty() ? "-" : screen) << '=' << count;
+    log << '\n';
     return 0;
 }
 
