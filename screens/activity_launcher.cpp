@@ -1,5 +1,6 @@
 #include "screens/activity_launcher.h"
 
+#include "activities/dressup/dressup.h"
 #include "activities/placeholder/placeholder_activity.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -15,7 +16,7 @@ engine::Scene* createActivityScene(int number) {
         case 4: return PlaceholderActivity::createScene(4);
         case 5: return PlaceholderActivity::createScene(5);
         case 6: return PlaceholderActivity::createScene(6);
-        case 7: return PlaceholderActivity::createScene(7);
+        case 7: return Dressup::createScene();
         default: return nullptr;
     }
 }

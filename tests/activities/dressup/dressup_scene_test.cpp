@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "engine/storage/user_default.h"
+#include "screens/activity_launcher.h"
 #include "screens/coin_panal.h"
 #include "tests/activities/dressup/dressup_fixture.h"
 
@@ -47,6 +48,12 @@ TEST_F(DressupTest, OpensWearingHatNineClothTwoBagFiveShoesTenAndNoGoggles) {
     }
     expectAt(screen->necklace, {507.00946f, 330.088989f});
     expectAt(screen->panel, {1200, 345});
+}
+
+TEST_F(DressupTest, ActivitySevenIsTheDressUp) {
+    screen = open<Dressup>(screens::createActivityScene(7));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(runningClass(), "Dressup");
 }
 
 TEST_F(DressupTest, StateFieldsStartAtTheirInitialValues) {
