@@ -6,6 +6,7 @@
 #include "engine/actions/move_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
+#include "screens/screen_parts.h"
 
 using namespace dressup;
 
@@ -43,23 +44,21 @@ engine::Vec2 Dressup::scaled(Place place) const {
 
 // Every node of the scene sits at z 0, so the order of adding is the draw order.
 engine::Sprite* Dressup::addSprite(std::string_view picture, Place place) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(scaled(place));
-    sprite->setScale(sx, sy);
-    addChild(sprite);
-    return sprite;
+    return screens::addSprite(this, picture, scaled(place), sx, sy);
 }
 
 void Dressup::addScenery() {
     background = addSprite(kBackground, kScreenCentre);
     for (int c = kFirstCategory; c <= kLastCategory; ++c) {
-        icons[c] = addSprite(numbered(kIconPattern, c), {kIconStartX, kLooks[c].iconY});
+        icons[c] =
+            addSprite(screens::numberedName(kIconPattern, c), {kIconStartX, kLooks[c].iconY});
     }
     girlShadow = addSprite(kGirlShadow, kGirlPlace);
     girl = addSprite(kGirl, kGirlPlace);
     for (int c = kFirstCategory; c <= kLastCategory; ++c) {
         const CategoryLook& look = kLooks[c];
-        wornItems[c] = addSprite(numbered(look.wornPattern, look.firstWorn), look.wornPlace);
+        wornItems[c] =
+            addSprite(screens::numberedName(look.wornPattern, look.firstWorn), look.wornPlace);
         wornItems[c]->setVisible(look.wornAtStart);
     }
     necklace = addSprite(kNecklace, kNecklacePlace);
@@ -73,8 +72,8 @@ void Dressup::addWardrobe() {
     }
     for (const int c : kThumbnailAddOrder) {
         for (int i = kFirstItem; i <= kLastItem; ++i) {
-            thumbnails[c][i] =
-                addSprite(numbered(kLooks[c].thumbPattern, i), {kParkedX, kLooks[c].thumbParkedY});
+            thumbnails[c][i] = addSprite(screens::numberedName(kLooks[c].thumbPattern, i),
+                                         {kParkedX, kLooks[c].thumbParkedY});
         }
     }
     // Pictures drawn a little large for their slots.
@@ -94,7 +93,7 @@ Place flyHome(int category, int item) {
 // Cloth flies the worn picture; hat and bag fly their thumbnails.
 std::string flyPicture(int category, int item) {
     const CategoryLook& look = kLooks[category];
-    return numbered(category == kCloth ? look.wornPattern : look.thumbPattern, item);
+    return screens::numberedName(category == kCloth ? look.wornPattern : look.thumbPattern, item);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
+#include "screens/screen_parts.h"
 
 using namespace dressup;
 
@@ -34,7 +35,7 @@ void Dressup::onTouchEnded(engine::Touch& touch, engine::Event&) {
 }
 
 bool Dressup::hits(const engine::Node* node) const {
-    return node->getBoundingBox().containsPoint(touchPoint);
+    return screens::hits(node, touchPoint);
 }
 
 // Each test looks at one node where it is now, so one touch may act on more
@@ -204,7 +205,7 @@ void Dressup::change() {
     app::playEffect(app::sounds::kColoringSelected);
     const int c = currentCategory;
     if (isCategory(c)) {
-        wornItems[c]->setTexture(numbered(kLooks[c].wornPattern, selectedItem[c]));
+        wornItems[c]->setTexture(screens::numberedName(kLooks[c].wornPattern, selectedItem[c]));
         wornItems[c]->setVisible(true);
         burstParticles(c);
         rendomsound();

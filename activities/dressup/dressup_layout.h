@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace dressup {
@@ -35,14 +34,6 @@ struct Place {
     double x = 0;
     double y = 0;
 };
-
-// "pattern" with its "%d" replaced by n.
-inline std::string numbered(std::string_view pattern, int n) {
-    std::string name(pattern);
-    if (const auto at = name.find("%d"); at != std::string::npos)
-        name.replace(at, 2, std::to_string(n));
-    return name;
-}
 
 inline constexpr std::string_view kBackground = "dress_up_view_bg.png";
 inline constexpr std::string_view kIconPattern = "dress_up_view_icon_%d.png";
