@@ -63,8 +63,8 @@ constexpr int rowPageIndex(int row) { return row - 1; }
 
 struct RowLayout {
     Pattern thumbnail;
-    bool onePicture;  // every item shows the pattern's prefix alone
     std::array<engine::Vec2, kRowItems> slots;
+    bool onePicture;  // every item shows the pattern's prefix alone
     int pageCount;
     std::array<Page, 3> pages;
 };

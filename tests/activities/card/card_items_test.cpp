@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"Text2", kText, 0, 2, &Cardmakingview::cardText, "card_making_view_card_text_2.png", "", {}, 0},
         ChoiceCase{"Flowers10", kFlowers, 2, 10, &Cardmakingview::cardFlowers, "card_making_view_card_flowers_10.png",
                    "flowerpartilce.plist", {315, 436}, 1}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ChoiceCase>& c) { return std::string(c.param.name); });
 
 TEST_F(CardItemsTest, AFrameHidesThePhotoAndThePhotoFollowsTheFrameChosenLast) {
     switchTo(kPhoto);

@@ -161,7 +161,9 @@ TEST_P(CardPageTableTest, TurnsToThePageOfTheTable) {
     EXPECT_EQ(card->rows[row].nextPage->getScaleX(), c.nextButtonAfter ? 1.0f : 0.0f);
     EXPECT_EQ(card->rows[row].previousPage->getScaleX(), c.previousButtonAfter ? 1.0f : 0.0f);
     EXPECT_EQ(visibleBadges(c.category), c.badgesAfter);
-    if (c.pageAfter >= 0) EXPECT_EQ(card->rowPage[rowPageIndex(row)], c.pageAfter);
+    if (c.pageAfter >= 0) {
+        EXPECT_EQ(card->rowPage[rowPageIndex(row)], c.pageAfter);
+    }
     for (int other = 0; other < kRowCount; ++other) {
         if (other == row) continue;
         EXPECT_TRUE(shownItems(kRowCategory[other]).empty()) << other;
@@ -183,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         PageCase{"PaperNext", kPaper, {}, true, true, {6, 7, 8, 9, 10}, false, true, {6, 7, 8, 9, 10}, -1},
         PageCase{"PaperPrevious", kPaper, {true}, false, true, {1, 2, 3, 4, 5}, true, false, {3, 4, 5}, -1}),
-    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PageCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace card_testing
