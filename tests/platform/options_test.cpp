@@ -1,0 +1,39 @@
+#include "platform/options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+holiday::ParsedOptions parse(std::vector<std::string> args) { return holiday::parseOptions(args, "/nowhere/holiday"); }
+
+TEST(Options, ReadsEveryOption) {
+    const auto p = parse({"--headless", "--script", "-", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--window",
+                          "1280x720", "--screenshot-dir", "/tmp/s", "--seed", "42"});
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.script, "-");
+    EXPECT_EQ(p.options.dataDir, "/tmp/d");
+    EXPECT_EQ(p.options.assetsDir, "/tmp/a");
+    EXPECT_EQ(p.options.window, (engine::Size{1280, 720}));
+    EXPECT_EQ(p.options.screenshotDir, std::filesystem::path("/tmp/s"));
+    EXPECT_EQ(p.options.seed, 42u);
+}
+
+TEST(Options, DefaultsToA1024By768WindowAndTheUsersDataFolder) {
+    const auto p = parse({});
+    ASSERT_TRUE(p.error.empty());
+    EXPECT_FALSE(p.options.headless);
+    EXPECT_EQ(p.options.window, (engine::Size{1024, 768}));
+    EXPECT_EQ(p.options.dataDir, holiday::defaultDataDir());
+    EXPECT_FALSE(p.options.dataDir.empty());
+}
+
+TEST(Options, RejectsBadValues) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--window", "1280"}, {"--window", "0x0"}, {"--seed", "-1"}, {"--monkey", "many"}, {"--script"},
+             {"--frobnicate"}, {"--script", "a", "--monkey", "3"}}) {
+        EXPECT_FALSE(parse(args).error.empty()) << args.front();
+    }
+}
+
+}  // namespace

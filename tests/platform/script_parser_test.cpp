@@ -1,0 +1,101 @@
+#include "platform/script/script_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using holiday::parseNumber;
+using holiday::parseScriptLine;
+
+TEST(ParseNumber, TakesTheUsualDecimalForms) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    for (const Case& c : {Case{"12", 12}, Case{"-3", -3}, Case{"+4.5", 4.5}, Case{".5", 0.5}, Case{"6.", 6},
+                          Case{"1e3", 1000}, Case{"2.5E-1", 0.25}, Case{"0x10", std::nullopt}, Case{"", std::nullopt},
+                          Case{"++1", std::nullopt}, Case{"1,5", std::nullopt}, Case{"nan", std::nullopt},
+                          Case{"inf", std::nullopt}, Case{"1e999", std::nullopt}, Case{"12px", std::nullopt}}) {
+        EXPECT_EQ(parseNumber(c.text), c.value) << c.text;
+    }
+}
+
+TEST(ParseScriptLine, ReadsEveryCommand) {
+    auto command = [](const char* line) {
+        const auto parsed = parseScriptLine(line);
+        EXPECT_TRUE(parsed.ok()) << line << ": " << parsed.error;
+        EXPECT_TRUE(parsed.command.has_value()) << line;
+        return *parsed.command;
+    };
+    EXPECT_DOUBLE_EQ(std::get<holiday::Wait>(command("wait 2.5")).seconds, 2.5);
+    EXPECT_EQ(std::get<holiday::Frames>(command("frames 30")).count, 30u);
+    const auto down = std::get<holiday::TouchAt>(command("  down   10  20.5  "));
+    EXPECT_EQ(down.step, holiday::TouchStep::Down);
+    EXPECT_EQ(down.point, (engine::Vec2{10, 20.5f}));
+    EXPECT_EQ(std::get<holiday::TouchAt>(command("move 1 2")).step, holiday::TouchStep::Move);
+    EXPECT_EQ(std::get<holiday::TouchAt>(command("up 1 2")).step, holiday::TouchStep::Up);
+    EXPECT_EQ(std::get<holiday::Tap>(command("tap 403 233 # the play button")).point, (engine::Vec2{403, 233}));
+    const auto drag = std::get<holiday::Drag>(command("drag 0 0 100 50"));
+    EXPECT_EQ(drag.moves, 20);
+    EXPECT_EQ(drag.to, (engine::Vec2{100, 50}));
+    EXPECT_EQ(std::get<holiday::Drag>(command("drag 0 0 100 50 5")).moves, 5);
+    EXPECT_TRUE(std::holds_alternative<holiday::Back>(command("back")));
+    EXPECT_TRUE(std::holds_alternative<holiday::Background>(command("background")));
+    EXPECT_TRUE(std::holds_alternative<holiday::Foreground>(command("foreground")));
+    EXPECT_EQ(std::get<holiday::Reward>(command("reward earned")).which, holiday::RewardCallback::Earned);
+    EXPECT_TRUE(std::holds_alternative<holiday::Dump>(command("dump")));
+    EXPECT_TRUE(std::holds_alternative<holiday::Events>(command("events")));
+    EXPECT_EQ(std::get<holiday::Screenshot>(command("screenshot menu-1")).name, "menu-1");
+}
+
+TEST(ParseScriptLine, HostValueIsTheRestOfTheLineAsItStands) {
+    struct Case {
+        const char* line;
+        const char* method;
+        const char* value;
+        bool missing;
+    };
+    for (const Case& c : {Case{"host isIconLoaded YES", "isIconLoaded", "YES", false},
+                          Case{"host bannerHeight  120", "bannerHeight", " 120", false},
+                          Case{"host isIconLoaded", "isIconLoaded", "", false},
+                          Case{"host Show_Level_call level 3 # of 7", "Show_Level_call", "level 3 # of 7", false},
+                          Case{"host bannerHeight --missing", "bannerHeight", "", true}}) {
+        const auto parsed = parseScriptLine(c.line);
+        ASSERT_TRUE(parsed.ok()) << c.line;
+        const auto& answer = std::get<holiday::HostAnswer>(*parsed.command);
+        EXPECT_EQ(answer.method, c.method) << c.line;
+        EXPECT_EQ(answer.value, c.value) << c.line;
+        EXPECT_EQ(answer.missing, c.missing) << c.line;
+    }
+}
+
+TEST(ParseScriptLine, BlankAndCommentLinesAreNothing) {
+    for (const char* line : {"", "   ", "# a comment", "   # indented", "\r"}) {
+        const auto parsed = parseScriptLine(line);
+        EXPECT_TRUE(parsed.ok()) << line;
+        EXPECT_FALSE(parsed.command.has_value()) << line;
+    }
+}
+
+TEST(ParseScriptLine, BadLinesSayWhatIsWrong) {
+    struct Case {
+        std::string line;
+        const char* message;
+    };
+    const std::string binary("tap 1 \x01\x02", 8);
+    for (const Case& c : {Case{"jump 1 2", "unknown command"}, Case{"tap 1", "needs 2 numbers"},
+                          Case{"tap 1 2 3", "takes 2 numbers"}, Case{"tap one 2", "is not a number"},
+                          Case{"wait", "takes 1 number"}, Case{"wait -1", "from 0"}, Case{"frames 1.5", "whole number"},
+                          Case{"drag 0 0 1 1 0", "moves"}, Case{"back now", "takes no arguments"},
+                          Case{"reward maybe", "loaded, failed or earned"}, Case{"host", "method name"},
+                          Case{"screenshot ../../etc/x", "only letters"}, Case{"screenshot", "one name"},
+                          Case{binary, "control or binary"}, Case{std::string(5000, 'a'), "longer than"}}) {
+        const auto parsed = parseScriptLine(c.line);
+        EXPECT_FALSE(parsed.ok()) << c.line;
+        EXPECT_NE(parsed.error.find(c.message), std::string::npos) << c.line << " -> " << parsed.error;
+    }
+}
+
+}  // namespace
