@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/main_thread_queue.h"
+#include "engine/base/random.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -135,6 +136,7 @@ void Director::reset() {
     scheduler_.unscheduleEverything();
     eventDispatcher_.removeAllEventListeners();
     MainThreadQueue::instance().clear();
+    seedRandom();
     AutoreleasePool::instance().drain();
     view_.reset();
     animationInterval_ = 1.0 / 60;

@@ -12,6 +12,8 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/widgets/font.h"
 
 namespace testing_support {
 
@@ -24,6 +26,7 @@ EngineHarness::EngineHarness(engine::Size frame) {
     director.reset();
     engine::resetWarnOnce();
     engine::TextureCache::instance().clear();
+    engine::FontCache::instance().clear();
     engine::SpriteFrameCache::instance().clear();
     engine::FileUtils::instance().setSearchRoot(assetRoot());
     auto view = std::make_unique<engine::View>(frame);
@@ -127,8 +130,9 @@ Node* EngineHarness::findByTag(int tag, Node* root) const {
 }
 
 static bool showsPicture(const Node& n, std::string_view picture) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(&n);
-    return sprite != nullptr && sprite->getFileName() == picture;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&n)) return sprite->getFileName() == picture;
+    if (const auto* button = dynamic_cast<const engine::ui::Button*>(&n)) return button->getNormalImage() == picture;
+    return false;
 }
 
 Node* EngineHarness::findByImage(std::string_view picture, Node* root) const {

@@ -1,0 +1,122 @@
+#include "screens/exit_popup_ad_view.h"
+
+#include "app/globals.h"
+#include "app/saved_keys.h"
+#include "bridge/vantix.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/button.h"
+#include "screens/activity_launcher.h"
+#include "screens/level_screen_scroll_new.h"
+#include "screens/screen_parts.h"
+
+namespace {
+
+using TouchType = engine::ui::Widget::TouchEventType;
+
+constexpr screens::HostStep kTapHostCalls[] = {&Vantix::showInterstitialAds, &Vantix::showBannerAdsTop,
+                                                &Vantix::hideIconAd, &Vantix::hideRectangleBanner};
+constexpr screens::TileTapSteps kTap{screens::EffectsStop::OnAccepted, kTapHostCalls, true,
+                                     screens::Opening::ReplaceWholeStack};
+
+}  // namespace
+
+Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::create() { return engine::createAutoreleased<Exit_PopUp_Ad_View>(); }
+
+engine::Scene* Exit_PopUp_Ad_View::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (scene == nullptr) return nullptr;
+    if (auto* popup = create()) {
+        popup->pushed_ = true;
+        scene->addChild(popup);
+    }
+    return scene;
+}
+
+bool Exit_PopUp_Ad_View::init() {
+    if (!Layer::init()) return false;
+    winSize_ = engine::Director::instance().getWinSize();
+    computeScaleFactors();
+    const auto factors = app::OrientationFactors::fromWindow();
+    fx_ = factors.fx;
+    fy_ = factors.fy;
+    open_check = 1;
+    engine::AudioEngine::instance().pauseBackgroundMusic();
+    Vantix::removeVantixRewardListener();
+    Vantix::hideIconAd();
+    Vantix::hideBannerAds();
+    Vantix::showRectangleBanner(static_cast<Vantix::rectangleBannerPostion>(4));
+    screens::addSprite(this, "level_screen_bg_new.png", {512 * fx_, 384 * fy_}, fx_, fy_);
+    // A full-screen button without a callback: it takes every touch no
+    // button above it takes, so nothing under the popup reacts.
+    touchBlocker_ = screens::addButton(this, "Zeb_p_BA_trancepirit_bg.png", {winSize_.width / 2, winSize_.height / 2},
+                                       nullptr);
+    question_ = screens::addSprite(this, "holiday_exit_popup.png", {533 * fx_, 110.80f * fy_}, 0.9f * fx_, fy_);
+    addButtons(fx_, fy_);
+    app::readLevelValues();
+    column_ = screens::addTileColumn(this, [this](engine::Ref* sender, TouchType type) { OnButtonClick(sender, type); });
+    enableSingleTouch(false);
+    return true;
+}
+
+void Exit_PopUp_Ad_View::addButtons(float fx, float fy) {
+    yes_ = screens::addButton(this, "holiday_yes.png", {496.03f * fx, 238 * fy},
+                              [this](engine::Ref* sender, TouchType type) { Yes_touchEvent(sender, type); });
+    no_ = screens::addButton(this, "holiday_no.png", {600.59f * fx, 238 * fy},
+                             [this](engine::Ref* sender, TouchType type) { No_touchEvent(sender, type); });
+    more_ = screens::addButton(this, "holiday_more-game.png", {706.06f * fx, 238 * fy},
+                               [this](engine::Ref* sender, TouchType type) { More_touchEvent(sender, type); });
+}
+
+void Exit_PopUp_Ad_View::resumeCoveredGame() const { engine::Director::instance().resume(); }
+
+void Exit_PopUp_Ad_View::Yes_touchEvent(engine::Ref*, TouchType type) {
+    if (type != TouchType::BEGAN || busy_) return;
+    busy_ = true;
+    open_check = 0;
+    Vantix::showInterstitialAds();
+    Vantix::hideRectangleBanner();
+    Vantix::hideBannerAds();
+    Vantix::hideIconAd();
+    screens::openScene(LevelScreenScrollNew::createScene(), screens::Opening::ReplaceWholeStack);
+    resumeCoveredGame();
+}
+
+void Exit_PopUp_Ad_View::No_touchEvent(engine::Ref*, TouchType type) {
+    if (type != TouchType::BEGAN || busy_) return;
+    busy_ = true;
+    Vantix::hideRectangleBanner();
+    Vantix::showBannerAdsTop();
+    Vantix::hideIconAd();
+    open_check = 0;
+    removeAllChildren();
+    engine::AudioEngine::instance().resumeAllEffects();
+    if (pushed_) {
+        engine::Director::instance().popScene();
+        return;
+    }
+    // Over a paused activity: the popup goes and the activity carries on
+    // where it was; its own check brings the music back.
+    resumeCoveredGame();
+    retain();
+    autorelease();  // alive until the frame ends: this call is still inside it
+    removeFromParent();
+}
+
+void Exit_PopUp_Ad_View::More_touchEvent(engine::Ref*, TouchType type) {
+    if (type == TouchType::BEGAN) Vantix::showMoreApps();
+}
+
+void Exit_PopUp_Ad_View::OnButtonClick(engine::Ref* sender, TouchType type) {
+    if (screens::runTileTap(kTap, busy_, sender, type)) resumeCoveredGame();
+}
+
+bool Exit_PopUp_Ad_View::onTouchBegan(engine::Touch& touch, engine::Event&) {
+    touchPoint_ = touchPointOf(touch);
+    return true;
+}
+
+void Exit_PopUp_Ad_View::onTouchMoved(engine::Touch& touch, engine::Event&) { touchPoint_ = touchPointOf(touch); }
+void Exit_PopUp_Ad_View::onTouchEnded(engine::Touch& touch, engine::Event&) { touchPoint_ = touchPointOf(touch); }

@@ -1,0 +1,35 @@
+// Small builders the navigation screens share.
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/geometry.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+class Node;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+namespace screens {
+
+// A sprite of `picture` at `at`, scaled (scaleX, scaleY), added at z `z`.
+engine::Sprite* addSprite(engine::Node* parent, std::string_view picture, engine::Vec2 at, float scaleX = 1,
+                          float scaleY = 1, int z = 0);
+inline engine::Sprite* addSprite(engine::Node* parent, std::string_view picture, engine::Vec2 at, engine::Vec2 scale,
+                                 int z = 0) {
+    return addSprite(parent, picture, at, scale.x, scale.y, z);
+}
+
+// A button whose normal and pressed picture is `picture`, without a
+// disabled one, at `at`, added to `parent`.
+engine::ui::Button* addButton(engine::Node* parent, std::string_view picture, engine::Vec2 at,
+                              engine::ui::Widget::TouchCallback onTouch);
+
+// Whether the touch point lies in the node's bounding box (edges included).
+bool hits(const engine::Node* node, engine::Vec2 point);
+
+}  // namespace screens
