@@ -54,7 +54,7 @@ void Cardmakingview::choosePaper(int item) {
     }
     playChosen();
     addBurst(kPaperBurst);
-    openCard->setTexture(kCardPaper.with(item));
+    openCard->setTexture(numbered(kCardPaper, {item}));
     openCard->setVisible(true);
     rendomsound();
 }
@@ -69,8 +69,8 @@ void Cardmakingview::chooseFrame(int item) {
     playChosen();
     addBurst(kFrameBurst);
     framePhoto->setVisible(false);
-    cardFrame->setTexture(kCardFrame.with(item));
-    frameBack->setTexture(kCardFrameBack.with(item));
+    cardFrame->setTexture(numbered(kCardFrame, {item}));
+    frameBack->setTexture(numbered(kCardFrameBack, {item}));
     cardFrame->setVisible(true);
     frameBack->setVisible(true);
     rendomsound();
@@ -81,7 +81,7 @@ void Cardmakingview::chooseFrame(int item) {
 void Cardmakingview::choosePhoto(int item) {
     playChosen();
     addBurst(kPhotoBurst);
-    framePhoto->setTexture(framePhotoPicture(frameNumber, item));
+    framePhoto->setTexture(numbered(kFramePhoto, {frameNumber, item}));
     framePhoto->setVisible(true);
     rendomsound();
 }
@@ -94,7 +94,7 @@ void Cardmakingview::chooseClipArt(int item) {
     }
     ++stickerCount;
     app::playEffect(app::sounds::kButtonTapNew);
-    auto* sticker = engine::Sprite::create(kCardClipArt.with(item));
+    auto* sticker = engine::Sprite::create(numbered(kCardClipArt, {item}));
     app::playEffect(app::sounds::kColoringSelected);
     addBurst(kClipArtBurst);
     sticker->setPosition(kStickerHome);
@@ -123,7 +123,7 @@ void Cardmakingview::chooseText(int item) {
         return;
     }
     playChosen();
-    cardText->setTexture(kCardText.with(item));
+    cardText->setTexture(numbered(kCardText, {item}));
     cardText->setVisible(true);
     rendomsound();
 }
@@ -136,7 +136,7 @@ void Cardmakingview::chooseFlowers(int item) {
     }
     playChosen();
     addBurst(kFlowersBurst);
-    cardFlowers->setTexture(kCardFlowers.with(item));
+    cardFlowers->setTexture(numbered(kCardFlowers, {item}));
     cardFlowers->setVisible(true);
     rendomsound();
 }

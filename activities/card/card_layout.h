@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,12 +27,20 @@ inline constexpr int kPhotoItems = 4;
 // Items 1 and 2 of every row are always free.
 inline constexpr int kFreeItems = 2;
 
-// A file name with the item number in the middle.
-struct Pattern {
-    std::string_view prefix;
-    std::string_view suffix;
-    std::string with(int n) const { return std::string(prefix) + std::to_string(n) + std::string(suffix); }
-};
+// A file name pattern with each "%d" replaced by the next number, in order.
+inline std::string numbered(std::string_view pattern, std::initializer_list<int> numbers) {
+    std::string name;
+    auto next = numbers.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.compare(i, 2, "%d") == 0 && next != numbers.end()) {
+            name += std::to_string(*next++);
+            ++i;
+        } else {
+            name += pattern[i];
+        }
+    }
+    return name;
+}
 
 struct Page {
     int first;  // item numbers, 1-based, inclusive
@@ -62,9 +72,8 @@ constexpr int rowOf(int category) {
 constexpr int rowPageIndex(int row) { return row - 1; }
 
 struct RowLayout {
-    Pattern thumbnail;
+    std::string_view thumbnail;  // "%d": the item number
     std::array<engine::Vec2, kRowItems> slots;
-    bool onePicture;  // every item shows the pattern's prefix alone
     int pageCount;
     std::array<Page, 3> pages;
 };
@@ -73,43 +82,35 @@ inline constexpr std::array<Page, 3> kPaperPages = {Page{1, 5}, Page{6, 10}, Pag
 inline constexpr std::array<Page, 3> kThreePages = {Page{1, 4}, Page{5, 8}, Page{9, 10}};
 
 inline constexpr std::array<RowLayout, kRowCount> kRows = {{
-    {{"card_making_view_card_paper_thumb_", ".png"},
+    {"card_making_view_card_paper_thumb_%d.png",
      {{{234, 80}, {330, 80}, {420, 80}, {510, 80}, {610, 80}, {234, 80}, {330, 80}, {420, 80}, {510, 80}, {610, 80}}},
-     false,
      2,
      kPaperPages},
-    {{"card_making_view_card_frame_thumb_", ".png"},
+    {"card_making_view_card_frame_thumb_%d.png",
      {{{233, 75}, {356, 75}, {490, 80}, {610, 80}, {234, 75}, {347, 80}, {461, 80}, {600, 80}, {253, 80}, {365, 80}}},
-     false,
      3,
      kThreePages},
-    {{"card_making_view_card_clipart_thumb_", ".png"},
+    {"card_making_view_card_clipart_thumb_%d.png",
      {{{262, 80}, {385, 80}, {492, 80}, {600, 80}, {250, 80}, {347, 80}, {461, 80}, {573, 80}, {257, 80}, {358, 80}}},
-     false,
      3,
      kThreePages},
     // All ten text thumbnails show the first picture.
-    {{"card_making_view_card_text_thumb_1.png", ""},
+    {"card_making_view_card_text_thumb_1.png",
      {{{257, 85}, {380, 85}, {494, 85}, {600, 85}, {250, 85}, {360, 85}, {476, 85}, {588, 85}, {250, 85}, {360, 85}}},
-     true,
      3,
      kThreePages},
-    {{"card_making_view_card_flowers_thumb_", ".png"},
+    {"card_making_view_card_flowers_thumb_%d.png",
      {{{233, 80}, {356, 80}, {495, 80}, {610, 80}, {234, 80}, {347, 80}, {461, 80}, {600, 80}, {253, 80}, {365, 85}}},
-     false,
      3,
      kThreePages},
 }};
 
-inline std::string thumbnailPicture(int row, int item) {
-    const RowLayout& layout = kRows[row];
-    return layout.onePicture ? std::string(layout.thumbnail.prefix) : layout.thumbnail.with(item);
-}
+inline std::string thumbnailPicture(int row, int item) { return numbered(kRows[row].thumbnail, {item}); }
 
 // Thumbnails are added item by item in this row order; the photos follow.
 inline constexpr std::array<int, kRowCount> kCreationOrder = {kClipArt, kFlowers, kFrame, kPaper, kText};
 
-inline constexpr Pattern kPhotoThumbnail = {"photo_", ".png"};
+inline constexpr std::string_view kPhotoThumbnail = "photo_%d.png";
 inline constexpr std::array<engine::Vec2, kPhotoItems> kPhotoSlots = {{{237, 81}, {367, 81}, {502, 83}, {605, 85}}};
 // Photos 3 and 4 stand a little smaller.
 inline constexpr std::array<float, kPhotoItems> kPhotoScale = {1.0f, 1.0f, 0.9f, 0.9f};
@@ -117,16 +118,14 @@ inline constexpr std::array<float, kPhotoItems> kPhotoScale = {1.0f, 1.0f, 0.9f,
 inline constexpr std::string_view kBadge = "video_button.png";
 
 // What a chosen item puts on the card.
-inline constexpr Pattern kCardPaper = {"card_making_view_card_paper_", ".png"};
-inline constexpr Pattern kCardFrame = {"card_making_view_card_frame_", ".png"};
-inline constexpr Pattern kCardFrameBack = {"card_making_view_card_frame_", "_back.png"};
-inline constexpr Pattern kCardClipArt = {"card_making_view_card_clipart_", ".png"};
-inline constexpr Pattern kCardText = {"card_making_view_card_text_", ".png"};
-inline constexpr Pattern kCardFlowers = {"card_making_view_card_flowers_", ".png"};
-// "frame_%d_photo_%d.png": the photo drawn for the frame chosen last.
-inline std::string framePhotoPicture(int frame, int photo) {
-    return "frame_" + std::to_string(frame) + "_photo_" + std::to_string(photo) + ".png";
-}
+inline constexpr std::string_view kCardPaper = "card_making_view_card_paper_%d.png";
+inline constexpr std::string_view kCardFrame = "card_making_view_card_frame_%d.png";
+inline constexpr std::string_view kCardFrameBack = "card_making_view_card_frame_%d_back.png";
+inline constexpr std::string_view kCardClipArt = "card_making_view_card_clipart_%d.png";
+inline constexpr std::string_view kCardText = "card_making_view_card_text_%d.png";
+inline constexpr std::string_view kCardFlowers = "card_making_view_card_flowers_%d.png";
+// The photo drawn for the frame chosen last: frame number, then photo number.
+inline constexpr std::string_view kFramePhoto = "frame_%d_photo_%d.png";
 
 inline constexpr Burst kPaperBurst = {"Capfinal.plist", {414, 372}, 2};
 inline constexpr Burst kFrameBurst = {"frameparicle.plist", {577, 458}, 1};

@@ -85,7 +85,7 @@ void Cardmakingview::addThumbnailRows() {
         }
     }
     for (int item = 1; item <= kPhotoItems; ++item) {
-        photos[item - 1] = addSprite(kPhotoThumbnail.with(item), kPhotoSlots[item - 1]);
+        photos[item - 1] = addSprite(numbered(kPhotoThumbnail, {item}), kPhotoSlots[item - 1]);
         photos[item - 1]->setScale(0);
     }
 }

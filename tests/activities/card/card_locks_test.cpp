@@ -162,7 +162,7 @@ TEST_F(CardLocksTest, TheClosedPopupTakesNoTap) {
 }
 
 TEST_F(CardLocksTest, ARewardAfterLeavingTheScreenReachesNothing) {
-    tapLocked(kText, 5);
+    tapLocked(kText, 4);
     engine().advance(0.6);
     engine().tap(kWatchAt);
     ASSERT_EQ(vantixRewardListener, static_cast<VantixRewardListener*>(card));
