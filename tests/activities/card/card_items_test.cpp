@@ -91,6 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "flowerpartilce.plist", {315, 436}, 1}),
     [](const ::testing::TestParamInfo<ChoiceCase>& c) { return std::string(c.param.name); });
 
+// Thumbnails are not guarded by the switch: they react once grown.
+TEST_F(CardItemsTest, AThumbnailReactsOnlyOnceFullyGrown) {
+    engine().tap(iconAt(kText));
+    engine().advance(0.5);
+    takeEffects();
+    engine().tap(thumbnailAt(kText, 2));
+    EXPECT_TRUE(takeEffects().empty());
+    EXPECT_EQ(card->cardText->getFileName(), "card_making_view_card_text_1.png");
+    engine().advance(0.55);
+    engine().tap(thumbnailAt(kText, 2));
+    expectChosenSounds();
+    EXPECT_EQ(card->cardText->getFileName(), "card_making_view_card_text_2.png");
+}
+
 TEST_F(CardItemsTest, AFrameHidesThePhotoAndThePhotoFollowsTheFrameChosenLast) {
     switchTo(kPhoto);
     engine().tap(thumbnailAt(kPhoto, 2));
