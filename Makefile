@@ -2,6 +2,7 @@
 .PHONY: all play test bench assets deps clean
 
 JOBS ?= $(shell nproc)
+TSAN_TARGETS = engine_base_tests bridge_thread_tests
 
 all: test
 
@@ -20,6 +21,10 @@ test: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	# The thread sanitizer only for what crosses threads (tests labelled concurrency).
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TARGETS)
+	ctest --preset tsan -j $(JOBS) -L concurrency
 
 bench: deps
 	cmake --preset release >/dev/null

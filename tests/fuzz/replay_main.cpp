@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -33,7 +34,9 @@ bool collect(const fs::path& input, std::vector<fs::path>& files) {
 
 std::string contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream data;
+    data << in.rdbuf();
+    return data.str();
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+// The `holiday` program end to end: scripts in, JSON lines out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/platform/program/program_runner.h"
+#include "tests/support/temp_dir.h"
+
+using nlohmann::json;
+using testing_support::runHoliday;
+
+namespace {
+
+class HolidayProgram : public ::testing::Test {
+protected:
+    std::vector<std::string> args(std::vector<std::string> extra = {}) const {
+        std::vector<std::string> all{"--headless", "--script", "-", "--data-dir", data_.path().string(), "--seed", "7"};
+        all.insert(all.end(), extra.begin(), extra.end());
+        return all;
+    }
+    testing_support::TempDir data_;
+};
+
+// The screen class of the top scene of a dump line.
+std::string topClass(const json& dump) {
+    const json& stack = dump.at("stack");
+    if (stack.empty()) return "";
+    for (const json& child : stack.back().at("children")) {
+        if (!child.at("class").get<std::string>().empty()) return child.at("class");
+    }
+    return "";
+}
+
+std::vector<json> eventsOf(const std::vector<json>& lines, const std::string& kind) {
+    std::vector<json> out;
+    for (const json& l : lines) {
+        if (l.contains("ev") && l.at("ev") == kind) out.push_back(l);
+    }
+    return out;
+}
+
+TEST_F(HolidayProgram, SplashGivesWayToTheMenuOnceAnInterstitialIsReportedOnTheThirdCheck) {
+    const auto run = runHoliday(args(), "wait 3.0\nhost isLoadinterstitialAd YES\nwait 1\ndump\nwait 5\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = run.json();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(topClass(lines[0]), "Loading_Screen_Tovani");
+    EXPECT_EQ(topClass(lines[1]), "HelloWorld");
+    EXPECT_EQ(lines[1].at("stack").size(), 1u);
+    EXPECT_FALSE(lines[1].at("paused").get<bool>());
+}
+
+TEST_F(HolidayProgram, WithoutAnInterstitialTheSplashTakesAMinute) {
+    const auto run = runHoliday(args(), "wait 59\ndump\nwait 2\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = run.json();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(topClass(lines[0]), "Loading_Screen_Tovani");
+    EXPECT_EQ(topClass(lines[1]), "HelloWorld");
+}
+
+TEST_F(HolidayProgram, RewardWithNoListenerChangesNothing) {
+    const auto run = runHoliday(args(), "wait 2\ndump\nreward earned\nreward failed\nframes 1\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto lines = run.json();
+    ASSERT_EQ(lines.size(), 2u);
+    lines[0].erase("t");
+    lines[1].erase("t");
+    // One frame later the splash has moved on by a frame; compare its tree shape and classes.
+    EXPECT_EQ(topClass(lines[0]), topClass(lines[1]));
+    EXPECT_EQ(lines[0].at("stack").size(), lines[1].at("stack").size());
+}
+
+TEST_F(HolidayProgram, EventsReportSoundHostSavesAndScenes) {
+    const auto run = runHoliday(args(), "events\nhost isLoadinterstitialAd YES\nwait 8\nevents\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = run.json();
+    const auto music = eventsOf(lines, "music");
+    ASSERT_FALSE(music.empty());
+    EXPECT_EQ(music.front().at("op"), "play");
+    EXPECT_EQ(music.front().at("file"), "background2_2final.mp3");
+    const auto volumes = eventsOf(lines, "volume");
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_DOUBLE_EQ(volumes[0].at("music").get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(volumes[1].at("effects").get<double>(), 1.2);
+    const auto hosts = eventsOf(lines, "host");
+    ASSERT_FALSE(hosts.empty());
+    EXPECT_EQ(hosts.front().at("method"), "isLoadinterstitialAd");
+    EXPECT_EQ(hosts.front().at("sig"), "()Ljava/lang/String;");
+    EXPECT_TRUE(hosts.front().at("found").get<bool>());
+    const auto saves = eventsOf(lines, "save");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].at("key"), "FirstTimeRateUs");
+    EXPECT_EQ(saves[0].at("value"), true);
+    const auto scenes = eventsOf(lines, "scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0].at("op"), "run");
+    EXPECT_EQ(scenes[0].at("scene"), "Loading_Screen_Tovani");
+    EXPECT_EQ(scenes[1].at("op"), "replace");
+    EXPECT_EQ(scenes[1].at("scene"), "HelloWorld");
+    for (const json& l : lines) EXPECT_TRUE(l.contains("t"));
+}
+
+TEST_F(HolidayProgram, TwoRunsWithOneDataFolderSeeEachOthersSavedKeys) {
+    const std::string toList = "host isLoadinterstitialAd YES\nwait 8\ntap 403 233\nwait 2\nevents\n";
+    const auto first = runHoliday(args(), toList);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(eventsOf(first.json(), "save").size(), 1u);  // FirstTimeRateUs, written once
+    const auto second = runHoliday(args(), toList);
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_TRUE(eventsOf(second.json(), "save").empty());  // already true: not written again
+}
+
+TEST_F(HolidayProgram, SameScriptAndSeedGiveByteIdenticalOutput) {
+    const std::string script = "host isLoadinterstitialAd YES\nwait 8\ntap 403 233\nwait 3\ndump\nevents\n";
+    testing_support::TempDir a, b;
+    const auto one = runHoliday({"--headless", "--script", "-", "--data-dir", a.path().string(), "--seed", "3"}, script);
+    const auto two = runHoliday({"--headless", "--script", "-", "--data-dir", b.path().string(), "--seed", "3"}, script);
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_FALSE(one.out.empty());
+    EXPECT_EQ(one.out, two.out);
+}
+
+struct BadScript {
+    const char* name;
+    std::string script;
+    int badLine;
+};
+
+class BadScripts : public HolidayProgram, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(BadScripts, StopWithTheLineNumberAndStatusTwo) {
+    const BadScript& c = GetParam();
+    const auto run = runHoliday(args(), c.script);
+    EXPECT_EQ(run.status, 2) << c.name;
+    // The message is the last line on standard error.
+    std::string last = run.err;
+    while (!last.empty() && last.back() == '\n') last.pop_back();
+    last = last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
+    EXPECT_EQ(last.rfind("line " + std::to_string(c.badLine) + ": ", 0), 0u) << c.name << ": " << last.substr(0, 300);
+    // The lines before it ran (each script dumps once first); nothing after it did.
+    EXPECT_EQ(run.json().size(), 1u) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, BadScripts,
+    ::testing::Values(BadScript{"unknown", "dump\nfly 1 2\ndump\n", 2}, BadScript{"missing number", "dump\nwait\ndump\n", 2},
+                      BadScript{"tap with one number", "dump\n# fine\ntap 1\ndump\n", 3},
+                      BadScript{"huge line", "dump\n" + std::string(10 * 1024 * 1024, 'w') + "\ndump\n", 2},
+                      BadScript{"binary", "dump\nwait 1" + std::string("\0\x01\x02", 3) + "\ndump\n", 2}),
+    [](const ::testing::TestParamInfo<BadScript>& p) {
+        std::string n = p.param.name;
+        for (char& ch : n) {
+            if (ch == ' ') ch = '_';
+        }
+        return n;
+    });
+
+TEST_F(HolidayProgram, MonkeyPrintsItsSeedAndSurvives) {
+    const auto run = runHoliday({"--headless", "--monkey", "3000", "--data-dir", data_.path().string(), "--seed", "11"}, "");
+    EXPECT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    EXPECT_EQ(run.err.rfind("monkey seed 11", 0), 0u) << run.err.substr(0, 200);
+    EXPECT_TRUE(run.out.empty());
+}
+
+}  // namespace

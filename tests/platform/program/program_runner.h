@@ -1,0 +1,24 @@
+// Runs the `holiday` program as a child process with a script on its
+// standard input, and collects what it printed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace testing_support {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+    // Standard output split into lines, each parsed as JSON (a line that is not
+    // JSON fails the test that reads it).
+    std::vector<nlohmann::json> json() const;
+};
+
+ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& script);
+
+}  // namespace testing_support
