@@ -12,6 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "screens/screen_parts.h"
 
 namespace screens {
 namespace {
@@ -36,7 +37,7 @@ void runHostCalls(std::span<const HostStep> calls) {
 
 engine::ui::Button* makeActivityTile(int activity, const TileStyle& style, TileCallback onTap,
                                      engine::Sprite** newTag) {
-    auto* tile = engine::ui::Button::create("holiday_new_level_" + std::to_string(activity) + ".png");
+    auto* tile = engine::ui::Button::create(numberedName("holiday_new_level_%d.png", activity));
     tile->setTag(activity);
     tile->setScale(style.tileScale);
     tile->addTouchEventListener(std::move(onTap));

@@ -43,8 +43,8 @@ struct ActivityTiles {
     engine::ui::Button* tileOf(int activity) const { return tiles[static_cast<std::size_t>(activity - 1)]; }
 };
 
-// Tile `activity`: the button "holiday_new_level_<n>.png" tagged with its
-// number, calling `onTap`, with its NEW tag (hidden once LevelValue counts
+// Tile `activity`: the button "holiday_new_level_%d.png" of its number, tagged
+// with it, calling `onTap`, with its NEW tag (hidden once LevelValue counts
 // an opening).
 engine::ui::Button* makeActivityTile(int activity, const TileStyle& style, TileCallback onTap,
                                      engine::Sprite** newTag = nullptr);

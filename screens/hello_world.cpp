@@ -84,7 +84,7 @@ void HelloWorld::addToys() {
     for (std::size_t i = 0; i < kToys.size(); ++i) {
         auto* grid = engine::NodeGrid::create();
         addChild(grid);
-        screens::addSprite(grid, "main_screen_toyes_" + std::to_string(i + 1) + ".png",
+        screens::addSprite(grid, screens::numberedName("main_screen_toyes_%d.png", static_cast<int>(i + 1)),
                            {kToys[i].x * sx, kToys[i].y * sy}, sx, sy);
         grid->runAction(RepeatForever::create(engine::Waves3D::create(50, {15, 10}, 10, 20)));
     }

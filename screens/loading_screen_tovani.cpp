@@ -177,7 +177,7 @@ void Loading_Screen_Tovani::addTitles() {
     addAt("star_03.png", {440.12f, 300.14f});
     addAt("star_down_ani_01.png", {604.85f, 299.14f});
     std::vector<std::string> frames;
-    for (int i : {1, 2, 3, 4, 5, 4, 3, 2, 1}) frames.push_back("02_dragon_ani_0" + std::to_string(i) + ".png");
+    for (int i : {1, 2, 3, 4, 5, 4, 3, 2, 1}) frames.push_back(screens::numberedName("02_dragon_ani_0%d.png", i));
     addAt("02_dragon_ani_01.png", {623.82f, 131.42f})->runAction(animationForever(frames, 0.1f));
 }
 

@@ -23,6 +23,12 @@ engine::ui::Button* addButton(engine::Node* parent, std::string_view picture, en
     return button;
 }
 
+std::string numberedName(std::string_view pattern, int n) {
+    std::string name(pattern);
+    if (const auto at = name.find("%d"); at != std::string::npos) name.replace(at, 2, std::to_string(n));
+    return name;
+}
+
 bool hits(const engine::Node* node, engine::Vec2 point) {
     return node != nullptr && node->getBoundingBox().containsPoint(point);
 }

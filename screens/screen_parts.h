@@ -1,6 +1,7 @@
 // Small builders the navigation screens share.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/base/geometry.h"
@@ -28,6 +29,9 @@ inline engine::Sprite* addSprite(engine::Node* parent, std::string_view picture,
 // disabled one, at `at`, added to `parent`.
 engine::ui::Button* addButton(engine::Node* parent, std::string_view picture, engine::Vec2 at,
                               engine::ui::Widget::TouchCallback onTouch);
+
+// The asset name `pattern` with its "%d" replaced by the decimal number n.
+std::string numberedName(std::string_view pattern, int n);
 
 // Whether the touch point lies in the node's bounding box (edges included).
 bool hits(const engine::Node* node, engine::Vec2 point);

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/label.h"
+#include "screens/screen_parts.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::string_view PlaceholderActivity::nameOf(int activity) {
 bool PlaceholderActivity::init() {
     const ActivityEntry& entry = entryOf(activity_);
     if (!runActivityPrologue(app::ActivitySetup{entry.panelGlobal, entry.layerTag, true})) return false;
-    auto* picture = engine::Sprite::create("holiday_new_level_" + std::to_string(activity_) + ".png");
+    auto* picture = engine::Sprite::create(screens::numberedName("holiday_new_level_%d.png", activity_));
     picture->setPosition(512 * sx, 384 * sy);
     picture->setScale(sx, sy);
     addChild(picture);

@@ -27,11 +27,12 @@ class NavigationPanelTest : public testing_support::ScreensTest {};
 TEST_F(NavigationPanelTest, NextInTheLastActivityWrapsToTheFirstThroughTheLoader) {
     Which_View_Redirect = 7;
     openPlaceholder(7);
+    const engine::RefPtr<engine::Sprite> next = coinpanel_dressup->nextButton;  // outlives its panel
     engine().tap(kNext);
     ASSERT_TRUE(runUntil([&] { return runningClass() == "Loading_Screen"; }, 2));
     EXPECT_NEAR(engine().time(), 1.25, 0.1);  // the squash plays first
     EXPECT_EQ(Which_View_Redirect, 1);
-    EXPECT_EQ(coinpanel_dressup->nextButton->getOpacity(), 254);
+    EXPECT_EQ(next->getOpacity(), 254);
     ASSERT_TRUE(runUntil([&] { return runningClass() == "PlaceholderActivity"; }, 10));
     EXPECT_EQ(runningActivity(), 1);
     EXPECT_EQ(stack(), Strings{"PlaceholderActivity"});
