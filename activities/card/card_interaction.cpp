@@ -158,7 +158,8 @@ void Cardmakingview::beginPageTurn() {
 
 void Cardmakingview::endPageTurn() {
     touchGuard = kGuardOn;
-    scheduleOnce("TouchManageMethod", [this](float dt) { TouchManageMethod(dt); }, kPageTurnGuard);
+    scheduleOnce(
+        "TouchManageMethod", [this](float dt) { TouchManageMethod(dt); }, kPageTurnGuard);
 }
 
 // The paper row has two pages and no page-turn flag.

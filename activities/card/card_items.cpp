@@ -46,26 +46,32 @@ void Cardmakingview::tapThumbnails() {
     }
 }
 
-void Cardmakingview::choosePaper(int item) {
-    currentCategory = kPaper;
-    if (isLocked(rowOf(kPaper), item)) {
-        openUnlockPopup();
-        return;
-    }
+// A thumbnail of a locked row only opens the unlock popup; either way it
+// names the row a reward would unlock.
+bool Cardmakingview::opensLock(int category, int item) {
+    currentCategory = category;
+    if (!isLocked(rowOf(category), item)) return false;
+    openUnlockPopup();
+    return true;
+}
+
+// The plain choice: one part of the card takes the item's picture.
+void Cardmakingview::putOnCard(engine::Sprite* part, const std::string& picture, const Burst* burst) {
     playChosen();
-    addBurst(kPaperBurst);
-    openCard->setTexture(numbered(kCardPaper, {item}));
-    openCard->setVisible(true);
+    if (burst != nullptr) addBurst(*burst);
+    part->setTexture(picture);
+    part->setVisible(true);
     rendomsound();
+}
+
+void Cardmakingview::choosePaper(int item) {
+    if (opensLock(kPaper, item)) return;
+    putOnCard(openCard, numbered(kCardPaper, {item}), &kPaperBurst);
 }
 
 // A new frame takes its photo away; the player picks one again for it.
 void Cardmakingview::chooseFrame(int item) {
-    currentCategory = kFrame;
-    if (isLocked(rowOf(kFrame), item)) {
-        openUnlockPopup();
-        return;
-    }
+    if (opensLock(kFrame, item)) return;
     playChosen();
     addBurst(kFrameBurst);
     framePhoto->setVisible(false);
@@ -79,19 +85,11 @@ void Cardmakingview::chooseFrame(int item) {
 
 // Photos are never locked and leave the current category alone.
 void Cardmakingview::choosePhoto(int item) {
-    playChosen();
-    addBurst(kPhotoBurst);
-    framePhoto->setTexture(numbered(kFramePhoto, {frameNumber, item}));
-    framePhoto->setVisible(true);
-    rendomsound();
+    putOnCard(framePhoto, numbered(kFramePhoto, {frameNumber, item}), &kPhotoBurst);
 }
 
 void Cardmakingview::chooseClipArt(int item) {
-    currentCategory = kClipArt;
-    if (isLocked(rowOf(kClipArt), item)) {
-        openUnlockPopup();
-        return;
-    }
+    if (opensLock(kClipArt, item)) return;
     ++stickerCount;
     app::playEffect(app::sounds::kButtonTapNew);
     auto* sticker = engine::Sprite::create(numbered(kCardClipArt, {item}));
@@ -117,28 +115,13 @@ bool Cardmakingview::pickUpSticker() {
 }
 
 void Cardmakingview::chooseText(int item) {
-    currentCategory = kText;
-    if (isLocked(rowOf(kText), item)) {
-        openUnlockPopup();
-        return;
-    }
-    playChosen();
-    cardText->setTexture(numbered(kCardText, {item}));
-    cardText->setVisible(true);
-    rendomsound();
+    if (opensLock(kText, item)) return;
+    putOnCard(cardText, numbered(kCardText, {item}), nullptr);
 }
 
 void Cardmakingview::chooseFlowers(int item) {
-    currentCategory = kFlowers;
-    if (isLocked(rowOf(kFlowers), item)) {
-        openUnlockPopup();
-        return;
-    }
-    playChosen();
-    addBurst(kFlowersBurst);
-    cardFlowers->setTexture(numbered(kCardFlowers, {item}));
-    cardFlowers->setVisible(true);
-    rendomsound();
+    if (opensLock(kFlowers, item)) return;
+    putOnCard(cardFlowers, numbered(kCardFlowers, {item}), &kFlowersBurst);
 }
 
 // One-shot bursts; a finished one leaves the tree so that a long session of

@@ -69,7 +69,9 @@ constexpr int rowOf(int category) {
 
 // Frame, clip art, text and flowers turn through three pages; their entry in
 // the screen's rowPage is the row index minus one.
-constexpr int rowPageIndex(int row) { return row - 1; }
+constexpr int rowPageIndex(int row) {
+    return row - 1;
+}
 
 struct RowLayout {
     std::string_view thumbnail;  // "%d": the item number
@@ -105,7 +107,9 @@ inline constexpr std::array<RowLayout, kRowCount> kRows = {{
      kThreePages},
 }};
 
-inline std::string thumbnailPicture(int row, int item) { return numbered(kRows[row].thumbnail, {item}); }
+inline std::string thumbnailPicture(int row, int item) {
+    return numbered(kRows[row].thumbnail, {item});
+}
 
 // Thumbnails are added item by item in this row order; the photos follow.
 inline constexpr std::array<int, kRowCount> kCreationOrder = {kClipArt, kFlowers, kFrame, kPaper, kText};

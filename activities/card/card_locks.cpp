@@ -57,15 +57,17 @@ void Cardmakingview::buildUnlockPopup() {
     closeButton = engine::ui::Button::create("BA_close_button.png");
     closeButton->setPosition(760 * fx - kPopupShift, 560 * fy);
     closeButton->setTag(kCloseTag);
-    for (engine::Node* piece : std::initializer_list<engine::Node*>{popupBackdrop, popupPicture, watchButton, closeButton}) {
+    for (engine::Node* piece :
+         std::initializer_list<engine::Node*>{popupBackdrop, popupPicture, watchButton, closeButton}) {
         piece->setScale(fx, fy);
         unlockPopup->addChild(piece);
     }
     watchButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(kPulseTime, kPulseLow * open), engine::ScaleTo::create(kPulseTime, open))));
     for (engine::ui::Button* button : {watchButton, closeButton}) {
-        button->addTouchEventListener(
-            [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { OnButtonClickVideoAd(sender, type); });
+        button->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            OnButtonClickVideoAd(sender, type);
+        });
     }
 }
 
@@ -80,7 +82,9 @@ void Cardmakingview::applySavedLocks() {
     hideFreeBadges();
 }
 
-bool Cardmakingview::isLocked(int row, int item) const { return rows[row].badges[item - 1]->isVisible(); }
+bool Cardmakingview::isLocked(int row, int item) const {
+    return rows[row].badges[item - 1]->isVisible();
+}
 
 void Cardmakingview::hideRowBadges(int row) {
     for (engine::Sprite* badge : rows[row].badges) badge->setVisible(false);
@@ -90,18 +94,18 @@ void Cardmakingview::hideRowBadges(int row) {
 void Cardmakingview::openUnlockPopup() {
     const float open = app::OrientationFactors::fromWindow().mean();
     unlockPopup->stopAllActions();
-    unlockPopup->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kOpenDelay), engine::Show::create(),
-        engine::Spawn::create(engine::ScaleTo::create(kOpenTime, open),
-                              engine::JumpBy::create(kOpenTime, {0, 0}, kPopupJump, 1))));
+    unlockPopup->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kOpenDelay), engine::Show::create(),
+                                 engine::Spawn::create(engine::ScaleTo::create(kOpenTime, open),
+                                                       engine::JumpBy::create(kOpenTime, {0, 0}, kPopupJump, 1))));
 }
 
 void Cardmakingview::closeUnlockPopup() {
     unlockPopup->stopAllActions();
-    unlockPopup->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(kCloseTime, 0),
-                              engine::JumpBy::create(kCloseTime, {0, 0}, kPopupJump, 1)),
-        engine::Hide::create()));
+    unlockPopup->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::ScaleTo::create(kCloseTime, 0),
+                                                       engine::JumpBy::create(kCloseTime, {0, 0}, kPopupJump, 1)),
+                                 engine::Hide::create()));
 }
 
 // Acts on a release only, and only once a second: the background's delay

@@ -22,10 +22,14 @@ constexpr float kHand2Rotation = 90;
 
 }  // namespace
 
-engine::Scene* Cardmakingview::createScene() { return app::wrapInScene<Cardmakingview>(); }
+engine::Scene* Cardmakingview::createScene() {
+    return app::wrapInScene<Cardmakingview>();
+}
 
 // frameNumber starts at 1 through its member initialiser, before set-up runs.
-Cardmakingview* Cardmakingview::create() { return engine::createAutoreleased<Cardmakingview>(); }
+Cardmakingview* Cardmakingview::create() {
+    return engine::createAutoreleased<Cardmakingview>();
+}
 
 bool Cardmakingview::init() {
     if (!runActivityPrologue({&coinpanel_cardmakingview, kLayerTag, true})) return false;
@@ -70,7 +74,8 @@ void Cardmakingview::addFixedSprites() {
     framePhoto = addSprite("frame_1_photo_1.png", kFrameAt);
     cardFrame = addSprite("card_making_view_card_frame_1.png", kFrameAt);
     openCardCaption = addSprite("card_making_view_card_open_text.png", kCaptionAt);
-    for (engine::Sprite* part : {cardFlowers, cardText, cardClipArt, frameBack, framePhoto, cardFrame, openCardCaption}) {
+    for (engine::Sprite* part :
+         {cardFlowers, cardText, cardClipArt, frameBack, framePhoto, cardFrame, openCardCaption}) {
         part->setVisible(false);
     }
 }
@@ -123,8 +128,8 @@ void Cardmakingview::addPageButtons() {
 
 void Cardmakingview::addHintHands() {
     hintHand1 = addSprite(kHandPicture, kHand1At);
-    hintHand1->runAction(engine::RepeatForever::create(
-        engine::JumpTo::create(kMoveTime, hintHand1->getPosition(), kHandJumpHeight, 1)));
+    hintHand1->runAction(
+        engine::RepeatForever::create(engine::JumpTo::create(kMoveTime, hintHand1->getPosition(), kHandJumpHeight, 1)));
     hintHand2 = addSprite(kHandPicture, kHand2At);
     hintHand2->setRotation(kHand2Rotation);
     hintHand2->setVisible(false);
@@ -154,22 +159,32 @@ void Cardmakingview::iconman() {
     rowPage.fill(0);
 }
 
-void Cardmakingview::nextbackmange() { pageTurning = 0; }
+void Cardmakingview::nextbackmange() {
+    pageTurning = 0;
+}
 
-void Cardmakingview::TouchManageMethod(float) { touchGuard = 0; }
+void Cardmakingview::TouchManageMethod(float) {
+    touchGuard = 0;
+}
 
-void Cardmakingview::iconsound() { app::playEffect(app::sounds::kToolFlyIn); }
+void Cardmakingview::iconsound() {
+    app::playEffect(app::sounds::kToolFlyIn);
+}
 
 // ---- helpers shared by the touch handling
 
-bool Cardmakingview::hits(const engine::Node* node) const { return node->getBoundingBox().containsPoint(touchPoint); }
+bool Cardmakingview::hits(const engine::Node* node) const {
+    return node->getBoundingBox().containsPoint(touchPoint);
+}
 
 // Shown means grown all the way: anything still growing (or shrunk) is not.
 bool Cardmakingview::isShown(const engine::Node* node) const {
     return node->getScaleX() == sx && node->getScaleY() == sy;
 }
 
-void Cardmakingview::setFullScale(engine::Node* node) const { node->setScale(sx, sy); }
+void Cardmakingview::setFullScale(engine::Node* node) const {
+    node->setScale(sx, sy);
+}
 
 void Cardmakingview::grow(engine::Node* node, std::function<void()> then) const {
     auto scaleUp = engine::ScaleTo::create(kGrowTime, sx, sy);

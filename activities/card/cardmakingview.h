@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,7 @@ class Sprite;
 }
 
 class Cardmakingview : public app::ActivityScreen, public VantixRewardListener, public app::PraisePicker {
-public:
+  public:
     static engine::Scene* createScene();
     static Cardmakingview* create();
     bool init() override;
@@ -50,14 +51,14 @@ public:
     void OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     // ---- play state (tests and the program's dumps read it)
-    int touchGuard = 0;     // 100 while a category switch or a page turn runs
-    int switching = 0;      // 1 from a category tap until iconman
-    int pageTurning = 0;    // 1 from a three-page turn until nextbackmange
+    int touchGuard = 0;            // 100 while a category switch or a page turn runs
+    int switching = 0;             // 1 from a category tap until iconman
+    int pageTurning = 0;           // 1 from a three-page turn until nextbackmange
     std::array<int, 4> rowPage{};  // page index 0..2 of the frame, clip art, text and flowers rows
-    int frameNumber = 1;    // frame chosen last: picks the photo pictures
-    int currentCategory = 0;  // category of the thumbnail touched last
+    int frameNumber = 1;           // frame chosen last: picks the photo pictures
+    int currentCategory = 0;       // category of the thumbnail touched last
     int popupButtonTag = 0;
-    int stickerCount = 0;   // sticker n has tag n
+    int stickerCount = 0;  // sticker n has tag n
     int dragTag = 0;
     int dragging = 0;
     engine::Vec2 touchPoint;
@@ -103,7 +104,7 @@ public:
     // Sticker n at index n - 1; never removed while the screen lives.
     std::vector<engine::Sprite*> stickers;
 
-private:
+  private:
     // set-up
     engine::Sprite* addSprite(std::string_view picture, engine::Vec2 at, int z = 0);
     void addFixedSprites();
@@ -144,6 +145,8 @@ private:
     void chooseText(int item);
     void chooseFlowers(int item);
     bool pickUpSticker();
+    bool opensLock(int category, int item);
+    void putOnCard(engine::Sprite* part, const std::string& picture, const card_layout::Burst* burst);
     void addBurst(const card_layout::Burst& burst);
 
     // shared helpers

@@ -14,7 +14,7 @@ namespace card_testing {
 namespace {
 
 class CardItemsTest : public CardTest {
-protected:
+  protected:
     void SetUp() override {
         CardTest::SetUp();  // LockManage stays false: every item is free
         openScreen();
@@ -51,7 +51,9 @@ struct ChoiceCase {
     float burstScale;
 };
 
-std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
+    return out << c.name;
+}
 
 class CardChoiceTest : public CardItemsTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -79,16 +81,44 @@ TEST_P(CardChoiceTest, PutsTheItemOnTheCardWithItsSoundsAndBurst) {
 INSTANTIATE_TEST_SUITE_P(
     Categories, CardChoiceTest,
     ::testing::Values(
-        ChoiceCase{"Paper7", kPaper, 1, 7, &Cardmakingview::openCard, "card_making_view_card_paper_7.png",
-                   "Capfinal.plist", {414, 372}, 2},
-        ChoiceCase{"Frame3", kFrame, 0, 3, &Cardmakingview::cardFrame, "card_making_view_card_frame_3.png",
-                   "frameparicle.plist", {577, 458}, 1},
-        ChoiceCase{"Photo4", kPhoto, 0, 4, &Cardmakingview::framePhoto, "frame_1_photo_4.png", "photosframe.plist",
-                   {577, 458}, 1},
+        ChoiceCase{"Paper7",
+                   kPaper,
+                   1,
+                   7,
+                   &Cardmakingview::openCard,
+                   "card_making_view_card_paper_7.png",
+                   "Capfinal.plist",
+                   {414, 372},
+                   2},
+        ChoiceCase{"Frame3",
+                   kFrame,
+                   0,
+                   3,
+                   &Cardmakingview::cardFrame,
+                   "card_making_view_card_frame_3.png",
+                   "frameparicle.plist",
+                   {577, 458},
+                   1},
+        ChoiceCase{"Photo4",
+                   kPhoto,
+                   0,
+                   4,
+                   &Cardmakingview::framePhoto,
+                   "frame_1_photo_4.png",
+                   "photosframe.plist",
+                   {577, 458},
+                   1},
         // Every text thumbnail shows the first picture; the card shows the item's own.
         ChoiceCase{"Text2", kText, 0, 2, &Cardmakingview::cardText, "card_making_view_card_text_2.png", "", {}, 0},
-        ChoiceCase{"Flowers10", kFlowers, 2, 10, &Cardmakingview::cardFlowers, "card_making_view_card_flowers_10.png",
-                   "flowerpartilce.plist", {315, 436}, 1}),
+        ChoiceCase{"Flowers10",
+                   kFlowers,
+                   2,
+                   10,
+                   &Cardmakingview::cardFlowers,
+                   "card_making_view_card_flowers_10.png",
+                   "flowerpartilce.plist",
+                   {315, 436},
+                   1}),
     [](const ::testing::TestParamInfo<ChoiceCase>& c) { return std::string(c.param.name); });
 
 // Thumbnails are not guarded by the switch: they react once grown.

@@ -20,15 +20,21 @@ std::string pictureOf(const engine::Node* node) {
 // The drawing order set-up promises: fixed sprites, thumbnails item by item,
 // photos, icons, page buttons, hands; the panel at 10, the popup at 1000.
 std::vector<std::string> expectedOrder() {
-    std::vector<std::string> order = {
-        "card_making_view_bg.png",          "card_making_view_bg_table_card.png",
-        "card_making_view_card_bg_shadow.png", "card_making_view_girl.png",
-        "card_making_view_card_close.png",  "card_making_view_card_open_shedow.png",
-        "card_making_view_card_open.png",   "card_making_view_penal.png",
-        "card_making_view_card_flowers_4.png", "card_making_view_card_text_1.png",
-        "card_making_view_card_clipart_10.png", "card_making_view_card_frame_1_back.png",
-        "frame_1_photo_1.png",              "card_making_view_card_frame_1.png",
-        "card_making_view_card_open_text.png"};
+    std::vector<std::string> order = {"card_making_view_bg.png",
+                                      "card_making_view_bg_table_card.png",
+                                      "card_making_view_card_bg_shadow.png",
+                                      "card_making_view_girl.png",
+                                      "card_making_view_card_close.png",
+                                      "card_making_view_card_open_shedow.png",
+                                      "card_making_view_card_open.png",
+                                      "card_making_view_penal.png",
+                                      "card_making_view_card_flowers_4.png",
+                                      "card_making_view_card_text_1.png",
+                                      "card_making_view_card_clipart_10.png",
+                                      "card_making_view_card_frame_1_back.png",
+                                      "frame_1_photo_1.png",
+                                      "card_making_view_card_frame_1.png",
+                                      "card_making_view_card_open_text.png"};
     for (int k = 1; k <= 10; ++k) {
         const std::string n = std::to_string(k);
         order.push_back("card_making_view_card_clipart_thumb_" + n + ".png");
@@ -75,9 +81,9 @@ TEST_F(CardTest, FreshScreenWaitsWithTheCardOnTheTable) {
     EXPECT_EQ(card->thumbnailPanel->getPosition(), engine::Vec2(425, -300));
     EXPECT_FLOAT_EQ(card->thumbnailPanel->getScaleX(), 1.1f);
     EXPECT_EQ(coinpanel_cardmakingview->nextButton->getPosition(), engine::Vec2(390, 705));
-    for (const engine::Sprite* hidden : {card->cardShadow, card->openCard, card->openCardShadow, card->cardFlowers,
-                                         card->cardText, card->cardClipArt, card->frameBack, card->framePhoto,
-                                         card->cardFrame, card->openCardCaption, card->hintHand2}) {
+    for (const engine::Sprite* hidden :
+         {card->cardShadow, card->openCard, card->openCardShadow, card->cardFlowers, card->cardText, card->cardClipArt,
+          card->frameBack, card->framePhoto, card->cardFrame, card->openCardCaption, card->hintHand2}) {
         EXPECT_FALSE(hidden->isVisible()) << hidden->getFileName();
     }
     EXPECT_TRUE(card->hintHand1->isVisible());
@@ -105,8 +111,7 @@ TEST_F(CardTest, EveryTenItemThumbnailCarriesACentredBadge) {
             const engine::Sprite* b = badge(category, item);
             ASSERT_EQ(b->getParent(), t);
             EXPECT_EQ(b->getFileName(), "video_button.png");
-            EXPECT_EQ(b->getPosition(),
-                      engine::Vec2(t->getContentSize().width / 2, t->getContentSize().height / 2));
+            EXPECT_EQ(b->getPosition(), engine::Vec2(t->getContentSize().width / 2, t->getContentSize().height / 2));
             EXPECT_EQ(t->getPosition(), thumbnailAt(category, item));
             EXPECT_EQ(t->getScaleX(), 0);
         }

@@ -25,8 +25,12 @@ const Items kLockedItems = {3, 4, 5, 6, 7, 8, 9, 10};
 constexpr engine::Vec2 kWatchAt = {414, 210};
 constexpr engine::Vec2 kCloseAt = {660, 560};
 
-void saveKey(const std::string& key, int value) { engine::UserDefault::instance().setIntegerForKey(key, value); }
-int savedKey(const std::string& key) { return engine::UserDefault::instance().getIntegerForKey(key, 0); }
+void saveKey(const std::string& key, int value) {
+    engine::UserDefault::instance().setIntegerForKey(key, value);
+}
+int savedKey(const std::string& key) {
+    return engine::UserDefault::instance().getIntegerForKey(key, 0);
+}
 
 // The host grants the reward from a thread of its own.
 void hostGrantsTheReward() {
@@ -35,7 +39,7 @@ void hostGrantsTheReward() {
 }
 
 class CardLocksTest : public CardTest {
-protected:
+  protected:
     void SetUp() override {
         CardTest::SetUp();
         LockManage = true;

@@ -38,9 +38,9 @@ TEST_F(CardTest, TheSecondTapOpensTheCardAndFliesTheIconsIn) {
     EXPECT_FALSE(card->closedCard->isVisible());
     EXPECT_FALSE(card->hintHand2->isVisible());
     EXPECT_EQ(card->hintHand2->getNumberOfRunningActions(), 0u);
-    for (const engine::Sprite* shown : {card->cardShadow, card->openCard, card->openCardShadow, card->cardFlowers,
-                                        card->cardText, card->cardClipArt, card->frameBack, card->framePhoto,
-                                        card->cardFrame, card->openCardCaption}) {
+    for (const engine::Sprite* shown :
+         {card->cardShadow, card->openCard, card->openCardShadow, card->cardFlowers, card->cardText, card->cardClipArt,
+          card->frameBack, card->framePhoto, card->cardFrame, card->openCardCaption}) {
         EXPECT_TRUE(shown->isVisible()) << shown->getFileName();
     }
     EXPECT_EQ(takeEffects(), (Effects{"general_click.mp3", "tool_fly_in.mp3"}));
@@ -81,7 +81,8 @@ TEST_F(CardTest, OpeningTapsOutOfOrderDoNothing) {
 TEST_F(CardTest, BackKeyPausesTheGameUnderTheExitPopup) {
     openScreen();
     engine().pressKey();
-    const engine::Node* popup = engine().find([](const engine::Node& n) { return n.className() == "Exit_PopUp_Ad_View"; });
+    const engine::Node* popup =
+        engine().find([](const engine::Node& n) { return n.className() == "Exit_PopUp_Ad_View"; });
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getParent(), card);
     EXPECT_EQ(popup->getLocalZOrder(), 100);

@@ -15,7 +15,7 @@ namespace card_testing {
 namespace {
 
 class CardPagesTest : public CardTest {
-protected:
+  protected:
     void SetUp() override {
         CardTest::SetUp();
         LockManage = true;  // badges on items 3 to 10 show which page is on display
@@ -135,7 +135,9 @@ struct PageCase {
     int pageAfter;      // rowPage of the row; -1 for paper, which has none
 };
 
-std::ostream& operator<<(std::ostream& out, const PageCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const PageCase& c) {
+    return out << c.name;
+}
 
 class CardPageTableTest : public CardPagesTest, public ::testing::WithParamInterface<PageCase> {};
 
@@ -178,11 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FrameNextFromPage1", kFrame, {}, true, true, {5, 6, 7, 8}, true, true, {5, 6, 7, 8}, 1},
         PageCase{"ClipArtNextFromPage2", kClipArt, {true}, true, true, {9, 10}, false, true, {9, 10}, 2},
         PageCase{"TextNextOnPage3IsIgnored", kText, {true, true}, true, false, {9, 10}, false, true, {9, 10}, 2},
-        PageCase{"FlowersPreviousFromPage3", kFlowers, {true, true}, false, true, {5, 6, 7, 8}, true, true,
-                 {5, 6, 7, 8}, 1},
+        PageCase{
+            "FlowersPreviousFromPage3", kFlowers, {true, true}, false, true, {5, 6, 7, 8}, true, true, {5, 6, 7, 8}, 1},
         PageCase{"FramePreviousFromPage2", kFrame, {true}, false, true, {1, 2, 3, 4}, true, false, {3, 4}, 0},
-        PageCase{"ClipArtPreviousOnPage1IsIgnored", kClipArt, {}, false, false, {1, 2, 3, 4}, true, false, {3, 4},
-                 0},
+        PageCase{"ClipArtPreviousOnPage1IsIgnored", kClipArt, {}, false, false, {1, 2, 3, 4}, true, false, {3, 4}, 0},
         PageCase{"PaperNext", kPaper, {}, true, true, {6, 7, 8, 9, 10}, false, true, {6, 7, 8, 9, 10}, -1},
         PageCase{"PaperPrevious", kPaper, {true}, false, true, {1, 2, 3, 4, 5}, true, false, {3, 4, 5}, -1}),
     [](const ::testing::TestParamInfo<PageCase>& c) { return std::string(c.param.name); });

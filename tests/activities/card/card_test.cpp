@@ -40,7 +40,9 @@ engine::Vec2 CardTest::thumbnailAt(int category, int item) {
     return kRows[rowOf(category)].slots[item - 1];
 }
 
-engine::Vec2 CardTest::iconAt(int category) { return {kIconShownX, kIcons[category - 1].y}; }
+engine::Vec2 CardTest::iconAt(int category) {
+    return {kIconShownX, kIcons[category - 1].y};
+}
 
 engine::Sprite* CardTest::thumbnail(int category, int item) const {
     if (category == kPhoto) return card->photos[item - 1];

@@ -17,7 +17,7 @@ class ParticleSystem;
 namespace card_testing {
 
 class CardTest : public testing_support::GameTest {
-protected:
+  protected:
     Cardmakingview* openScreen();
     // The two opening taps, then the wait until every icon has flown in.
     void openTheCard();
