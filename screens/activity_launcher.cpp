@@ -1,5 +1,6 @@
 #include "screens/activity_launcher.h"
 
+#include "activities/card/cardmakingview.h"
 #include "activities/dressup/dressup.h"
 #include "activities/placeholder/placeholder_activity.h"
 #include "engine/scene/director.h"
@@ -12,7 +13,7 @@ engine::Scene* createActivityScene(int number) {
     switch (number) {
         case 1: return PlaceholderActivity::createScene(1);
         case 2: return PlaceholderActivity::createScene(2);
-        case 3: return PlaceholderActivity::createScene(3);
+        case 3: return Cardmakingview::createScene();
         case 4: return PlaceholderActivity::createScene(4);
         case 5: return PlaceholderActivity::createScene(5);
         case 6: return PlaceholderActivity::createScene(6);
