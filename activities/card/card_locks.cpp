@@ -108,6 +108,22 @@ void Cardmakingview::closeUnlockPopup() {
                                  engine::Hide::create()));
 }
 
+// At once, with no animation: used when the game is about to pause.
+void Cardmakingview::putAwayUnlockPopup() {
+    unlockPopup->stopAllActions();
+    unlockPopup->setScale(0);
+    unlockPopup->setPosition(0, 0);
+    unlockPopup->setVisible(false);
+}
+
+// The exit popup opens under the unlock popup's layer; with the director
+// paused an open unlock popup could never shrink away and its backdrop would
+// take every touch meant for the exit popup.
+void Cardmakingview::onKeyReleased(engine::KeyCode key) {
+    if (open_check == 0) putAwayUnlockPopup();
+    ActivityScreen::onKeyReleased(key);
+}
+
 // Acts on a release only, and only once a second: the background's delay
 // action is the lock-out.
 void Cardmakingview::OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

@@ -49,6 +49,8 @@ class Cardmakingview : public app::ActivityScreen, public VantixRewardListener, 
     void iconsound();
     // Both unlock-popup buttons: close (tag 2) and watch a video (tag 1).
     void OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The activity back key; an open unlock popup is put away first.
+    void onKeyReleased(engine::KeyCode key) override;
 
     // ---- play state (tests and the program's dumps read it)
     int touchGuard = 0;            // 100 while a category switch or a page turn runs
@@ -121,6 +123,7 @@ class Cardmakingview : public app::ActivityScreen, public VantixRewardListener, 
     bool isLocked(int row, int item) const;
     void openUnlockPopup();
     void closeUnlockPopup();
+    void putAwayUnlockPopup();
     void hideRowBadges(int row);
 
     // opening, category switch, page turns

@@ -125,6 +125,19 @@ TEST_F(CardLocksTest, WatchingTheVideoUnlocksTheWholeRowForGood) {
     EXPECT_EQ(savedKey("Invitation_key_5"), 1);
 }
 
+TEST_F(CardLocksTest, BackKeyOverTheOpenPopupLeavesTheExitPopupUsable) {
+    tapLocked(kText, 3);
+    engine().advance(0.6);
+    ASSERT_TRUE(popupIsOpen());
+    engine().pressKey();
+    EXPECT_TRUE(popupIsClosed());
+    EXPECT_EQ(open_check, 1);
+    engine().tap({600.59f, 238});  // the exit popup's no
+    EXPECT_EQ(open_check, 0);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+    EXPECT_EQ(runningClass(), "Cardmakingview");
+}
+
 TEST_F(CardLocksTest, ClosingThePopupOpensNoVideo) {
     tapLocked(kPaper, 4);
     engine().advance(0.6);
