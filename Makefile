@@ -2,7 +2,7 @@
 .PHONY: all play test bench assets deps clean
 
 JOBS ?= $(shell nproc)
-TSAN_TARGETS = engine_base_tests bridge_thread_tests
+TSAN_TARGETS = engine_base_tests bridge_thread_tests dressup_reward_tests holiday
 
 all: test
 

@@ -18,17 +18,22 @@ namespace {
 
 struct Screen {
     const char* name;
+    bool fromTheList;  // the script starts on the level list
     const char* script;
 };
 
+constexpr const char* kToTheList = "host isLoadinterstitialAd YES\nwait 9\ntap 403 233\nwait 1\n";
+
 // The heaviest moments of the screens there are: the splash's picture story
 // with its sparkles (and the pile of finished sparkle systems a slow start
-// leaves), the main menu's four wave grids, the level list.
+// leaves), the main menu's four wave grids, the level list, the activities.
 constexpr Screen kScreens[] = {
-    {"splash_3s", "wait 3\n"},
-    {"splash_40s", "wait 40\n"},
-    {"main_menu", "host isLoadinterstitialAd YES\nwait 9\n"},
-    {"level_list", "host isLoadinterstitialAd YES\nwait 9\ntap 403 233\nwait 1\n"},
+    {"splash_3s", false, "wait 3\n"},
+    {"splash_40s", false, "wait 40\n"},
+    {"main_menu", false, "host isLoadinterstitialAd YES\nwait 9\n"},
+    {"level_list", true, ""},
+    {"card_making", true, "tap 605 400\nwait 2\n"},
+    {"dressup_wardrobe", true, "drag 600 150 600 450 30\nwait 2\ntap 605 210\nwait 2\ntap 90 183\nwait 1.5\n"},
 };
 
 std::filesystem::path benchData() {
@@ -42,7 +47,7 @@ void renderFrame(benchmark::State& state, const Screen& screen, holiday::GameSes
     session.launch();
     std::ostringstream out, err;
     holiday::ScriptPlayer player(session, out, err);
-    std::istringstream script(screen.script);
+    std::istringstream script(std::string(screen.fromTheList ? kToTheList : "") + screen.script);
     if (player.play(script) != 0) {
         state.SkipWithError(err.str().c_str());
         return;

@@ -1,5 +1,7 @@
 #include "screens/activity_launcher.h"
 
+#include "activities/card/cardmakingview.h"
+#include "activities/dressup/dressup.h"
 #include "activities/placeholder/placeholder_activity.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -11,11 +13,11 @@ engine::Scene* createActivityScene(int number) {
     switch (number) {
         case 1: return PlaceholderActivity::createScene(1);
         case 2: return PlaceholderActivity::createScene(2);
-        case 3: return PlaceholderActivity::createScene(3);
+        case 3: return Cardmakingview::createScene();
         case 4: return PlaceholderActivity::createScene(4);
         case 5: return PlaceholderActivity::createScene(5);
         case 6: return PlaceholderActivity::createScene(6);
-        case 7: return PlaceholderActivity::createScene(7);
+        case 7: return Dressup::createScene();
         default: return nullptr;
     }
 }

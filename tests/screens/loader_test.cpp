@@ -33,7 +33,7 @@ TEST_F(LoaderTest, SetUpMakesItsHostCallsInOrder) {
 }
 
 TEST_F(LoaderTest, OpensTheNextActivityAfterAboutNineSecondsAndCountsIt) {
-    auto* loader = openLoader(3);
+    auto* loader = openLoader(4);
     engine().advance(5.04);
     const int percent = static_cast<int>(loader->progressFill()->getPercentage());
     EXPECT_NEAR(percent, 50, 1);
@@ -41,9 +41,9 @@ TEST_F(LoaderTest, OpensTheNextActivityAfterAboutNineSecondsAndCountsIt) {
     EXPECT_EQ(loader->percentLabel()->getString(), shown);  // right-aligned in three characters
     ASSERT_TRUE(runUntil([&] { return runningClass() == "PlaceholderActivity"; }, 6));
     EXPECT_NEAR(engine().time(), 9.1, 0.1);
-    EXPECT_EQ(runningActivity(), 3);
-    EXPECT_EQ(saved(3), 1);
-    EXPECT_EQ(LevelValue[3], 1);
+    EXPECT_EQ(runningActivity(), 4);
+    EXPECT_EQ(saved(4), 1);
+    EXPECT_EQ(LevelValue[4], 1);
 }
 
 TEST_F(LoaderTest, TheFillEndsAtAHundredPercentAndHidesTheLabel) {
@@ -103,11 +103,11 @@ TEST_F(LoaderTest, ATileDuringTheFillOpensThatActivityAndTheAutomaticOpeningNeve
 }
 
 TEST_F(LoaderTest, ATileTakenWhileTheActivityIsOnItsWayOpensNothingMore) {
-    openLoader(3);
+    openLoader(4);
     ASSERT_TRUE(runUntil([] { return engine::Director::instance().hasPendingSceneChange(); }, 10));
     tapWithoutFrame(tileInView(1));
     engine().frames(1);
-    EXPECT_EQ(runningActivity(), 3);
+    EXPECT_EQ(runningActivity(), 4);
     EXPECT_EQ(openings("PlaceholderActivity"), 1);
     EXPECT_EQ(saved(1), 0);
 }

@@ -148,6 +148,13 @@ std::filesystem::path assetRoot() { return HOLIDAY_ASSET_DIR; }
 void EngineTest::SetUp() { harness_ = std::make_unique<EngineHarness>(); }
 void EngineTest::TearDown() { harness_.reset(); }
 
+void OneNodeTest::SetUp() {
+    EngineTest::SetUp();
+    engine::Scene* scene = engine().runScene();  // runs a frame: create nodes after it
+    node_ = Node::create();
+    scene->addChild(node_);
+}
+
 void writePicture(const std::filesystem::path& file, int width, int height, engine::Color4B colour) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
     for (std::size_t i = 0; i < pixels.size(); i += 4) {

@@ -77,6 +77,14 @@ private:
     std::unique_ptr<EngineHarness> harness_;
 };
 
+// An EngineTest with one running scene holding one plain node, the target of
+// action and timer tests.
+class OneNodeTest : public EngineTest {
+protected:
+    void SetUp() override;
+    engine::Node* node_ = nullptr;
+};
+
 // Writes a solid-colour PNG of the given size (for tests that need pictures
 // of exact sizes).
 void writePicture(const std::filesystem::path& file, int width, int height,

@@ -16,16 +16,7 @@ using engine::Node;
 
 namespace {
 
-class ActionManagerTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Scene* scene = engine().runScene();  // runs a frame: create nodes after it
-        node_ = Node::create();
-        scene->addChild(node_);
-    }
-    Node* node_ = nullptr;
-};
+class ActionManagerTest : public testing_support::OneNodeTest {};
 
 TEST_F(ActionManagerTest, RunningCountServesAsABusyFlag) {
     EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);

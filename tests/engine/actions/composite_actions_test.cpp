@@ -20,16 +20,7 @@ using engine::Sequence;
 
 namespace {
 
-class CompositeActionTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Scene* scene = engine().runScene();  // runs a frame: create nodes after it
-        node_ = Node::create();
-        scene->addChild(node_);
-    }
-    Node* node_ = nullptr;
-};
+class CompositeActionTest : public testing_support::OneNodeTest {};
 
 TEST_F(CompositeActionTest, InstantStepsHappenAtTheirMomentInASequence) {
     node_->setVisible(false);

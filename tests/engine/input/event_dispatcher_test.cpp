@@ -84,6 +84,28 @@ TEST_F(DispatcherTest, GlobalZMovesANodeAboveTheWholeScene) {
     EXPECT_EQ(log_, (std::vector<std::string>{"low:began", "high:began"}));
 }
 
+TEST_F(DispatcherTest, FixedPrioritiesGoAroundTheSceneGraphLowestFirst) {
+    auto fixed = [this](const std::string& name, int priority) {
+        auto l = TouchListener::create();
+        l->onTouchBegan = [this, name](engine::Touch&, engine::Event&) {
+            log_.push_back(name);
+            return false;
+        };
+        Director::instance().eventDispatcher().addEventListenerWithFixedPriority(l, priority);
+        return l;
+    };
+    auto late = fixed("after", 5);
+    auto early = fixed("before", -5);
+    auto earliest = fixed("first", -10);
+    listening("graph", scene_, 0, false, false);
+    engine().tap({1, 1});
+    EXPECT_EQ(log_, (std::vector<std::string>{"first", "before", "graph:began", "after"}));
+    Director::instance().eventDispatcher().removeEventListener(early.get());
+    log_.clear();
+    engine().tap({1, 1});
+    EXPECT_EQ(log_, (std::vector<std::string>{"first", "graph:began", "after"}));
+}
+
 TEST_F(DispatcherTest, PausedAndCoveredListenersAreSkipped) {
     Node* paused = listening("paused", scene_, 0, true, false);
     listening("live", scene_, 0, true, false);

@@ -13,18 +13,11 @@ using engine::Node;
 
 namespace {
 
-class SchedulerTest : public testing_support::EngineTest {
+class SchedulerTest : public testing_support::OneNodeTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Scene* scene = engine().runScene();  // runs a frame: create nodes after it
-        node_ = Node::create();
-        scene->addChild(node_);
-    }
     // Game time of each firing.
     std::vector<double> fired_;
     void record(float) { fired_.push_back(engine().time()); }
-    Node* node_ = nullptr;
 };
 
 TEST_F(SchedulerTest, IntervalTimerFiresAtEachInterval) {

@@ -57,7 +57,7 @@ TEST(DemoScript, WalksThroughTheScreensItNamesWithAScreenshotOfEach) {
         {"push", "Exit_PopUp_Ad_View"},      {"pop", "Exit_PopUp_Ad_View"},
         {"replace", "Loading_Screen"},       {"replace", "activity"},
         {"push", "Exit_PopUp_Ad_View"},      {"pop", "Exit_PopUp_Ad_View"},
-        {"replace", "LevelScreenScrollNew"}};
+        {"replace", "LevelScreenScrollNew"}, {"replace", "activity"}};
     ASSERT_EQ(changes.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(changes[i].op, expected[i].first) << i;

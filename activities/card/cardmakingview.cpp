@@ -1,0 +1,211 @@
+// The card making screen's set-up and the small operations its touch
+// handling calls.
+#include "activities/card/cardmakingview.h"
+
+#include <utility>
+
+#include "app/globals.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/move_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/scene/sprite.h"
+
+using namespace card_layout;
+
+namespace {
+
+constexpr int kLayerTag = 100;
+constexpr int kBackgroundZ = -1;
+constexpr float kHandJumpHeight = 25;
+constexpr float kHand2Rotation = 90;
+
+}  // namespace
+
+engine::Scene* Cardmakingview::createScene() {
+    return app::wrapInScene<Cardmakingview>();
+}
+
+// frameNumber starts at 1 through its member initialiser, before set-up runs.
+Cardmakingview* Cardmakingview::create() {
+    return engine::createAutoreleased<Cardmakingview>();
+}
+
+bool Cardmakingview::init() {
+    if (!runActivityPrologue({&coinpanel_cardmakingview, kLayerTag, true})) return false;
+    addFixedSprites();
+    addThumbnailRows();
+    addVideoBadges();
+    addCategoryIcons();
+    addPageButtons();
+    addHintHands();
+    buildUnlockPopup();
+    applySavedLocks();
+    hideFreeBadges();
+    return true;
+}
+
+engine::Sprite* Cardmakingview::addSprite(std::string_view picture, engine::Vec2 at, int z) {
+    auto* sprite = engine::Sprite::create(picture);
+    sprite->setPosition(scaled(at));
+    sprite->setScale(sx, sy);
+    addChild(sprite, z);
+    return sprite;
+}
+
+void Cardmakingview::addFixedSprites() {
+    background = addSprite("card_making_view_bg.png", kScreenCentre, kBackgroundZ);
+    tableCard = addSprite("card_making_view_bg_table_card.png", kTableCardAt);
+    tableCard->setOpacity(kOpacityOnTable);
+    cardShadow = addSprite("card_making_view_card_bg_shadow.png", kScreenCentre);
+    cardShadow->setVisible(false);
+    girl = addSprite("card_making_view_girl.png", kGirlAt);
+    closedCard = addSprite("card_making_view_card_close.png", kClosedCardAt);
+    openCardShadow = addSprite("card_making_view_card_open_shedow.png", kOpenCardAt);
+    openCardShadow->setVisible(false);
+    openCard = addSprite("card_making_view_card_open.png", kOpenCardAt);
+    openCard->setVisible(false);
+    thumbnailPanel = addSprite("card_making_view_penal.png", kPanelParked);
+    thumbnailPanel->setScale(kPanelWiden * sx, sy);
+    cardFlowers = addSprite("card_making_view_card_flowers_4.png", kCardFlowersAt);
+    cardText = addSprite("card_making_view_card_text_1.png", kCardTextAt);
+    cardClipArt = addSprite("card_making_view_card_clipart_10.png", kStickerHome);
+    frameBack = addSprite("card_making_view_card_frame_1_back.png", kFrameAt);
+    framePhoto = addSprite("frame_1_photo_1.png", kFrameAt);
+    cardFrame = addSprite("card_making_view_card_frame_1.png", kFrameAt);
+    openCardCaption = addSprite("card_making_view_card_open_text.png", kCaptionAt);
+    for (engine::Sprite* part :
+         {cardFlowers, cardText, cardClipArt, frameBack, framePhoto, cardFrame, openCardCaption}) {
+        part->setVisible(false);
+    }
+}
+
+void Cardmakingview::addThumbnailRows() {
+    for (int item = 1; item <= kRowItems; ++item) {
+        for (const int category : kCreationOrder) {
+            const int row = rowOf(category);
+            engine::Sprite* thumbnail = addSprite(thumbnailPicture(row, item), kRows[row].slots[item - 1]);
+            thumbnail->setScale(0);
+            rows[row].thumbnails[item - 1] = thumbnail;
+        }
+    }
+    for (int item = 1; item <= kPhotoItems; ++item) {
+        photos[item - 1] = addSprite(numbered(kPhotoThumbnail, {item}), kPhotoSlots[item - 1]);
+        photos[item - 1]->setScale(0);
+    }
+}
+
+void Cardmakingview::addVideoBadges() {
+    for (int item = 1; item <= kRowItems; ++item) {
+        for (ItemRow& row : rows) {
+            engine::Sprite* thumbnail = row.thumbnails[item - 1];
+            auto* badge = engine::Sprite::create(kBadge);
+            const engine::Size size = thumbnail->getContentSize();
+            badge->setPosition(size.width / 2, size.height / 2);
+            badge->setScale(sx, sy);
+            thumbnail->addChild(badge);
+            row.badges[item - 1] = badge;
+        }
+    }
+}
+
+void Cardmakingview::addCategoryIcons() {
+    for (int i = 0; i < kCategoryCount; ++i) {
+        categoryIcons[i] = addSprite(kIcons[i].picture, {kIconWaitingX, kIcons[i].y});
+    }
+}
+
+void Cardmakingview::addPageButtons() {
+    for (ItemRow& row : rows) {
+        row.nextPage = addSprite(kNextPagePicture, kNextPageAt);
+        row.previousPage = addSprite(kPreviousPagePicture, kPreviousPageAt);
+        for (engine::Sprite* button : {row.nextPage, row.previousPage}) {
+            button->setRotation(kPageButtonRotation);
+            button->setScale(0);
+        }
+    }
+}
+
+void Cardmakingview::addHintHands() {
+    hintHand1 = addSprite(kHandPicture, kHand1At);
+    hintHand1->runAction(
+        engine::RepeatForever::create(engine::JumpTo::create(kMoveTime, hintHand1->getPosition(), kHandJumpHeight, 1)));
+    hintHand2 = addSprite(kHandPicture, kHand2At);
+    hintHand2->setRotation(kHand2Rotation);
+    hintHand2->setVisible(false);
+    hintHand2->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveTo::create(kMoveTime, scaled(kHand2At)), engine::MoveTo::create(kMoveTime, scaled(kHand2Out)))));
+}
+
+void Cardmakingview::hideFreeBadges() {
+    for (ItemRow& row : rows) {
+        for (int item = 1; item <= kFreeItems; ++item) row.badges[item - 1]->setVisible(false);
+    }
+}
+
+void Cardmakingview::moveallobject() {
+    hideFreeBadges();
+    for (ItemRow& row : rows) {
+        for (engine::Sprite* thumbnail : row.thumbnails) thumbnail->setScale(0);
+        row.nextPage->setScale(0);
+        row.previousPage->setScale(0);
+    }
+    for (engine::Sprite* photo : photos) photo->setScale(0);
+}
+
+void Cardmakingview::iconman() {
+    touchGuard = 0;
+    switching = 0;
+    rowPage.fill(0);
+}
+
+void Cardmakingview::nextbackmange() {
+    pageTurning = 0;
+}
+
+void Cardmakingview::TouchManageMethod(float) {
+    touchGuard = 0;
+}
+
+void Cardmakingview::iconsound() {
+    app::playEffect(app::sounds::kToolFlyIn);
+}
+
+// ---- helpers shared by the touch handling
+
+bool Cardmakingview::hits(const engine::Node* node) const {
+    return node->getBoundingBox().containsPoint(touchPoint);
+}
+
+// Shown means grown all the way: anything still growing (or shrunk) is not.
+bool Cardmakingview::isShown(const engine::Node* node) const {
+    return node->getScaleX() == sx && node->getScaleY() == sy;
+}
+
+void Cardmakingview::setFullScale(engine::Node* node) const {
+    node->setScale(sx, sy);
+}
+
+void Cardmakingview::grow(engine::Node* node, std::function<void()> then) const {
+    auto scaleUp = engine::ScaleTo::create(kGrowTime, sx, sy);
+    if (!then) {
+        node->runAction(std::move(scaleUp));
+        return;
+    }
+    node->runAction(engine::Sequence::create(std::move(scaleUp), engine::CallFunc::create(std::move(then))));
+}
+
+void Cardmakingview::growItems(int row, Page page, std::function<void()> afterLast) const {
+    for (int item = page.first; item <= page.last; ++item) {
+        engine::Sprite* thumbnail = rows[row].thumbnails[item - 1];
+        grow(thumbnail, item == page.last ? std::move(afterLast) : std::function<void()>{});
+    }
+}
+
+// Only the badges of the page on display keep their full scale.
+void Cardmakingview::setBadgeScales(int row, Page page) {
+    for (int item = 1; item <= kRowItems; ++item) {
+        const bool onPage = item >= page.first && item <= page.last;
+        rows[row].badges[item - 1]->setScale(onPage ? sx : 0, onPage ? sy : 0);
+    }
+}

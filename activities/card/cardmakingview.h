@@ -1,0 +1,163 @@
+// The card making activity: the player opens a greeting card lying on a
+// table (two taps), then decorates it from a bottom panel of thumbnails in
+// six categories: paper, frame, photo, clip art (draggable stickers), text
+// and flowers. Items 3 to 10 of the ten-item rows can be locked behind a
+// rewarded video, per row, for good.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "activities/card/card_layout.h"
+#include "app/activity_screen.h"
+#include "app/sound_cues.h"
+#include "bridge/vantix_reward_listener.h"
+#include "engine/ui/button.h"
+
+namespace engine {
+class Sprite;
+}
+
+class Cardmakingview : public app::ActivityScreen, public VantixRewardListener, public app::PraisePicker {
+  public:
+    static engine::Scene* createScene();
+    static Cardmakingview* create();
+    bool init() override;
+    std::string_view className() const override { return "Cardmakingview"; }
+
+    bool onTouchBegan(engine::Touch& touch, engine::Event& event) override;
+    void onTouchMoved(engine::Touch& touch, engine::Event& event) override;
+    void onTouchEnded(engine::Touch& touch, engine::Event& event) override;
+
+    void onRewardAdLoaded() override;
+    void onRewardAdFailedToLoad() override;
+    void onUserEarnedReward() override;
+
+    // The page reset before new thumbnails are shown: every thumbnail,
+    // photo and page button to scale 0, and the badges of the free items
+    // hidden. Shows nothing.
+    void moveallobject();
+    // Ends a category switch.
+    void iconman();
+    // Ends a page turn of a three-page row.
+    void nextbackmange();
+    // Lifts the guard 1.1 s after a page turn; the argument is the timer's.
+    void TouchManageMethod(float dt);
+    void iconsound();
+    // Both unlock-popup buttons: close (tag 2) and watch a video (tag 1).
+    void OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The activity back key; an open unlock popup is put away first.
+    void onKeyReleased(engine::KeyCode key) override;
+
+    // ---- play state (tests and the program's dumps read it)
+    int touchGuard = 0;            // 100 while a category switch or a page turn runs
+    int switching = 0;             // 1 from a category tap until iconman
+    int pageTurning = 0;           // 1 from a three-page turn until nextbackmange
+    std::array<int, 4> rowPage{};  // page index 0..2 of the frame, clip art, text and flowers rows
+    int frameNumber = 1;           // frame chosen last: picks the photo pictures
+    int currentCategory = 0;       // category of the thumbnail touched last
+    int popupButtonTag = 0;
+    int stickerCount = 0;  // sticker n has tag n
+    int dragTag = 0;
+    int dragging = 0;
+    engine::Vec2 touchPoint;
+
+    // ---- nodes (owned by the scene graph)
+    struct ItemRow {
+        std::array<engine::Sprite*, card_layout::kRowItems> thumbnails{};
+        // Visible = locked; scale 1 only on the page on display.
+        std::array<engine::Sprite*, card_layout::kRowItems> badges{};
+        engine::Sprite* nextPage = nullptr;
+        engine::Sprite* previousPage = nullptr;
+    };
+    // Paper, frame, clip art, text, flowers (card_layout::kRowCategory).
+    std::array<ItemRow, card_layout::kRowCount> rows{};
+    std::array<engine::Sprite*, card_layout::kPhotoItems> photos{};
+    // By category number - 1.
+    std::array<engine::Sprite*, card_layout::kCategoryCount> categoryIcons{};
+
+    engine::Sprite* background = nullptr;  // a running delay on it is the popup buttons' lock-out
+    engine::Sprite* tableCard = nullptr;   // its opacity records the opening step
+    engine::Sprite* cardShadow = nullptr;
+    engine::Sprite* girl = nullptr;
+    engine::Sprite* closedCard = nullptr;
+    engine::Sprite* openCardShadow = nullptr;
+    engine::Sprite* openCard = nullptr;
+    engine::Sprite* thumbnailPanel = nullptr;
+    engine::Sprite* cardFlowers = nullptr;
+    engine::Sprite* cardText = nullptr;
+    engine::Sprite* cardClipArt = nullptr;
+    engine::Sprite* frameBack = nullptr;
+    engine::Sprite* framePhoto = nullptr;
+    engine::Sprite* cardFrame = nullptr;
+    engine::Sprite* openCardCaption = nullptr;
+    engine::Sprite* hintHand1 = nullptr;
+    engine::Sprite* hintHand2 = nullptr;
+
+    engine::Layer* unlockPopup = nullptr;
+    engine::ui::Button* popupBackdrop = nullptr;
+    engine::Sprite* popupPicture = nullptr;
+    engine::ui::Button* watchButton = nullptr;
+    engine::ui::Button* closeButton = nullptr;
+
+    // Sticker n at index n - 1; never removed while the screen lives.
+    std::vector<engine::Sprite*> stickers;
+
+  private:
+    // set-up
+    engine::Sprite* addSprite(std::string_view picture, engine::Vec2 at, int z = 0);
+    void addFixedSprites();
+    void addThumbnailRows();
+    void addVideoBadges();
+    void addCategoryIcons();
+    void addPageButtons();
+    void addHintHands();
+    void hideFreeBadges();
+
+    // locks and the unlock popup
+    void buildUnlockPopup();
+    void applySavedLocks();
+    bool isLocked(int row, int item) const;
+    void openUnlockPopup();
+    void closeUnlockPopup();
+    void putAwayUnlockPopup();
+    void hideRowBadges(int row);
+
+    // opening, category switch, page turns
+    void tapTableCard();
+    void tapClosedCard();
+    void tapCategoryIcons();
+    void tapPageButtons();
+    void switchCategory(int category);
+    void showFirstPage(int row);
+    void showFirstPhotos();
+    void turnPaperPage(bool next);
+    void turnRowPage(int row, bool next);
+    void beginPageTurn();
+    void endPageTurn();
+
+    // choosing items and stickers
+    void tapThumbnails();
+    void choosePaper(int item);
+    void chooseFrame(int item);
+    void choosePhoto(int item);
+    void chooseClipArt(int item);
+    void chooseText(int item);
+    void chooseFlowers(int item);
+    bool pickUpSticker();
+    bool opensLock(int category, int item);
+    void putOnCard(engine::Sprite* part, const std::string& picture, const card_layout::Burst* burst);
+    void addBurst(const card_layout::Burst& burst);
+
+    // shared helpers
+    bool hits(const engine::Node* node) const;
+    bool isShown(const engine::Node* node) const;
+    void setFullScale(engine::Node* node) const;
+    void grow(engine::Node* node, std::function<void()> then = {}) const;
+    void growItems(int row, card_layout::Page page, std::function<void()> afterLast = {}) const;
+    void setBadgeScales(int row, card_layout::Page page);
+    engine::Vec2 scaled(engine::Vec2 design) const { return {design.x * sx, design.y * sy}; }
+};

@@ -1,0 +1,122 @@
+// The dress-up activity: a girl in the middle of the screen, five category
+// icons on the left and a sliding wardrobe on the right. Choosing a thumbnail
+// puts the item on the girl; badged items open an unlock popup whose
+// rewarded video frees the whole category for good.
+#pragma once
+
+#include <array>
+
+#include "activities/dressup/dressup_layout.h"
+#include "app/activity_screen.h"
+#include "app/sound_cues.h"
+#include "bridge/vantix_reward_listener.h"
+#include "engine/ui/button.h"
+
+namespace engine {
+class Layer;
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
+
+class Dressup : public app::ActivityScreen, public VantixRewardListener, public app::PraisePicker {
+  public:
+    template <typename T>
+    using PerCategory = std::array<T, dressup::kCategorySlots>;
+    template <typename T>
+    using PerItem = PerCategory<std::array<T, dressup::kItemSlots>>;
+
+    static Dressup* create();
+    static engine::Scene* createScene();
+    bool init() override;
+    std::string_view className() const override { return "Dressup"; }
+
+    bool onTouchBegan(engine::Touch& touch, engine::Event& event) override;
+    void onTouchMoved(engine::Touch& touch, engine::Event& event) override;
+    void onTouchEnded(engine::Touch& touch, engine::Event& event) override;
+    // The activity back key; an open unlock popup is put away first, or it
+    // would cover the exit popup while the paused game cannot shrink it.
+    void onKeyReleased(engine::KeyCode key) override;
+
+    void onRewardAdLoaded() override {}
+    void onRewardAdFailedToLoad() override {}
+    // Frees the category of the thumbnail touched last, for good.
+    void onUserEarnedReward() override;
+
+    void iconsound();
+    // Parks every thumbnail and page button off screen and re-applies the
+    // lock rule to the badges (it never shows one).
+    void moveall();
+    // Hides the fly copies and puts them back at their places, small.
+    void movereturn();
+    void iconman() { iconReady = 1; }
+    void nextbackman() { pageReady = 1; }
+    // Puts selectedItem[currentCategory] on the girl.
+    void change();
+    void OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    // ---- play state
+    int iconReady = 1;        // 1: icons take a tap; 2: an opening is under way
+    int itemBusy = 0;         // 1 while a chosen item is being put on
+    int currentCategory = 0;  // category of the thumbnail touched last
+    PerCategory<int> panelState{0, 1, 1, 1, 1, 1};  // 1 closed, 2 open
+    int clothPage = 1;                              // 1 to 4
+    int pageReady = 1;  // 1: a cloth page turn may start; 2: one is running
+    PerCategory<int> selectedItem{0, 1, 1, 1, 1, 1};
+    int popupButtonTag = 0;
+    engine::Vec2 touchPoint;
+
+    // ---- nodes (owned by the scene graph)
+    engine::Sprite* background = nullptr;
+    PerCategory<engine::Sprite*> icons{};
+    engine::Sprite* girlShadow = nullptr;  // its running delay is the popup buttons' guard
+    engine::Sprite* girl = nullptr;
+    PerCategory<engine::Sprite*> wornItems{};
+    engine::Sprite* necklace = nullptr;
+    engine::Sprite* panel = nullptr;
+    PerCategory<engine::Sprite*> downButtons{};
+    PerCategory<engine::Sprite*> upButtons{};
+    PerItem<engine::Sprite*> thumbnails{};
+    PerItem<engine::Sprite*> badges{};
+    PerItem<engine::Sprite*> flyCopies{};  // hat, cloth and bag only
+    engine::Layer* unlockPopup = nullptr;
+    engine::ui::Button* popupBackdrop = nullptr;
+    engine::Sprite* popupPicture = nullptr;
+    engine::ui::Button* watchButton = nullptr;
+    engine::ui::Button* closeButton = nullptr;
+    PerCategory<engine::ParticleSystem*> lastParticles{};
+
+  private:
+    // set-up (dressup.cpp)
+    void addScenery();
+    void addWardrobe();
+    void addFlyCopies();
+    void flyIconsIn();
+    void addBadges();
+    void applySavedUnlocks();
+    void applyLockRule();
+    void hideBadges(int category);
+    void addUnlockPopup();
+    engine::Sprite* addSprite(std::string_view picture, dressup::Place place);
+    engine::Vec2 scaled(dressup::Place place) const;
+
+    // interaction (dressup_interaction.cpp)
+    void runTouchTable();
+    bool hits(const engine::Node* node) const;
+    void openCategory(int category);
+    void showLowerPage(int category);
+    void showUpperPage(int category);
+    void turnClothPageForward();
+    void turnClothPageBack();
+    void slideItems(int category, int first, int last, const dressup::Row& row, float duration);
+    void slideClothPage(int page, float duration);
+    void slide(engine::Node* node, dressup::Place to, float duration);
+    void afterDelay(float seconds, void (Dressup::*step)());
+    void chooseItem(int category, int item);
+    void flyCopyToGirl(int category, int item);
+    void burstParticles(int category);
+
+    // unlock popup (dressup_unlock.cpp)
+    void openUnlockPopup();
+    void closeUnlockPopup();
+    void putAwayUnlockPopup();
+};

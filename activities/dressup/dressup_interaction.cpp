@@ -1,0 +1,225 @@
+// Touches of the dress-up activity: opening a category, paging the wardrobe,
+// and choosing and putting on items.
+#include "activities/dressup/dressup.h"
+
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/move_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/scene/sprite.h"
+#include "engine/widgets/particle_system.h"
+#include "screens/screen_parts.h"
+
+using namespace dressup;
+
+namespace {
+
+constexpr int kParticlesZ = 10;
+// Categories whose wardrobe has two pages of five; cloth has its own four.
+constexpr std::array<int, 4> kTwoPageCategories{kHat, kGoggles, kBag, kShoes};
+
+}  // namespace
+
+bool Dressup::onTouchBegan(engine::Touch& touch, engine::Event&) {
+    touchPoint = touchPointOf(touch);
+    runTouchTable();
+    return true;
+}
+
+void Dressup::onTouchMoved(engine::Touch& touch, engine::Event&) {
+    touchPoint = touchPointOf(touch);
+}
+
+void Dressup::onTouchEnded(engine::Touch& touch, engine::Event&) {
+    touchPoint = touchPointOf(touch);
+}
+
+bool Dressup::hits(const engine::Node* node) const {
+    return screens::hits(node, touchPoint);
+}
+
+// Each test looks at one node where it is now, so one touch may act on more
+// than one; parked nodes are off screen and cannot be hit.
+void Dressup::runTouchTable() {
+    for (const int c : kTwoPageCategories) {
+        if (hits(icons[c]) && iconReady == 1 && panelState[c] == 1) openCategory(c);
+        if (hits(downButtons[c])) showLowerPage(c);
+        if (hits(upButtons[c])) showUpperPage(c);
+    }
+    if (hits(icons[kCloth]) && iconReady == 1 && panelState[kCloth] == 1) openCategory(kCloth);
+    if (hits(downButtons[kCloth])) turnClothPageForward();
+    if (hits(upButtons[kCloth])) turnClothPageBack();
+    if (itemBusy != 0) return;
+    for (const int c : kThumbnailTestOrder) {
+        for (int i = kFirstItem; i <= kLastItem; ++i) {
+            if (hits(thumbnails[c][i])) chooseItem(c, i);
+        }
+    }
+}
+
+// Thumbnails and page buttons slide only while their page is on show: parking
+// them stops the slide, or it would carry them back onto the screen.
+void Dressup::moveall() {
+    applyLockRule();
+    for (int c = kFirstCategory; c <= kLastCategory; ++c) {
+        for (int i = kFirstItem; i <= kLastItem; ++i) {
+            thumbnails[c][i]->stopAllActions();
+            thumbnails[c][i]->setPosition(scaled({kParkedX, kLooks[c].thumbParkedY}));
+        }
+        downButtons[c]->stopAllActions();
+        downButtons[c]->setPosition(scaled(kDownParked));
+        upButtons[c]->stopAllActions();
+        upButtons[c]->setPosition(scaled(kUpParked));
+    }
+}
+
+void Dressup::slide(engine::Node* node, Place to, float duration) {
+    node->runAction(engine::MoveTo::create(duration, scaled(to)));
+}
+
+// The guards come back on a timer of the layer, not at the end of a slide,
+// so that parking the sliding node cannot leave them closed.
+void Dressup::afterDelay(float seconds, void (Dressup::*step)()) {
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds),
+                                 engine::CallFunc::create([this, step] { (this->*step)(); })));
+}
+
+void Dressup::slideItems(int category, int first, int last, const Row& row, float duration) {
+    for (int i = first; i <= last; ++i) {
+        slide(thumbnails[category][i], {row.x[category], row.y[i - first]}, duration);
+    }
+}
+
+void Dressup::slideClothPage(int page, float duration) {
+    for (int i = kClothPages[page].first; i <= kClothPages[page].last; ++i) {
+        slide(thumbnails[kCloth][i], kClothSlots[i], duration);
+    }
+}
+
+void Dressup::openCategory(int category) {
+    app::playEffect(app::sounds::kButtonTapNew);
+    iconReady = 2;
+    for (int c = kFirstCategory; c <= kLastCategory; ++c) panelState[c] = c == category ? 2 : 1;
+    if (category == kCloth) clothPage = kFirstClothPage;
+    moveall();
+    icons[category]->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(timing::kIconBounceStep, 0.9f, 1.1f),
+                                 engine::ScaleTo::create(timing::kIconBounceStep, 1.1f, 0.9f),
+                                 engine::ScaleTo::create(timing::kIconBounceStep, 1.0f, 1.0f)));
+    slide(panel, kPanelOpen, timing::kPanelSlide);
+    if (category == kCloth) {
+        slideClothPage(kFirstClothPage, timing::kThumbnailSlide);
+    } else {
+        slideItems(category, 1, 5, kOpeningRow, timing::kThumbnailSlide);
+    }
+    downButtons[category]->runAction(engine::Sequence::create(
+        engine::DelayTime::create(timing::kDownButtonDelay),
+        engine::MoveTo::create(timing::kDownButtonSlide, scaled(kDownShown))));
+    afterDelay(timing::kDownButtonDelay + timing::kDownButtonSlide, &Dressup::iconman);
+}
+
+void Dressup::showLowerPage(int category) {
+    app::playEffect(app::sounds::kButtonTapNew);
+    moveall();
+    slideItems(category, 6, 10, kDownRow, timing::kPageSlide);
+    slide(upButtons[category], kUpShown, timing::kPageSlide);
+}
+
+void Dressup::showUpperPage(int category) {
+    app::playEffect(app::sounds::kButtonTapNew);
+    moveall();
+    slide(downButtons[category], kDownShown, timing::kPageSlide);
+    slideItems(category, 1, 5, kUpRow, timing::kPageSlide);
+}
+
+void Dressup::turnClothPageForward() {
+    app::playEffect(app::sounds::kButtonTapNew);
+    if (clothPage < kFirstClothPage || clothPage >= kLastClothPage || pageReady != 1) return;
+    moveall();
+    pageReady = 2;
+    const int from = clothPage;
+    slideClothPage(from + 1, timing::kClothTurn);
+    engine::Sprite* down = downButtons[kCloth];
+    engine::Sprite* up = upButtons[kCloth];
+    down->setPosition(scaled(kDownShown));
+    up->setPosition(scaled(kUpShown));
+    clothPage = from + 1;
+    if (from == 1) slide(up, kUpShown, timing::kClothTurn);
+    // The last page has nothing further: the down button leaves.
+    if (clothPage == kLastClothPage) slide(down, kDownParked, timing::kButtonLeave);
+    afterDelay(timing::kClothTurn, &Dressup::nextbackman);
+}
+
+void Dressup::turnClothPageBack() {
+    app::playEffect(app::sounds::kButtonTapNew);
+    if (clothPage <= kFirstClothPage || clothPage > kLastClothPage || pageReady != 1) return;
+    moveall();
+    pageReady = 2;
+    const int from = clothPage;
+    slideClothPage(from - 1, timing::kClothTurn);
+    clothPage = from - 1;
+    engine::Sprite* down = downButtons[kCloth];
+    engine::Sprite* up = upButtons[kCloth];
+    up->setPosition(scaled(kUpShown));
+    if (from == kLastClothPage) {
+        slide(down, kDownShown, timing::kClothTurn);  // back from the last page: it returns
+    } else {
+        down->setPosition(scaled(kDownShown));
+    }
+    // The first page has nothing before it: the up button leaves.
+    if (clothPage == kFirstClothPage) slide(up, kUpParked, timing::kButtonLeave);
+    afterDelay(timing::kClothTurn, &Dressup::nextbackman);
+}
+
+void Dressup::chooseItem(int category, int item) {
+    // A locked pair of goggles stays silent; everything else clicks at once.
+    if (category != kGoggles) app::playEffect(app::sounds::kGeneralClick);
+    currentCategory = category;
+    if (badges[category][item]->isVisible()) {
+        openUnlockPopup();
+        return;
+    }
+    if (category == kGoggles) app::playEffect(app::sounds::kGeneralClick);
+    movereturn();
+    selectedItem[category] = item;
+    itemBusy = 1;
+    if (fliesCopy(category)) {
+        flyCopyToGirl(category, item);
+    } else {
+        change();
+    }
+}
+
+void Dressup::flyCopyToGirl(int category, int item) {
+    engine::Sprite* copy = flyCopies[category][item];
+    copy->setVisible(true);
+    copy->runAction(engine::Sequence::create(
+        engine::Spawn::create(
+            engine::ScaleTo::create(timing::kItemFlight, 1.0f),
+            engine::MoveTo::create(timing::kItemFlight, scaled(kDressing[category].flightTarget))),
+        engine::Hide::create(), engine::CallFunc::create([this] { change(); })));
+}
+
+void Dressup::change() {
+    app::playEffect(app::sounds::kColoringSelected);
+    const int c = currentCategory;
+    if (isCategory(c)) {
+        wornItems[c]->setTexture(screens::numberedName(kLooks[c].wornPattern, selectedItem[c]));
+        wornItems[c]->setVisible(true);
+        burstParticles(c);
+        rendomsound();
+    }
+    itemBusy = 0;
+}
+
+// Earlier bursts stay in the scene; only the last one is remembered.
+void Dressup::burstParticles(int category) {
+    const Dressing& dressing = kDressing[category];
+    engine::ParticleSystem* particles = engine::ParticleSystem::create(dressing.particles);
+    if (particles == nullptr) return;
+    particles->setPosition(scaled(dressing.particlePlace));
+    if (category == kCloth) particles->setDuration(kClothParticleDuration);
+    addChild(particles, kParticlesZ);
+    lastParticles[category] = particles;
+}
