@@ -34,13 +34,10 @@ std::optional<float> wholeTexel(float texels) {
     return whole;
 }
 
+using Span = SdlCanvas::CopySpan;
+
 // One axis of a copy: the picture's texels [from, to) drawn over pixels
 // [low, high), mirrored when `mirrored`; cut to the kept texels [keptFrom, keptTo).
-struct Span {
-    int srcFrom, srcLength;  // in the texture (kept part)
-    int dstFrom, dstLength;  // in the output
-};
-
 std::optional<Span> copySpan(float low, float high, float from, float to, bool mirrored, int keptFrom, int keptTo) {
     const float a = std::max(from, static_cast<float>(keptFrom)), b = std::min(to, static_cast<float>(keptTo));
     if (!(b > a)) return Span{0, 0, 0, 0};
@@ -113,6 +110,11 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engi
     const SDL_Rect& kept = texture->kept;
     const auto x = copySpan(quad.left, quad.right, std::min(*l, *r), std::max(*l, *r), mirrorX, kept.x, kept.x + kept.w);
     const auto y = copySpan(quad.top, quad.bottom, std::min(*t, *b), std::max(*t, *b), mirrorY, kept.y, kept.y + kept.h);
+    // A stretched copy in software is made through a buffer the size of the
+    // whole target rectangle, however much of it shows: one reaching beyond
+    // the output goes as triangles, which are clipped to it first.
+    const bool stretched = x->srcLength != x->dstLength || y->srcLength != y->dstLength;
+    if (software_ && stretched && !withinOutput(*x, *y)) return false;
     flushTriangles(texture, blend);
     if (x->srcLength <= 0 || y->srcLength <= 0 || x->dstLength <= 0 || y->dstLength <= 0) return true;
 
@@ -128,6 +130,13 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engi
     if (flip == 0) SDL_RenderCopy(renderer_, sdl, &src, &dst);
     else SDL_RenderCopyEx(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
+}
+
+bool SdlCanvas::withinOutput(const Span& x, const Span& y) const {
+    const auto inside = [](const Span& span, float size) {
+        return span.dstFrom >= -1 && span.dstFrom + span.dstLength <= static_cast<int>(size) + 1;
+    };
+    return inside(x, mapping_.output.width) && inside(y, mapping_.output.height);
 }
 
 void SdlCanvas::addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,

@@ -30,7 +30,14 @@ public:
     void pushClip(const engine::Rect& worldRect) override;
     void popClip() override;
 
+    // One axis of a texture copy.
+    struct CopySpan {
+        int srcFrom, srcLength;  // in the texture (its kept part)
+        int dstFrom, dstLength;  // in the output
+    };
+
 private:
+    bool withinOutput(const CopySpan& x, const CopySpan& y) const;
     PixelVertex toPixels(const engine::Vertex& v) const;
     // False when the quad cannot be a plain copy (a texture rectangle that
     // does not fall on whole texels); it is then drawn as triangles.

@@ -100,6 +100,8 @@ const Placement kPlacements[] = {
     {"wide_plain", {1280, 720}, "red.png", [](Node& n) { n.setPosition(300, 200); }},
     {"wide_rotated_30", {1280, 720}, "red.png", [](Node& n) { n.setRotation(30); }},
     {"small_window", {640, 400}, "red.png", [](Node& n) { n.setScale(1.3f); }},
+    // A stretched copy reaching past the output (drawn as clipped triangles in software).
+    {"wide_zoomed_past_the_edge", {1280, 720}, "red.png", [](Node& n) { n.setScale(8), n.setPosition(100, 100); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Transforms, SpriteCoverage, ::testing::ValuesIn(kPlacements),
