@@ -1,0 +1,89 @@
+#include "app/unlock_popup.h"
+
+#include <initializer_list>
+
+#include "app/screen.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/move_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
+
+namespace app {
+namespace {
+
+// The pieces sit this many window points left of their scaled places, as the
+// popup art was laid out.
+constexpr float kShiftX = 100;
+constexpr float kPulseTime = 0.5f;
+constexpr float kPulseLow = 0.9f;
+constexpr float kOpenDelay = 0.2f;
+constexpr float kOpenTime = 0.3f;
+constexpr float kCloseTime = 0.2f;
+constexpr float kHopHeight = 100;
+
+std::unique_ptr<engine::Spawn> hopTo(float duration, float scale) {
+    return engine::Spawn::create(engine::ScaleTo::create(duration, scale),
+                                 engine::JumpBy::create(duration, {0, 0}, kHopHeight, 1));
+}
+
+// Stopping a hop half way leaves the layer in the air; it always lives at
+// (0, 0), so it goes back there before the next animation starts.
+void restart(engine::Layer* popup) {
+    popup->stopAllActions();
+    popup->setPosition(0, 0);
+}
+
+}  // namespace
+
+UnlockPopup UnlockPopup::addTo(engine::Node* screen, const ButtonHandler& handler) {
+    const OrientationFactors f = OrientationFactors::fromWindow();
+    UnlockPopup popup;
+    popup.layer = engine::Layer::create();
+    popup.layer->setPosition(0, 0);
+    popup.layer->setScale(0);
+    popup.layer->setVisible(false);
+    screen->addChild(popup.layer, kZOrder);
+
+    popup.backdrop = engine::ui::Button::create("BA_BG_BlackLock.png");
+    popup.backdrop->setPosition(512 * f.fx, 384 * f.fy);
+    popup.picture = engine::Sprite::create("BA_unlock_popup.png");
+    popup.picture->setPosition(512 * f.fx - kShiftX, 384 * f.fy);
+    popup.watch = engine::ui::Button::create("BA_watch_btn.png");
+    popup.watch->setPosition(514 * f.fx - kShiftX, 210 * f.fy);
+    popup.watch->setTag(kWatchTag);
+    popup.close = engine::ui::Button::create("BA_close_button.png");
+    popup.close->setPosition(760 * f.fx - kShiftX, 560 * f.fy);
+    popup.close->setTag(kCloseTag);
+    for (engine::Node* piece :
+         std::initializer_list<engine::Node*>{popup.backdrop, popup.picture, popup.watch, popup.close}) {
+        piece->setScale(f.fx, f.fy);
+        popup.layer->addChild(piece);
+    }
+    const float open = f.mean();
+    popup.watch->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(kPulseTime, kPulseLow * open), engine::ScaleTo::create(kPulseTime, open))));
+    popup.watch->addTouchEventListener(handler);
+    popup.close->addTouchEventListener(handler);
+    return popup;
+}
+
+void openUnlockPopup(engine::Layer* popup) {
+    restart(popup);
+    popup->runAction(engine::Sequence::create(engine::DelayTime::create(kOpenDelay), engine::Show::create(),
+                                              hopTo(kOpenTime, OrientationFactors::fromWindow().mean())));
+}
+
+void closeUnlockPopup(engine::Layer* popup) {
+    restart(popup);
+    popup->runAction(engine::Sequence::create(hopTo(kCloseTime, 0), engine::Hide::create()));
+}
+
+void putAwayUnlockPopup(engine::Layer* popup) {
+    restart(popup);
+    popup->setScale(0);
+    popup->setVisible(false);
+}
+
+}  // namespace app
