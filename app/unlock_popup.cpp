@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "app/screen.h"
+#include "app/sound_cues.h"
+#include "bridge/vantix.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/move_actions.h"
@@ -22,6 +24,7 @@ constexpr float kOpenDelay = 0.2f;
 constexpr float kOpenTime = 0.3f;
 constexpr float kCloseTime = 0.2f;
 constexpr float kHopHeight = 100;
+constexpr float kPressGuard = 1.0f;
 
 std::unique_ptr<engine::Spawn> hopTo(float duration, float scale) {
     return engine::Spawn::create(engine::ScaleTo::create(duration, scale),
@@ -84,6 +87,23 @@ void putAwayUnlockPopup(engine::Layer* popup) {
     restart(popup);
     popup->setScale(0);
     popup->setVisible(false);
+}
+
+std::optional<int> pressUnlockPopupButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type,
+                                          engine::Node* guard, engine::Layer* popup, VantixRewardListener* listener) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED) return std::nullopt;
+    const auto* button = dynamic_cast<const engine::Node*>(sender);
+    const int tag = button != nullptr ? button->getTag() : 0;
+    if (guard->getNumberOfRunningActions() > 0) return tag;
+    guard->runAction(engine::DelayTime::create(kPressGuard));
+    if (tag != UnlockPopup::kWatchTag && tag != UnlockPopup::kCloseTag) return tag;
+    playEffect(sounds::kButtonTapNew);
+    closeUnlockPopup(popup);
+    if (tag == UnlockPopup::kWatchTag) {
+        Vantix::setVantixRewardListener(listener);
+        Vantix::showRewardAds();
+    }
+    return tag;
 }
 
 }  // namespace app

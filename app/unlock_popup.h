@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/ui/button.h"
 
@@ -14,6 +15,8 @@ class Layer;
 class Node;
 class Sprite;
 }  // namespace engine
+
+class VantixRewardListener;
 
 namespace app {
 
@@ -41,5 +44,13 @@ void openUnlockPopup(engine::Layer* popup);
 void closeUnlockPopup(engine::Layer* popup);
 // At once, without the animation (the game is about to pause).
 void putAwayUnlockPopup(engine::Layer* popup);
+
+// The release handler of the watch and close buttons. It answers only the
+// ended event, with the sender's tag (0 when it has none); it acts only when
+// `guard` runs no action, and then gives it a 1 s delay, so presses less than
+// a second apart count once. Both buttons click and close the popup; watch
+// then registers `listener` for the reward and asks the host for a video.
+std::optional<int> pressUnlockPopupButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type,
+                                          engine::Node* guard, engine::Layer* popup, VantixRewardListener* listener);
 
 }  // namespace app

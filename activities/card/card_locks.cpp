@@ -5,17 +5,10 @@
 #include "app/saved_keys.h"
 #include "app/unlock_popup.h"
 #include "bridge/vantix.h"
-#include "engine/actions/composite_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/storage/user_default.h"
 
 using namespace card_layout;
-
-namespace {
-
-constexpr float kLockOut = 1.0f;
-
-}  // namespace
 
 void Cardmakingview::buildUnlockPopup() {
     const auto popup = app::UnlockPopup::addTo(this, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
@@ -59,21 +52,9 @@ void Cardmakingview::onKeyReleased(engine::KeyCode key) {
     ActivityScreen::onKeyReleased(key);
 }
 
-// Acts on a release only, and only once a second: the background's delay
-// action is the lock-out.
+// The background's delay action is the buttons' 1 s lock-out.
 void Cardmakingview::OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-    if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-    const auto* button = dynamic_cast<const engine::Node*>(sender);
-    popupButtonTag = button != nullptr ? button->getTag() : 0;
-    if (background->getNumberOfRunningActions() > 0) return;
-    background->runAction(engine::DelayTime::create(kLockOut));
-    if (popupButtonTag != app::UnlockPopup::kWatchTag && popupButtonTag != app::UnlockPopup::kCloseTag) return;
-    app::playEffect(app::sounds::kButtonTapNew);
-    closeUnlockPopup();
-    if (popupButtonTag == app::UnlockPopup::kWatchTag) {
-        Vantix::setVantixRewardListener(this);
-        Vantix::showRewardAds();
-    }
+    if (const auto tag = app::pressUnlockPopupButton(sender, type, background, unlockPopup, this)) popupButtonTag = *tag;
 }
 
 void Cardmakingview::onRewardAdLoaded() {}

@@ -3,15 +3,7 @@
 
 #include "app/globals.h"
 #include "app/unlock_popup.h"
-#include "bridge/vantix.h"
-#include "engine/actions/composite_actions.h"
 #include "engine/scene/sprite.h"
-
-namespace {
-
-constexpr float kPressGuard = 1.0f;
-
-}  // namespace
 
 void Dressup::addUnlockPopup() {
     const auto popup = app::UnlockPopup::addTo(this, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
@@ -33,20 +25,7 @@ void Dressup::onKeyReleased(engine::KeyCode key) {
     ActivityScreen::onKeyReleased(key);
 }
 
+// The girl shadow's delay action is the buttons' 1 s guard.
 void Dressup::OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-    if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-    const auto* button = dynamic_cast<const engine::Node*>(sender);
-    popupButtonTag = button != nullptr ? button->getTag() : 0;
-    // A second press within a second is ignored.
-    if (girlShadow->getNumberOfRunningActions() > 0) return;
-    girlShadow->runAction(engine::DelayTime::create(kPressGuard));
-    if (popupButtonTag == app::UnlockPopup::kWatchTag) {
-        app::playEffect(app::sounds::kButtonTapNew);
-        closeUnlockPopup();
-        Vantix::setVantixRewardListener(this);
-        Vantix::showRewardAds();
-    } else if (popupButtonTag == app::UnlockPopup::kCloseTag) {
-        app::playEffect(app::sounds::kButtonTapNew);
-        closeUnlockPopup();
-    }
+    if (const auto tag = app::pressUnlockPopupButton(sender, type, girlShadow, unlockPopup, this)) popupButtonTag = *tag;
 }
