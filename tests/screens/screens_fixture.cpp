@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/placeholder/placeholder_activity.h"
+#include "activities/slide/slide.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -84,8 +85,11 @@ PlaceholderActivity* ScreensTest::openPlaceholder(int activity) {
     return open<PlaceholderActivity>(PlaceholderActivity::createScene(activity));
 }
 
+// Built activities are known by their class, the rest by the placeholder's number.
 int ScreensTest::runningActivity() const {
-    const auto* activity = screenOf<PlaceholderActivity>(engine::Director::instance().getRunningScene());
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    if (screenOf<Sliderepaireview>(running) != nullptr) return 6;
+    const auto* activity = screenOf<PlaceholderActivity>(running);
     return activity != nullptr ? activity->activity() : 0;
 }
 
