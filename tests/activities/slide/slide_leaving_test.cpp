@@ -1,0 +1,77 @@
+// The back key and leaving: the exit popup over a spray at work, and no
+// spray sound outliving the activity.
+#include <gtest/gtest.h>
+
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "tests/activities/slide/slide_fixture.h"
+
+namespace slide_testing {
+namespace {
+
+constexpr engine::Vec2 kExitNo{600.59f, 238};
+constexpr engine::Vec2 kExitYes{496, 238};
+
+class SlideSpraying : public SlideTest {
+  protected:
+    void SetUp() override {
+        SlideTest::SetUp();
+        openSlide();
+        fitAllBolts();
+        rub(kSprayPanel, 20, false);
+        ASSERT_TRUE(loopGoing());
+    }
+};
+
+TEST_F(SlideSpraying, TheSprayDoesNotCleanUnderTheExitPopup) {
+    engine().pressKey();
+    ASSERT_EQ(open_check, 1);
+    EXPECT_TRUE(engine::Director::instance().isPaused());
+    const engine::Vec2 sprayAt = screen->sprayInHand->getPosition();
+    for (int i = 0; i < 10; ++i) engine().touchMove(i % 2 == 0 ? kOnSlideA : kOnSlideB);
+    EXPECT_EQ(screen->dustCount, 21);
+    EXPECT_EQ(screen->sprayInHand->getPosition(), sprayAt);
+    engine().touchUp(kOnSlideA);
+    engine().tap(kExitNo);
+    ASSERT_EQ(open_check, 0);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+    // The spray is still in hand and cleans on with the next touch.
+    engine().touchDown(kOnSlideA);
+    engine().touchMove(kOnSlideB);
+    EXPECT_EQ(screen->dustCount, 22);
+}
+
+TEST_F(SlideSpraying, ReplacingTheActivityEndsTheSpraySound) {
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine().frames(2);
+    EXPECT_NE(runningClass(), "Sliderepaireview");
+    EXPECT_FALSE(loopGoing());
+}
+
+TEST_F(SlideSpraying, LeavingThroughTheExitPopupEndsTheSpraySound) {
+    engine().pressKey();
+    engine().tap(kExitYes);
+    engine().frames(2);
+    EXPECT_EQ(runningClass(), "LevelScreenScrollNew");
+    EXPECT_FALSE(loopGoing());
+}
+
+TEST_F(SlideTest, TheBackKeyWorksDuringTheSlideToTheSeesawAndTheSlideGoesOnAfter) {
+    openSlide();
+    repairSlide();
+    engine().advance(timing::kAfterPaint + 0.5);
+    ASSERT_EQ(screen->toolStage, stage::kPlayStage);
+    engine().pressKey();
+    ASSERT_EQ(open_check, 1);
+    const float repairY = screen->repairLayer->getPositionY();
+    engine().advance(2);
+    EXPECT_FLOAT_EQ(screen->repairLayer->getPositionY(), repairY);
+    engine().tap(kExitNo);
+    engine().advance(timing::kHintHandsShow);
+    expectAt(screen->repairLayer, kRepairLayerLeft);
+    expectAt(screen->standingGirl1, kStandingGirl1Shown);
+    EXPECT_TRUE(screen->hintHands[0]->isVisible());
+}
+
+}  // namespace
+}  // namespace slide_testing
