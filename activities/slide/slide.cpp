@@ -2,14 +2,13 @@
 // progress bar, then the play stage waiting below the screen.
 #include "activities/slide/slide.h"
 
-#include "app/globals.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/move_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/progress_timer.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 using namespace slide;
 
@@ -18,11 +17,11 @@ Sliderepaireview* Sliderepaireview::create() {
 }
 
 engine::Scene* Sliderepaireview::createScene() {
-    return app::wrapInScene<Sliderepaireview>();
+    return kit::wrapInScene<Sliderepaireview>();
 }
 
 bool Sliderepaireview::init() {
-    if (!runActivityPrologue({&coinpanel_sliderepaireview, kLayerTag, false})) return false;
+    if (!runActivityPrologue({kActivityNumber, false})) return false;
     addRepairStage();
     addTools();
     addProgressBar();
@@ -32,7 +31,7 @@ bool Sliderepaireview::init() {
 }
 
 engine::Sprite* Sliderepaireview::addSprite(engine::Node* parent, std::string_view picture, engine::Vec2 at, int z) {
-    return screens::addSprite(parent, picture, scaled(at), sx, sy, z);
+    return kit::addSprite(parent, picture, scaled(at), sx, sy, z);
 }
 
 void Sliderepaireview::addRepairStage() {
@@ -45,15 +44,15 @@ void Sliderepaireview::addRepairStage() {
     slideColour = addSprite(repairLayer, kSlideColour, kSlidePlace);
     slideColour->setOpacity(0);
     slideDust = addSprite(repairLayer, kSlideDust, kSlidePlace);
-    for (int i = 0; i < kBoltCount; ++i) {
-        fittedBolts[i] = addSprite(repairLayer, kFittedBolt, kBolts[i].fitted);
-        fittedBolts[i]->setScale(kBolts[i].scale * sx, kBolts[i].scale * sy);
-        fittedBolts[i]->setVisible(false);
+    for (int n = 1; n <= kBoltCount; ++n) {
+        fittedBolts[n] = addSprite(repairLayer, kFittedBolt, kBolts[n].fitted);
+        fittedBolts[n]->setScale(kBolts[n].scale * sx, kBolts[n].scale * sy);
+        fittedBolts[n]->setVisible(false);
     }
-    for (int i = 0; i < kBoltCount; ++i) {
-        looseBolts[i] = addSprite(repairLayer, kLooseBolt, kBolts[i].loose);
-        looseBolts[i]->setScale(kBolts[i].scale * sx, kBolts[i].scale * sy);
-        looseBolts[i]->setVisible(false);
+    for (int n = 1; n <= kBoltCount; ++n) {
+        looseBolts[n] = addSprite(repairLayer, kLooseBolt, kBolts[n].loose);
+        looseBolts[n]->setScale(kBolts[n].scale * sx, kBolts[n].scale * sy);
+        looseBolts[n]->setVisible(false);
     }
 }
 
@@ -111,13 +110,13 @@ void Sliderepaireview::addPlayStage() {
 
 // The hands point down and bob in place from the start, whenever they show.
 void Sliderepaireview::addHintHands() {
-    for (std::size_t i = 0; i < hintHands.size(); ++i) {
-        const engine::Vec2 at = scaled(kHintHandPlaces[i]);
-        engine::Sprite* hand = addSprite(this, kHintHand, kHintHandPlaces[i], kHintHandZ);
+    for (int n = 1; n <= kHintHandCount; ++n) {
+        const engine::Vec2 at = scaled(kHintHandPlaces[n]);
+        engine::Sprite* hand = addSprite(this, kHintHand, kHintHandPlaces[n], kHintHandZ);
         hand->setFlippedY(true);
         hand->setVisible(false);
         hand->runAction(
             engine::RepeatForever::create(engine::JumpTo::create(timing::kHintJump, at, kHintJumpHeight, kHintJumps)));
-        hintHands[i] = hand;
+        hintHands[n] = hand;
     }
 }

@@ -5,14 +5,13 @@
 // rocks them.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
 
 #include "activities/slide/slide_layout.h"
-#include "app/activity_screen.h"
 #include "app/sound_cues.h"
+#include "kit/activity_screen.h"
 
 namespace engine {
 class Layer;
@@ -21,17 +20,15 @@ class RepeatForever;
 class Sprite;
 }  // namespace engine
 
-class Sliderepaireview : public app::ActivityScreen, public app::PraisePicker {
+class Sliderepaireview : public kit::ActivityScreen, public app::PraisePicker {
   public:
     template <typename T>
-    using PerBolt = std::array<T, slide::kBoltCount>;
+    using PerBolt = slide::PerBolt<T>;
 
     static Sliderepaireview* create();
     static engine::Scene* createScene();
     bool init() override;
     std::string_view className() const override { return "Sliderepaireview"; }
-    // Leaving by any way ends the spray's loop.
-    void onExit() override;
 
     bool onTouchBegan(engine::Touch& touch, engine::Event& event) override;
     void onTouchMoved(engine::Touch& touch, engine::Event& event) override;
@@ -82,7 +79,7 @@ class Sliderepaireview : public app::ActivityScreen, public app::PraisePicker {
     engine::Sprite* standingGirl2 = nullptr;
     engine::Sprite* seatedGirl1 = nullptr;
     engine::Sprite* seatedGirl2 = nullptr;
-    std::array<engine::Sprite*, 3> hintHands{};
+    slide::PerHand<engine::Sprite*> hintHands{};
 
   private:
     // set-up (slide.cpp)
@@ -107,7 +104,7 @@ class Sliderepaireview : public app::ActivityScreen, public app::PraisePicker {
     void paint();
 
     // the steps (slide_steps.cpp)
-    void fitBolt(int index);
+    void fitBolt(int boltNumber);
     void finishDust();
     void finishPaint();
     void openNextBolt();
@@ -116,7 +113,7 @@ class Sliderepaireview : public app::ActivityScreen, public app::PraisePicker {
     void changeToPlayStage();
     void setProgress(int count);
     void moveMarkerUp();
-    void showLooseBolt(int index);
+    void showLooseBolt(int boltNumber);
     void startSprayLoop();
     void stopSprayLoop();
     void sparkle();
@@ -124,5 +121,5 @@ class Sliderepaireview : public app::ActivityScreen, public app::PraisePicker {
     void afterDelay(engine::Node* target, float seconds, std::function<void()> step);
     bool popupOpen() const;
 
-    bool sprayLooping_ = false;
+    unsigned sprayLoop_ = 0;  // the looped spray sound while the spray is in hand
 };

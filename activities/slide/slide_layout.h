@@ -2,8 +2,8 @@
 // the progress counters and timings. Places are design points; the screen
 // multiplies them by its scale factors.
 //
-// The bolts are numbered 1 to 3 in play (the order they are fitted in); the
-// per-bolt arrays are indexed 0 to 2, through boltIndex().
+// The bolts are numbered 1 to 3 (the order they are fitted in), the hint
+// hands 1 to 3; their tables are kit::ByNumber, addressed by those numbers.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/base/geometry.h"
+#include "kit/numbered.h"
 
 namespace slide {
 
@@ -37,8 +38,7 @@ inline constexpr int kRocking = 2;  // until charmange re-arms it
 inline constexpr int kToolNotReady = 0;
 inline constexpr int kToolReady = 1;
 
-inline constexpr int kLayerTag = 350;
-inline constexpr int kBurstZ = 10;
+inline constexpr int kActivityNumber = 6;
 inline constexpr int kHintHandZ = 1;
 
 // ---- pictures
@@ -86,9 +86,8 @@ inline constexpr engine::Vec2 kColourToolHome{63, 192};
 inline constexpr engine::Vec2 kColourToolPutBack{63, 105};
 
 inline constexpr int kBoltCount = 3;
-constexpr int boltIndex(int boltNumber) {
-    return boltNumber - 1;
-}
+template <typename T>
+using PerBolt = kit::ByNumber<T, kBoltCount>;
 
 // One bolt: where it sits, how the bolt tool turns it in, and the counters
 // that allow it and that it leaves.
@@ -96,7 +95,7 @@ struct Bolt {
     engine::Vec2 fitted;
     engine::Vec2 loose;
     float scale;
-    int fittedBefore;  // boltsFitted and boltStep must both be this
+    int fittedBefore;  // boltsFitted and boltStep must both be this (bolt number - 1)
     int boltStepAfter;
     engine::Vec2 toolAt;  // the tool jumps here when the bolt fits
     engine::Vec2 firstWobble;
@@ -105,7 +104,7 @@ struct Bolt {
 };
 
 // clang-format off
-inline constexpr std::array<Bolt, kBoltCount> kBolts{{
+inline constexpr PerBolt<Bolt> kBolts{{
     {{420, 493}, {420, 478}, 1.0f, 0, 0, {461, 446}, {461, 450}, {461, 452}, false},
     {{419, 392}, {420, 378}, 1.0f, 1, 2, {461, 346}, {461, 350}, {461, 352}, false},
     {{660, 499}, {659, 484}, 0.8f, 2, 3, {700, 454}, {700, 460}, {700, 462}, true},
@@ -145,7 +144,11 @@ inline constexpr engine::Vec2 kStandingGirl1Shown{224, 260};
 inline constexpr engine::Vec2 kStandingGirl2Shown{773, 260};
 inline constexpr engine::Vec2 kSeatedGirl1Place{153, 366};
 inline constexpr engine::Vec2 kSeatedGirl2Place{868, 351};
-inline constexpr std::array<engine::Vec2, 3> kHintHandPlaces{{{225, 569}, {778, 566}, {158, 586}}};
+// Hands 1 and 2 point at the standing girls, hand 3 at seated girl 1.
+inline constexpr int kHintHandCount = 3;
+template <typename T>
+using PerHand = kit::ByNumber<T, kHintHandCount>;
+inline constexpr PerHand<engine::Vec2> kHintHandPlaces{{{225, 569}, {778, 566}, {158, 586}}};
 inline constexpr float kHintJumpHeight = 20;
 inline constexpr int kHintJumps = 2;
 

@@ -12,9 +12,10 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
-#include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_timer.h"
-#include "screens/coin_panal.h"
+#include "engine/widgets/particle_system.h"
+#include "kit/bursts.h"
+#include "kit/coin_panal.h"
 
 using namespace slide;
 
@@ -35,20 +36,20 @@ std::unique_ptr<engine::Spawn> turnAndSquash(float degrees, float scaleX) {
 
 // The tool spins the bolt in while wobbling on it; the loose bolt turns,
 // flattens and goes, and the fitted bolt appears in its place.
-void Sliderepaireview::fitBolt(int index) {
-    const Bolt& bolt = kBolts[index];
+void Sliderepaireview::fitBolt(int boltNumber) {
+    const Bolt& bolt = kBolts[boltNumber];
     toolStage = stage::kBoltFitted;
-    boltsFitted = index + 1;
+    boltsFitted = boltNumber;
     boltStep = bolt.boltStepAfter;
     app::playEffect(sounds::kBoltsFit);
-    engine::Sprite* loose = looseBolts[index];
+    engine::Sprite* loose = looseBolts[boltNumber];
     loose->stopAllActions();
     boltToolInHand->setPosition(scaled(bolt.toolAt));
     boltToolInHand->runAction(engine::Spawn::create(
         engine::RotateTo::create(timing::kToolSpin, 180),
         engine::Sequence::create(turnAndMove(2, scaled(bolt.firstWobble)), turnAndMove(-2, scaled(bolt.secondWobble)))));
     loose->runAction(engine::Sequence::create(turnAndSquash(5, 0.8f), turnAndSquash(-5, 0.6f), engine::Hide::create()));
-    fittedBolts[index]->runAction(
+    fittedBolts[boltNumber]->runAction(
         engine::Sequence::create(engine::DelayTime::create(timing::kFittedBoltShows), engine::Show::create()));
     if (bolt.armsSpray) afterDelay(panelSpray, timing::kAfterBolt, [this] { panelSpray->setTag(kToolReady); });
     scheduleOnce("tooman", [this](float dt) { tooman(dt); }, timing::kAfterBolt);
@@ -96,7 +97,7 @@ void Sliderepaireview::tooman(float) {
 
 // The tool stays in hand at its panel place and jumps to the finger on the next move.
 void Sliderepaireview::openNextBolt() {
-    showLooseBolt(boltsFitted);
+    showLooseBolt(boltsFitted + 1);
     toolStage = stage::kBoltToolInHand;
     boltToolInHand->setPosition(scaled(kBoltToolHome));
     boltStep = boltsFitted;
@@ -141,8 +142,8 @@ void Sliderepaireview::changeToPlayStage() {
     seesawBack->runAction(moveAfter(timing::kSeesawArrives, scaled(kSeesawShown)));
     standingGirl1->runAction(moveAfter(timing::kGirlsArrive, scaled(kStandingGirl1Shown)));
     standingGirl2->runAction(moveAfter(timing::kGirlsArrive, scaled(kStandingGirl2Shown)));
-    for (int i = 0; i < 2; ++i) {
-        hintHands[i]->runAction(
+    for (int n : {1, 2}) {
+        hintHands[n]->runAction(
             engine::Sequence::create(engine::DelayTime::create(timing::kHintHandsShow), engine::Show::create()));
     }
     toolStage = stage::kPlayStage;
@@ -162,35 +163,28 @@ void Sliderepaireview::moveMarkerUp() {
     progressMarker->setPosition(scaled({kMarkerX, pointY}));
 }
 
-void Sliderepaireview::showLooseBolt(int index) {
-    engine::Sprite* loose = looseBolts[index];
+void Sliderepaireview::showLooseBolt(int boltNumber) {
+    engine::Sprite* loose = looseBolts[boltNumber];
     loose->stopAllActions();
     loose->setVisible(true);
     loose->runAction(standardPulse());
 }
 
 void Sliderepaireview::startSprayLoop() {
-    app::playLoopingEffect(sounds::kSpray);
-    sprayLooping_ = true;
+    sprayLoop_ = playLoopedEffect(sounds::kSpray);
 }
 
-// The spray's loop ends with all the effects.
+// Putting the spray down stops all the effects, its loop with them.
 void Sliderepaireview::stopSprayLoop() {
+    stopLoopedEffect(sprayLoop_);
+    sprayLoop_ = 0;
     engine::AudioEngine::instance().stopAllEffects();
-    sprayLooping_ = false;
-}
-
-void Sliderepaireview::onExit() {
-    if (sprayLooping_) stopSprayLoop();
-    ActivityScreen::onExit();
 }
 
 void Sliderepaireview::sparkle() {
-    engine::ParticleSystem* burst = engine::ParticleSystem::create(kSparkle);
-    burst->setDuration(timing::kSparkle);
-    burst->setPosition(scaled(kScreenCentre));
-    burst->setAutoRemoveOnFinish(true);
-    addChild(burst, kBurstZ);
+    if (engine::ParticleSystem* burst = kit::addBurst(this, kSparkle, scaled(kScreenCentre))) {
+        burst->setDuration(timing::kSparkle);
+    }
 }
 
 void Sliderepaireview::afterDelay(engine::Node* target, float seconds, std::function<void()> step) {

@@ -8,7 +8,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/progress_timer.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 using namespace slide;
 
@@ -28,23 +28,23 @@ std::uint8_t opacityOf(float level) {
 bool Sliderepaireview::onTouchBegan(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
     if (popupOpen()) return true;
-    if (screens::hits(standingGirl1, touchPoint) && standingGirl1->getOpacity() == kStandingOpacity) {
-        seatGirl(standingGirl1, seatedGirl1, hintHands[0]);
+    if (kit::hits(standingGirl1, touchPoint) && standingGirl1->getOpacity() == kStandingOpacity) {
+        seatGirl(standingGirl1, seatedGirl1, hintHands[1]);
     }
-    if (screens::hits(standingGirl2, touchPoint) && standingGirl2->getOpacity() == kStandingOpacity) {
-        seatGirl(standingGirl2, seatedGirl2, hintHands[1]);
+    if (kit::hits(standingGirl2, touchPoint) && standingGirl2->getOpacity() == kStandingOpacity) {
+        seatGirl(standingGirl2, seatedGirl2, hintHands[2]);
     }
-    if (screens::hits(seatedGirl1, touchPoint) && seatReady1 == seat::kReady) {
-        rockSeesaw(seatReady1, kRockFromGirl1, hintHands[2]);
+    if (kit::hits(seatedGirl1, touchPoint) && seatReady1 == seat::kReady) {
+        rockSeesaw(seatReady1, kRockFromGirl1, hintHands[3]);
     }
-    if (screens::hits(seatedGirl2, touchPoint) && seatReady2 == seat::kReady) {
+    if (kit::hits(seatedGirl2, touchPoint) && seatReady2 == seat::kReady) {
         rockSeesaw(seatReady2, kRockFromGirl2, nullptr);
     }
-    if (screens::hits(panelBoltTool, touchPoint) && toolStage == stage::kBoltToolFree) takeBoltTool();
-    if (screens::hits(panelSpray, touchPoint) && toolStage == stage::kBoltFitted && panelSpray->getTag() == kToolReady) {
+    if (kit::hits(panelBoltTool, touchPoint) && toolStage == stage::kBoltToolFree) takeBoltTool();
+    if (kit::hits(panelSpray, touchPoint) && toolStage == stage::kBoltFitted && panelSpray->getTag() == kToolReady) {
         takeSpray();
     }
-    if (screens::hits(panelColourTool, touchPoint) && toolStage == stage::kColourToolFree &&
+    if (kit::hits(panelColourTool, touchPoint) && toolStage == stage::kColourToolFree &&
         panelColourTool->getTag() == kToolReady) {
         takeColourTool();
     }
@@ -61,7 +61,7 @@ void Sliderepaireview::seatGirl(engine::Sprite* standing, engine::Sprite* seated
     if (standingGirl1->getOpacity() <= kSeatedMark && standingGirl2->getOpacity() <= kSeatedMark) {
         seatReady1 = seat::kReady;
         seatReady2 = seat::kReady;
-        hintHands[2]->setVisible(true);
+        hintHands[3]->setVisible(true);
     }
 }
 
@@ -82,7 +82,7 @@ void Sliderepaireview::takeBoltTool() {
     app::playEffect(sounds::kToolsPicked);
     boltToolInHand->setVisible(true);
     panelBoltTool->setVisible(false);
-    showLooseBolt(boltsFitted);
+    showLooseBolt(boltsFitted + 1);
     toolStage = stage::kBoltToolInHand;
 }
 
@@ -121,10 +121,10 @@ void Sliderepaireview::onTouchMoved(engine::Touch& touch, engine::Event&) {
 // Only the bolt whose turn it is fits; the others let the tool pass.
 void Sliderepaireview::moveBoltTool() {
     boltToolInHand->setPosition(touchPoint);
-    for (int i = 0; i < kBoltCount; ++i) {
-        const Bolt& bolt = kBolts[i];
-        if (meet(boltToolInHand, looseBolts[i]) && boltsFitted == bolt.fittedBefore && boltStep == bolt.fittedBefore) {
-            fitBolt(i);
+    for (int n = 1; n <= kBoltCount; ++n) {
+        const Bolt& bolt = kBolts[n];
+        if (meet(boltToolInHand, looseBolts[n]) && boltsFitted == bolt.fittedBefore && boltStep == bolt.fittedBefore) {
+            fitBolt(n);
             return;
         }
     }

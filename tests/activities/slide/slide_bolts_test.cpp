@@ -14,9 +14,9 @@ TEST_F(SlideTest, TakingTheBoltToolShowsTheFirstLooseBoltPulsing) {
     EXPECT_TRUE(screen->boltToolInHand->isVisible());
     EXPECT_FALSE(screen->panelBoltTool->isVisible());
     EXPECT_EQ(screen->panelBoltTool->getNumberOfRunningActions(), 0u);
-    EXPECT_TRUE(screen->looseBolts[0]->isVisible());
-    EXPECT_EQ(screen->looseBolts[0]->getNumberOfRunningActions(), 1u);
-    EXPECT_FALSE(screen->looseBolts[1]->isVisible());
+    EXPECT_TRUE(screen->looseBolts[1]->isVisible());
+    EXPECT_EQ(screen->looseBolts[1]->getNumberOfRunningActions(), 1u);
+    EXPECT_FALSE(screen->looseBolts[2]->isVisible());
 }
 
 TEST_F(SlideTest, TheBoltToolFollowsTheFingerAndGoesBackWhenLifted) {
@@ -49,14 +49,14 @@ TEST_F(SlideTest, FittingABoltTurnsItInAndTheFittedBoltShowsAfterTwoSeconds) {
     EXPECT_NEAR(screen->boltToolInHand->getPositionY(), 446, 0.1f);
     engine().advance(1.0);
     EXPECT_NEAR(screen->boltToolInHand->getPositionY(), 450, 0.2f);
-    EXPECT_FALSE(screen->fittedBolts[0]->isVisible());
-    EXPECT_NEAR(screen->looseBolts[0]->getScaleX(), 0.8f, 0.02f);
+    EXPECT_FALSE(screen->fittedBolts[1]->isVisible());
+    EXPECT_NEAR(screen->looseBolts[1]->getScaleX(), 0.8f, 0.02f);
     engine().advance(1.05);
     expectAt(screen->boltToolInHand, {461, 452});
-    EXPECT_TRUE(screen->fittedBolts[0]->isVisible());
-    EXPECT_FALSE(screen->looseBolts[0]->isVisible());
-    EXPECT_NEAR(screen->looseBolts[0]->getScaleX(), 0.6f, 0.01f);
-    EXPECT_NEAR(screen->looseBolts[0]->getRotationSkewX(), -5, 0.01f);
+    EXPECT_TRUE(screen->fittedBolts[1]->isVisible());
+    EXPECT_FALSE(screen->looseBolts[1]->isVisible());
+    EXPECT_NEAR(screen->looseBolts[1]->getScaleX(), 0.6f, 0.01f);
+    EXPECT_NEAR(screen->looseBolts[1]->getRotationSkewX(), -5, 0.01f);
 }
 
 TEST_F(SlideTest, ThreeSecondsAfterAFitTheNextBoltPulsesAndTheToolWaitsAtThePanel) {
@@ -67,8 +67,8 @@ TEST_F(SlideTest, ThreeSecondsAfterAFitTheNextBoltPulsesAndTheToolWaitsAtThePane
     engine().advance(0.15);
     EXPECT_EQ(screen->toolStage, stage::kBoltToolInHand);
     EXPECT_EQ(screen->boltStep, 1);
-    EXPECT_TRUE(screen->looseBolts[1]->isVisible());
-    EXPECT_EQ(screen->looseBolts[1]->getNumberOfRunningActions(), 1u);
+    EXPECT_TRUE(screen->looseBolts[2]->isVisible());
+    EXPECT_EQ(screen->looseBolts[2]->getNumberOfRunningActions(), 1u);
     expectAt(screen->boltToolInHand, kBoltToolHome);
     EXPECT_TRUE(screen->boltToolInHand->isVisible());
     // The next move, from anywhere, brings the tool to the finger.
@@ -103,7 +103,7 @@ TEST_P(SlideBoltOrder, ABoltOutOfTurnLetsTheToolPass) {
     EXPECT_EQ(screen->boltsFitted, fitted);
     EXPECT_EQ(screen->toolStage, stage::kBoltToolInHand);
     expectAt(screen->boltToolInHand, looseBoltPlace(c.target));
-    EXPECT_FALSE(screen->looseBolts[boltIndex(c.target)]->isVisible());
+    EXPECT_FALSE(screen->looseBolts[c.target]->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bolts, SlideBoltOrder,
@@ -117,7 +117,7 @@ TEST_F(SlideTest, AStraightPathToBoltTwoPassesBoltOneAndFitsIt) {
     dragToBolt(kBoltToolPanel, 2);
     EXPECT_EQ(screen->boltsFitted, 1);
     EXPECT_EQ(screen->toolStage, stage::kBoltFitted);
-    EXPECT_FLOAT_EQ(screen->boltToolInHand->getPositionX(), kBolts[0].toolAt.x);
+    EXPECT_FLOAT_EQ(screen->boltToolInHand->getPositionX(), kBolts[1].toolAt.x);
 }
 
 TEST_F(SlideTest, TheThreeBoltsInOrderCloseTheBoltStepAndReadyTheSpray) {
@@ -159,9 +159,9 @@ TEST_F(SlideTest, TakingTheBoltToolAgainShowsTheNextLooseBoltNotTheFittedOne) {
     ASSERT_EQ(screen->toolStage, stage::kBoltToolFree);
     engine().touchDown(kBoltToolPanel);
     EXPECT_EQ(screen->toolStage, stage::kBoltToolInHand);
-    EXPECT_FALSE(screen->looseBolts[0]->isVisible());
-    EXPECT_TRUE(screen->looseBolts[1]->isVisible());
-    EXPECT_EQ(screen->looseBolts[1]->getNumberOfRunningActions(), 1u);
+    EXPECT_FALSE(screen->looseBolts[1]->isVisible());
+    EXPECT_TRUE(screen->looseBolts[2]->isVisible());
+    EXPECT_EQ(screen->looseBolts[2]->getNumberOfRunningActions(), 1u);
     engine().touchMove(looseBoltPlace(2));
     EXPECT_EQ(screen->boltsFitted, 2);
 }

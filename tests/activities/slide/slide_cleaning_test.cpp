@@ -3,7 +3,8 @@
 
 #include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_timer.h"
-#include "screens/coin_panal.h"
+#include "kit/bursts.h"
+#include "kit/coin_panal.h"
 #include "tests/activities/slide/slide_fixture.h"
 
 namespace slide_testing {
@@ -35,7 +36,7 @@ TEST_F(SlideTest, TheSprayCannotBeTakenWithinThreeSecondsOfTheThirdBolt) {
     engine().touchDown(kSprayPanel);
     EXPECT_EQ(screen->toolStage, stage::kSprayInHand);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"tools_picked.mp3", "cleaningSpray.mp3"}));
-    EXPECT_TRUE(loopGoing());
+    EXPECT_TRUE(sprayLoopLive());
     EXPECT_TRUE(screen->sprayInHand->isVisible());
     EXPECT_FALSE(screen->panelSpray->isVisible());
     EXPECT_EQ(screen->panelSpray->getNumberOfRunningActions(), 0u);
@@ -84,7 +85,7 @@ TEST_F(SlideTest, TheHundredAndNinetyNinthStepEndsTheDustWithASparkle) {
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0], "coloring_selected.mp3");
     EXPECT_TRUE(isPraise(played[1]));
-    EXPECT_FALSE(loopGoing());
+    EXPECT_FALSE(sprayLoopLive());
     EXPECT_FLOAT_EQ(screen->pointY, kMarkerStartY);
     expectAt(screen->sprayInHand, kSprayHome);
     EXPECT_FALSE(screen->sprayInHand->isVisible());
@@ -92,7 +93,7 @@ TEST_F(SlideTest, TheHundredAndNinetyNinthStepEndsTheDustWithASparkle) {
     const auto bursts = burstsIn(screen);
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_EQ(bursts[0]->getFileName(), "bg_star 2.plist");
-    EXPECT_EQ(bursts[0]->getLocalZOrder(), kBurstZ);
+    EXPECT_EQ(bursts[0]->getLocalZOrder(), kit::kBurstZ);
     EXPECT_FLOAT_EQ(bursts[0]->getDuration(), 1);
     expectAt(bursts[0], kScreenCentre);
     // More moves and the lift change nothing.
@@ -110,12 +111,12 @@ TEST_F(SlideTest, ReleasingTheSprayStopsItsSoundAndKeepsTheCount) {
     rub(kSprayPanel, 50);
     EXPECT_EQ(screen->dustCount, 51);
     EXPECT_EQ(screen->toolStage, stage::kBoltFitted);
-    EXPECT_FALSE(loopGoing());
+    EXPECT_FALSE(sprayLoopLive());
     expectAt(screen->sprayInHand, kSprayHome);
     EXPECT_TRUE(screen->panelSpray->isVisible());
     EXPECT_FALSE(screen->sprayInHand->isVisible());
     rub(kSprayPanel, 10, false);
-    EXPECT_TRUE(loopGoing());
+    EXPECT_TRUE(sprayLoopLive());
     EXPECT_EQ(screen->dustCount, 61);
     EXPECT_FLOAT_EQ(screen->progressBar->getPercentage(), 30);
 }

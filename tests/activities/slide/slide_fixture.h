@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "activities/slide/slide.h"
@@ -33,7 +32,7 @@ inline constexpr engine::Vec2 kEmptySky{600, 200};
 inline constexpr int kStepsToFinish = kCountDone - kCountStart;
 
 inline engine::Vec2 looseBoltPlace(int boltNumber) {
-    return kBolts[boltIndex(boltNumber)].loose;
+    return kBolts[boltNumber].loose;
 }
 
 inline bool isPraise(const std::string& file) {
@@ -53,24 +52,11 @@ class SlideTest : public testing_support::GameTest {
         return screen;
     }
 
-    // Effect files since the last call; also follows whether a looped
-    // effect is still going (it ends with a stop of all effects).
-    std::vector<std::string> sounds() {
-        std::vector<std::string> files;
-        for (const auto& event : audio().takeEvents()) {
-            if (const auto* effect = std::get_if<engine::EffectEvent>(&event.what)) {
-                files.push_back(effect->file);
-                if (effect->loop) loopGoing_ = true;
-            } else if (const auto* all = std::get_if<engine::EffectsEvent>(&event.what)) {
-                if (all->op == engine::EffectsOp::Stop) loopGoing_ = false;
-            }
-        }
-        return files;
-    }
-    bool loopGoing() {
-        sounds();
-        return loopGoing_;
-    }
+    // Effect files since the last call.
+    std::vector<std::string> sounds() { return takeEffects(); }
+    // Whether the spray's loop has not been stopped (it may be paused).
+    bool sprayLoopLive() { return hasSpray(audio().liveLoops()); }
+    bool sprayLoopSounds() { return hasSpray(audio().playingLoops()); }
 
     // Drags the bolt tool from `from` to loose bolt n, then lifts.
     void dragToBolt(engine::Vec2 from, int boltNumber) { engine().drag(from, looseBoltPlace(boltNumber), 20); }
@@ -116,7 +102,9 @@ class SlideTest : public testing_support::GameTest {
     Sliderepaireview* screen = nullptr;
 
   private:
-    bool loopGoing_ = false;
+    static bool hasSpray(const std::vector<std::string>& loops) {
+        return std::find(loops.begin(), loops.end(), sounds::kSpray) != loops.end();
+    }
 };
 
 }  // namespace slide_testing

@@ -19,7 +19,7 @@ class SlideSpraying : public SlideTest {
         openSlide();
         fitAllBolts();
         rub(kSprayPanel, 20, false);
-        ASSERT_TRUE(loopGoing());
+        ASSERT_TRUE(sprayLoopLive());
     }
 };
 
@@ -27,6 +27,8 @@ TEST_F(SlideSpraying, TheSprayDoesNotCleanUnderTheExitPopup) {
     engine().pressKey();
     ASSERT_EQ(open_check, 1);
     EXPECT_TRUE(engine::Director::instance().isPaused());
+    EXPECT_TRUE(sprayLoopLive());
+    EXPECT_FALSE(sprayLoopSounds());
     const engine::Vec2 sprayAt = screen->sprayInHand->getPosition();
     for (int i = 0; i < 10; ++i) engine().touchMove(i % 2 == 0 ? kOnSlideA : kOnSlideB);
     EXPECT_EQ(screen->dustCount, 21);
@@ -35,7 +37,8 @@ TEST_F(SlideSpraying, TheSprayDoesNotCleanUnderTheExitPopup) {
     engine().tap(kExitNo);
     ASSERT_EQ(open_check, 0);
     EXPECT_FALSE(engine::Director::instance().isPaused());
-    // The spray is still in hand and cleans on with the next touch.
+    // The spray is still in hand, sounds again and cleans on with the next touch.
+    EXPECT_TRUE(sprayLoopSounds());
     engine().touchDown(kOnSlideA);
     engine().touchMove(kOnSlideB);
     EXPECT_EQ(screen->dustCount, 22);
@@ -45,7 +48,7 @@ TEST_F(SlideSpraying, ReplacingTheActivityEndsTheSpraySound) {
     engine::Director::instance().replaceScene(engine::Scene::create());
     engine().frames(2);
     EXPECT_NE(runningClass(), "Sliderepaireview");
-    EXPECT_FALSE(loopGoing());
+    EXPECT_FALSE(sprayLoopLive());
 }
 
 TEST_F(SlideSpraying, LeavingThroughTheExitPopupEndsTheSpraySound) {
@@ -53,7 +56,7 @@ TEST_F(SlideSpraying, LeavingThroughTheExitPopupEndsTheSpraySound) {
     engine().tap(kExitYes);
     engine().frames(2);
     EXPECT_EQ(runningClass(), "LevelScreenScrollNew");
-    EXPECT_FALSE(loopGoing());
+    EXPECT_FALSE(sprayLoopLive());
 }
 
 TEST_F(SlideTest, TheBackKeyWorksDuringTheSlideToTheSeesawAndTheSlideGoesOnAfter) {
@@ -70,7 +73,7 @@ TEST_F(SlideTest, TheBackKeyWorksDuringTheSlideToTheSeesawAndTheSlideGoesOnAfter
     engine().advance(timing::kHintHandsShow);
     expectAt(screen->repairLayer, kRepairLayerLeft);
     expectAt(screen->standingGirl1, kStandingGirl1Shown);
-    EXPECT_TRUE(screen->hintHands[0]->isVisible());
+    EXPECT_TRUE(screen->hintHands[1]->isVisible());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/layer.h"
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 #include "tests/activities/slide/slide_fixture.h"
 
 namespace slide_testing {
@@ -60,7 +60,7 @@ TEST_F(SlideTest, AChildRepairsTheSlideAndRocksTheSeesaw) {
     EXPECT_EQ(withPraise(sounds()), (Sounds{"general_click.mp3", "praise", "general_click.mp3", "praise"}));
     EXPECT_FLOAT_EQ(screen->seesawPlank->getRotationSkewY(), 10);
     for (const engine::Sprite* hand : screen->hintHands) EXPECT_FALSE(hand->isVisible());
-    EXPECT_FALSE(loopGoing());
+    EXPECT_FALSE(sprayLoopLive());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "engine/scene/layer.h"
 #include "engine/widgets/progress_timer.h"
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 #include "tests/activities/slide/slide_fixture.h"
 
 namespace slide_testing {
@@ -14,7 +14,7 @@ TEST_F(SlideTest, TheActivityOpensWithItsPanelTagAndNoNextButtonYet) {
     openSlide();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(runningClass(), "Sliderepaireview");
-    EXPECT_EQ(screen->getTag(), kLayerTag);
+    EXPECT_EQ(screen->getTag(), 350);
     ASSERT_NE(coinpanel_sliderepaireview, nullptr);
     EXPECT_EQ(coinpanel_sliderepaireview->getParent(), screen);
     EXPECT_EQ(coinpanel_sliderepaireview->getLocalZOrder(), 10);
@@ -109,18 +109,18 @@ TEST_F(SlideTest, OnlyThePanelBoltToolPulsesAndTheOtherToolsAreNotReady) {
 
 TEST_F(SlideTest, TheThirdBoltIsSmallerAndEveryBoltStartsHidden) {
     openSlide();
-    for (int i = 0; i < kBoltCount; ++i) {
-        for (const engine::Sprite* bolt : {screen->fittedBolts[i], screen->looseBolts[i]}) {
+    for (int n = 1; n <= kBoltCount; ++n) {
+        for (const engine::Sprite* bolt : {screen->fittedBolts[n], screen->looseBolts[n]}) {
             EXPECT_EQ(bolt->getParent(), screen->repairLayer);
             EXPECT_FALSE(bolt->isVisible());
-            EXPECT_FLOAT_EQ(bolt->getScaleX(), i == 2 ? 0.8f : 1.0f);
+            EXPECT_FLOAT_EQ(bolt->getScaleX(), n == 3 ? 0.8f : 1.0f);
         }
-        EXPECT_EQ(screen->fittedBolts[i]->getFileName(), "slider_repair_view_slide_bolt.png");
-        EXPECT_EQ(screen->looseBolts[i]->getFileName(), "slider_repair_view_slide_bolt_2.png");
-        expectAt(screen->fittedBolts[i], kBolts[i].fitted);
-        expectAt(screen->looseBolts[i], kBolts[i].loose);
+        EXPECT_EQ(screen->fittedBolts[n]->getFileName(), "slider_repair_view_slide_bolt.png");
+        EXPECT_EQ(screen->looseBolts[n]->getFileName(), "slider_repair_view_slide_bolt_2.png");
+        expectAt(screen->fittedBolts[n], kBolts[n].fitted);
+        expectAt(screen->looseBolts[n], kBolts[n].loose);
     }
-    expectAt(screen->looseBolts[2], {659, 484});
+    expectAt(screen->looseBolts[3], {659, 484});
 }
 
 TEST_F(SlideTest, TheProgressBarFillsFromTheBottomAndTheMarkerDrawsAboveIt) {
@@ -141,23 +141,24 @@ TEST_F(SlideTest, TheProgressBarFillsFromTheBottomAndTheMarkerDrawsAboveIt) {
 TEST_F(SlideTest, HintHandsPointDownAndBobInPlaceWhileHidden) {
     openSlide();
     const engine::Vec2 places[] = {{225, 569}, {778, 566}, {158, 586}};
-    for (int i = 0; i < 3; ++i) {
-        const engine::Sprite* hand = screen->hintHands[i];
+    for (int n = 1; n <= kHintHandCount; ++n) {
+        const engine::Sprite* hand = screen->hintHands[n];
+        const engine::Vec2 place = places[n - 1];
         EXPECT_EQ(hand->getFileName(), "build_sand_castle_baground_hand.png");
         EXPECT_EQ(hand->getParent(), screen);
         EXPECT_EQ(hand->getLocalZOrder(), 1);
         EXPECT_TRUE(hand->isFlippedY());
         EXPECT_FALSE(hand->isVisible());
         // Opening ran one frame of the bob: a little above its place.
-        EXPECT_FLOAT_EQ(hand->getPositionX(), places[i].x);
-        EXPECT_GT(hand->getPositionY(), places[i].y);
-        EXPECT_LT(hand->getPositionY(), places[i].y + 20);
+        EXPECT_FLOAT_EQ(hand->getPositionX(), place.x);
+        EXPECT_GT(hand->getPositionY(), place.y);
+        EXPECT_LT(hand->getPositionY(), place.y + 20);
     }
     // Two jumps of 20 points in 0.45 s (27 frames): the top of the first at frame 7.
     engine().frames(6);
-    EXPECT_NEAR(screen->hintHands[0]->getPositionY(), 569 + 20, 0.1f);
+    EXPECT_NEAR(screen->hintHands[1]->getPositionY(), 569 + 20, 0.1f);
     engine().frames(20);
-    expectAt(screen->hintHands[0], places[0]);
+    expectAt(screen->hintHands[1], places[0]);
 }
 
 }  // namespace

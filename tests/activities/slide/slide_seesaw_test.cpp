@@ -27,13 +27,13 @@ TEST_F(SlideTest, TwoAndAHalfSecondsAfterThePaintTheScreenSlidesToTheSeesaw) {
     expectAt(screen->seesawPlank, {510, 239});
     expectAt(screen->seesawBack, {510, 239});
     EXPECT_GT(screen->standingGirl1->getPositionY(), -384);
-    EXPECT_FALSE(screen->hintHands[0]->isVisible());
+    EXPECT_FALSE(screen->hintHands[1]->isVisible());
     engine().advance(1.0);  // 3.6 s: the girls stand by the seesaw and the hands point at them
     expectAt(screen->standingGirl1, {224, 260});
     expectAt(screen->standingGirl2, {773, 260});
-    EXPECT_TRUE(screen->hintHands[0]->isVisible());
     EXPECT_TRUE(screen->hintHands[1]->isVisible());
-    EXPECT_FALSE(screen->hintHands[2]->isVisible());
+    EXPECT_TRUE(screen->hintHands[2]->isVisible());
+    EXPECT_FALSE(screen->hintHands[3]->isVisible());
 }
 
 class SlideSeesaw : public SlideTest {
@@ -55,9 +55,9 @@ TEST_F(SlideSeesaw, TappingAStandingGirlSeatsHerOnceAndPutsHerHandAway) {
     EXPECT_EQ(screen->standingGirl1->getOpacity(), kSeatedMark);
     EXPECT_FALSE(screen->standingGirl1->isVisible());
     EXPECT_TRUE(screen->seatedGirl1->isVisible());
-    EXPECT_FALSE(screen->hintHands[0]->isVisible());
-    EXPECT_EQ(screen->hintHands[0]->getNumberOfRunningActions(), 0u);
-    EXPECT_TRUE(screen->hintHands[1]->isVisible());
+    EXPECT_FALSE(screen->hintHands[1]->isVisible());
+    EXPECT_EQ(screen->hintHands[1]->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(screen->hintHands[2]->isVisible());
     // One seated girl: neither side is ready, and she does not react.
     EXPECT_EQ(screen->seatReady1, seat::kWaiting);
     EXPECT_EQ(screen->seatReady2, seat::kWaiting);
@@ -70,10 +70,10 @@ TEST_F(SlideSeesaw, TappingAStandingGirlSeatsHerOnceAndPutsHerHandAway) {
 // Mended: the hand at seated girl 1 comes once both sit, whoever sits first.
 TEST_F(SlideSeesaw, HintHandThreeShowsOnlyOnceBothGirlsSit) {
     tapNode(screen->standingGirl2);
-    EXPECT_FALSE(screen->hintHands[2]->isVisible());
+    EXPECT_FALSE(screen->hintHands[3]->isVisible());
     EXPECT_EQ(screen->seatReady1, seat::kWaiting);
     tapNode(screen->standingGirl1);
-    EXPECT_TRUE(screen->hintHands[2]->isVisible());
+    EXPECT_TRUE(screen->hintHands[3]->isVisible());
     EXPECT_EQ(screen->seatReady1, seat::kReady);
     EXPECT_EQ(screen->seatReady2, seat::kReady);
 }
@@ -104,7 +104,7 @@ TEST_P(SlideRock, ATapRocksTheSeesawOncePerSecondAndAHalf) {
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0], "general_click.mp3");
     EXPECT_TRUE(isPraise(played[1]));
-    EXPECT_EQ(screen->hintHands[2]->isVisible(), !c.hidesHand3);
+    EXPECT_EQ(screen->hintHands[3]->isVisible(), !c.hidesHand3);
     engine().advance(1.0);
     EXPECT_FLOAT_EQ(screen->seesawPlank->getRotationSkewX(), 0);
     EXPECT_FLOAT_EQ(screen->seesawPlank->getRotationSkewY(), c.plankSkewY);

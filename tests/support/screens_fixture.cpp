@@ -1,13 +1,13 @@
-#include "tests/screens/screens_fixture.h"
+#include "tests/support/screens_fixture.h"
 
 #include <algorithm>
 
 #include "activities/placeholder/placeholder_activity.h"
-#include "activities/slide/slide.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/activity_table.h"
 
 namespace testing_support {
 
@@ -85,12 +85,15 @@ PlaceholderActivity* ScreensTest::openPlaceholder(int activity) {
     return open<PlaceholderActivity>(PlaceholderActivity::createScene(activity));
 }
 
-// Built activities are known by their class, the rest by the placeholder's number.
+// A stand-in knows its number; a built activity is found by its class in the table.
 int ScreensTest::runningActivity() const {
     engine::Scene* running = engine::Director::instance().getRunningScene();
-    if (screenOf<Sliderepaireview>(running) != nullptr) return 6;
-    const auto* activity = screenOf<PlaceholderActivity>(running);
-    return activity != nullptr ? activity->activity() : 0;
+    if (const auto* placeholder = screenOf<PlaceholderActivity>(running)) return placeholder->activity();
+    if (running == nullptr) return 0;
+    for (const kit::ActivityRow& row : kit::activityTable()) {
+        if (row.className == running->screenClass()) return row.number;
+    }
+    return 0;
 }
 
 TouchCountingActivity* ScreensTest::openTouchCounting(int activity) {
