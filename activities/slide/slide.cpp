@@ -12,14 +12,6 @@
 
 using namespace slide;
 
-Sliderepaireview* Sliderepaireview::create() {
-    return engine::createAutoreleased<Sliderepaireview>();
-}
-
-engine::Scene* Sliderepaireview::createScene() {
-    return kit::wrapInScene<Sliderepaireview>();
-}
-
 bool Sliderepaireview::init() {
     if (!runActivityPrologue({kActivityNumber, false})) return false;
     addRepairStage();

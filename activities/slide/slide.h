@@ -20,13 +20,14 @@ class RepeatForever;
 class Sprite;
 }  // namespace engine
 
-class Sliderepaireview : public kit::ActivityScreen, public app::PraisePicker {
+class Sliderepaireview : public kit::ActivityScreen,
+                         public kit::ScreenFactory<Sliderepaireview>,
+                         public app::PraisePicker {
   public:
+    using ScreenFactory::create;  // not the engine layer's
     template <typename T>
     using PerBolt = slide::PerBolt<T>;
 
-    static Sliderepaireview* create();
-    static engine::Scene* createScene();
     bool init() override;
     std::string_view className() const override { return "Sliderepaireview"; }
 
