@@ -120,7 +120,6 @@ class Sliderepaireview : public kit::ActivityScreen,
     void sparkle();
     // Runs `step` on `target` after `seconds` (stopping the target's actions cancels it).
     void afterDelay(engine::Node* target, float seconds, std::function<void()> step);
-    bool popupOpen() const;
 
     unsigned sprayLoop_ = 0;  // the looped spray sound while the spray is in hand
 };

@@ -191,7 +191,3 @@ void Sliderepaireview::afterDelay(engine::Node* target, float seconds, std::func
     target->runAction(
         engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))));
 }
-
-bool Sliderepaireview::popupOpen() const {
-    return open_check != 0;
-}

@@ -27,7 +27,6 @@ std::uint8_t opacityOf(float level) {
 // Every branch is its own test, in this order; the touch is always claimed.
 bool Sliderepaireview::onTouchBegan(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    if (popupOpen()) return true;
     if (kit::hits(standingGirl1, touchPoint) && standingGirl1->getOpacity() == kStandingOpacity) {
         seatGirl(standingGirl1, seatedGirl1, hintHands[1]);
     }
@@ -112,7 +111,6 @@ void Sliderepaireview::takeColourTool() {
 
 void Sliderepaireview::onTouchMoved(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    if (popupOpen()) return;
     if (toolStage == stage::kBoltToolInHand && boltStep <= kBoltCount) moveBoltTool();
     if (toolStage == stage::kSprayInHand) spray();
     if (toolStage == stage::kColourToolInHand) paint();
@@ -156,7 +154,6 @@ void Sliderepaireview::paint() {
 
 void Sliderepaireview::onTouchEnded(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    if (popupOpen()) return;
     switch (toolStage) {
         case stage::kBoltToolInHand:
             app::playEffect(app::sounds::kToolBackToPlace);

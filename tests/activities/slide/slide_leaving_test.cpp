@@ -30,10 +30,13 @@ TEST_F(SlideSpraying, TheSprayDoesNotCleanUnderTheExitPopup) {
     EXPECT_TRUE(sprayLoopLive());
     EXPECT_FALSE(sprayLoopSounds());
     const engine::Vec2 sprayAt = screen->sprayInHand->getPosition();
+    // The finger that held the spray, then a new one.
     for (int i = 0; i < 10; ++i) engine().touchMove(i % 2 == 0 ? kOnSlideA : kOnSlideB);
+    engine().touchUp(kOnSlideA);
+    rub(kOnSlideB, 10);
     EXPECT_EQ(screen->dustCount, 21);
     EXPECT_EQ(screen->sprayInHand->getPosition(), sprayAt);
-    engine().touchUp(kOnSlideA);
+    EXPECT_EQ(screen->toolStage, stage::kSprayInHand);
     engine().tap(kExitNo);
     ASSERT_EQ(open_check, 0);
     EXPECT_FALSE(engine::Director::instance().isPaused());
@@ -57,6 +60,17 @@ TEST_F(SlideSpraying, LeavingThroughTheExitPopupEndsTheSpraySound) {
     engine().frames(2);
     EXPECT_EQ(runningClass(), "LevelScreenScrollNew");
     EXPECT_FALSE(sprayLoopLive());
+}
+
+TEST_F(SlideTest, NoToolIsTakenUnderTheExitPopup) {
+    openSlide();
+    engine().pressKey();
+    ASSERT_EQ(open_check, 1);
+    sounds();
+    engine().touchDown(kBoltToolPanel);
+    EXPECT_EQ(screen->toolStage, stage::kBoltToolFree);
+    EXPECT_FALSE(screen->boltToolInHand->isVisible());
+    EXPECT_TRUE(sounds().empty());
 }
 
 TEST_F(SlideTest, TheBackKeyWorksDuringTheSlideToTheSeesawAndTheSlideGoesOnAfter) {
