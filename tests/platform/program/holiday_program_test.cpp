@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadScript{"unknown", "dump\nfly 1 2\ndump\n", 2}, BadScript{"missing number", "dump\nwait\ndump\n", 2},
                       BadScript{"tap with one number", "dump\n# fine\ntap 1\ndump\n", 3},
                       BadScript{"huge line", "dump\n" + std::string(10 * 1024 * 1024, 'w') + "\ndump\n", 2},
-                      BadScript{"binary", "dump\nwait 1" + std::string("\0\x01\x02", 3) + "\ndump\n", 2}),
+                      BadScript{"binary", "dump\nwait 1" + std::string("\0\x01\x02", 3) + "\ndump\n", 2},
+                      BadScript{"infinite as a float", "dump\nmove 1e39 300\ndump\n", 2},
+                      BadScript{"infinite as a double", "dump\ntap 1e400 300\ndump\n", 2}),
     [](const ::testing::TestParamInfo<BadScript>& p) {
         std::string n = p.param.name;
         for (char& ch : n) {
@@ -155,6 +157,28 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return n;
     });
+
+TEST_F(HolidayProgram, AScriptThatCannotBeReadIsReportedWithStatusTwo) {
+    const std::string folder = data_.path().string();
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    for (const Case& c : {Case{folder, "holiday: cannot read script " + folder + ": Is a directory"},
+                          Case{folder + "/absent", "holiday: cannot read script " + folder + "/absent: No such file"},
+                          // Endless bytes without a newline: refused once the limit is passed.
+                          Case{"/dev/zero", "line 1: line is longer than"}}) {
+        const auto run = runHoliday({"--headless", "--script", c.script, "--data-dir", folder}, "");
+        EXPECT_EQ(run.status, 2) << c.script << ": " << run.err.substr(0, 300);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 300);
+    }
+}
+
+TEST_F(HolidayProgram, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const auto run = runHoliday(args(), "\xEF\xBB\xBF" "dump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.json().size(), 1u);
+}
 
 TEST_F(HolidayProgram, MonkeyPrintsItsSeedAndSurvives) {
     const auto run = runHoliday({"--headless", "--monkey", "3000", "--data-dir", data_.path().string(), "--seed", "11"}, "");
