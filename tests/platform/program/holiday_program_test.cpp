@@ -1,9 +1,12 @@
 // The `holiday` program end to end: scripts in, JSON lines out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/storage/private_folder.h"
 #include "tests/platform/program/program_runner.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -178,6 +181,43 @@ TEST_F(HolidayProgram, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     const auto run = runHoliday(args(), "\xEF\xBB\xBF" "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.json().size(), 1u);
+}
+
+TEST_F(HolidayProgram, ASaveTheDiskDidNotTakeIsReportedAsFailed) {
+    const std::string toMenu = "host isLoadinterstitialAd YES\nwait 8\nevents\n";
+    testing_support::ProgramRun run;
+    {
+        const testing_support::FileSizeLimit full(8);  // as a full disk
+        run = runHoliday(args(), toMenu);
+    }
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(eventsOf(run.json(), "save").empty());
+    const auto failed = eventsOf(run.json(), "save_failed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].at("key"), "FirstTimeRateUs");
+    EXPECT_EQ(failed[0].at("value"), true);
+    EXPECT_NE(failed[0].at("error").get<std::string>().find("File too large"), std::string::npos) << failed[0];
+}
+
+TEST_F(HolidayProgram, ASecondProgramOnTheSameDataFolderStopsBeforeTouchingIt) {
+    const auto held = engine::FolderLock::acquire(data_.path());
+    ASSERT_TRUE(held.lock) << held.error;
+    const auto run = runHoliday(args(), "host isLoadinterstitialAd YES\nwait 8\nevents\n");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("in use by another program"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_FALSE(std::filesystem::exists(data_.path() / "UserDefault.xml"));
+}
+
+TEST_F(HolidayProgram, ADataFolderOthersMayChangeIsRefused) {
+    const std::filesystem::path shared = data_.path() / "shared";
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared, std::filesystem::perms::all);
+    const auto run = runHoliday({"--headless", "--script", "-", "--data-dir", shared.string()}, "wait 8\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("data folder refused"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
+    EXPECT_TRUE(std::filesystem::is_empty(shared));
 }
 
 TEST_F(HolidayProgram, MonkeyPrintsItsSeedAndSurvives) {
