@@ -23,7 +23,7 @@ double rounded(double value);
 // without an `events` line) keeps only the newest `capacity` of them.
 class EventLog {
 public:
-    static constexpr std::size_t kDefaultCapacity = 20000;
+    static constexpr std::size_t kDefaultCapacity = 5000;
 
     explicit EventLog(std::size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
 

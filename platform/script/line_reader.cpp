@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <string_view>
 
 namespace holiday {
@@ -12,8 +13,9 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 }  // namespace
 
-// Through the stream, not its buffer: the stream turns a failing read (a
-// folder, EIO) into its bad state instead of letting the exception escape.
+// The buffer itself, for speed (the stream's sentry would run per byte);
+// a file buffer reports a failing read (a folder, EIO) by throwing, which
+// must end the input instead of the program.
 int LineReader::get() {
     if (!pending_.empty()) {
         const int c = static_cast<unsigned char>(pending_.front());
@@ -22,9 +24,13 @@ int LineReader::get() {
     }
     if (!readError_.empty()) return kEnd;
     errno = 0;
-    const int c = in_.get();
-    if (c == kEnd && in_.bad()) readError_ = errno != 0 ? std::strerror(errno) : "read error";
-    return c;
+    try {
+        return in_.rdbuf()->sbumpc();
+    } catch (const std::exception& failure) {
+        readError_ = errno != 0 ? std::strerror(errno) : failure.what();
+        if (readError_.empty()) readError_ = "read error";
+        return kEnd;
+    }
 }
 
 // Bytes that only start like the mark stay the first line's.
