@@ -43,6 +43,22 @@ std::string_view withoutComment(std::string_view s) {
 
 ParsedLine fail(std::string message) { return ParsedLine{std::nullopt, std::move(message)}; }
 
+// A decimal number that fills the whole token; `status` is out of range for
+// one beyond a double, invalid for anything that is no such number.
+struct DecimalRead {
+    double value = 0;
+    std::errc status = std::errc::invalid_argument;
+};
+
+DecimalRead readDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+') return {};
+    DecimalRead read;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read.value, std::chars_format::general);
+    read.status = end == text.data() + text.size() ? ec : std::errc::invalid_argument;
+    return read;
+}
+
 // A token as error messages quote it: a short prefix, cut on a character
 // boundary, so that a 4 KB token does not fill the terminal.
 constexpr std::size_t kQuotedTokenBytes = 32;
@@ -173,23 +189,16 @@ ParsedLine parseWithoutArguments(const std::vector<std::string_view>& w, ScriptC
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    const DecimalRead read = readDecimal(text);
+    if (read.status != std::errc() || !std::isfinite(read.value)) return std::nullopt;
+    return read.value;
 }
 
 bool isOutOfRangeNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return false;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (end != text.data() + text.size()) return false;
-    if (ec == std::errc::result_out_of_range) return true;
-    return ec == std::errc() && std::isfinite(value) &&
-           std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max());
+    const DecimalRead read = readDecimal(text);
+    if (read.status == std::errc::result_out_of_range) return true;
+    return read.status == std::errc() && std::isfinite(read.value) &&
+           std::fabs(read.value) > static_cast<double>(std::numeric_limits<float>::max());
 }
 
 ParsedLine parseScriptLine(std::string_view line) {
