@@ -1,6 +1,7 @@
 #include "screens/activity_launcher.h"
 
 #include "activities/card/cardmakingview.h"
+#include "activities/dots/connectdotsview.h"
 #include "activities/dressup/dressup.h"
 #include "activities/placeholder/placeholder_activity.h"
 #include "engine/scene/director.h"
@@ -11,7 +12,7 @@ namespace screens {
 // One line per activity; each activity's own class takes its line's place.
 engine::Scene* createActivityScene(int number) {
     switch (number) {
-        case 1: return PlaceholderActivity::createScene(1);
+        case 1: return Connectdotsview::createScene();
         case 2: return PlaceholderActivity::createScene(2);
         case 3: return Cardmakingview::createScene();
         case 4: return PlaceholderActivity::createScene(4);
