@@ -38,6 +38,8 @@ public:
     void chargoback();
     void charcome();
     // Announces shape n: the thinking popup grows and shows its thumbnail.
+    // The pen stays locked until the completion sequence shows dot 1 and the
+    // pen again, so no tracing can start on a hidden dot.
     void thinkpopopen(int n);
     void openpopup();
     void closepopup();
