@@ -1,6 +1,6 @@
 // The completion sequence: praise, the coloured shape flies into the basket,
 // the basket carries it away, and the next shape is announced and shown.
-#include "activities/dots/connectdotsview.h"
+#include "activities/dots/dots.h"
 
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
@@ -8,7 +8,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/draw_node.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 using namespace dots;
 
@@ -48,27 +48,26 @@ void Connectdotsview::resetForNextShape() {
 }
 
 void Connectdotsview::sendShapeToBasket(int shape) {
-    const std::size_t i = shapeIndex(shape);
     const Shape& place = shapeOf(shape);
     thinkingPopup->runAction(
         engine::Spawn::create(engine::ScaleTo::create(timing::kPopupShrink, 0),
                               engine::CallFunc::create([this] { closepopup(); })));
-    popupThumbnails[i]->setVisible(false);
+    popupThumbnails[shape]->setVisible(false);
 
-    linePictures[i]->setTexture(screens::numberedName(kShapePattern, shape));
-    linePictures[i]->runAction(
+    linePictures[shape]->setTexture(kit::numberedName(kShapePattern, shape));
+    linePictures[shape]->runAction(
         engine::Sequence::create(engine::DelayTime::create(timing::kOutlineHides), engine::Hide::create()));
 
     // Back on the board first: the last round left it in the basket.
-    finishedShapes[i]->setPosition(scaled(place.board));
-    finishedShapes[i]->runAction(engine::Sequence::create(
+    finishedShapes[shape]->setPosition(scaled(place.board));
+    finishedShapes[shape]->runAction(engine::Sequence::create(
         engine::DelayTime::create(timing::kOutlineHides), engine::Show::create(),
         engine::MoveTo::create(timing::kShapeFlight, scaled(place.basket)), engine::Hide::create(),
         engine::CallFunc::create([this] { particleshow(); })));
 }
 
 void Connectdotsview::carryBasketAway(int drawn, int next) {
-    basketShapes[shapeIndex(drawn)]->runAction(engine::Sequence::create(
+    basketShapes[drawn]->runAction(engine::Sequence::create(
         engine::DelayTime::create(timing::kBasketShapeShows), engine::Show::create(),
         engine::DelayTime::create(timing::kBasketShapeStays),
         engine::Spawn::create(engine::Hide::create(), engine::CallFunc::create([this] { basketaction(); })),
@@ -78,14 +77,14 @@ void Connectdotsview::carryBasketAway(int drawn, int next) {
 
 void Connectdotsview::showNextShape(int next, bool cycleEnds) {
     auto nextShows = [] { return engine::DelayTime::create(timing::kNextShapeShows); };
-    engine::Sprite* outline = linePictures[shapeIndex(next)];
+    engine::Sprite* outline = linePictures[next];
     if (cycleEnds) {
         outline->runAction(engine::Sequence::create(
             nextShows(), engine::CallFunc::create([this] { changeobject(); }), engine::Show::create()));
     } else {
         outline->runAction(engine::Sequence::create(nextShows(), engine::Show::create()));
     }
-    dot(1)->runAction(engine::Sequence::create(nextShows(), engine::Show::create()));
+    dotSprites[1]->runAction(engine::Sequence::create(nextShows(), engine::Show::create()));
     // The pen takes the finger again only once it and dot 1 are back.
     pen->runAction(engine::Sequence::create(nextShows(), engine::Show::create(),
                                             engine::CallFunc::create([this] { releasePen(); })));
@@ -97,7 +96,7 @@ void Connectdotsview::releasePen() {
 
 void Connectdotsview::placeDots(int shape) {
     const Shape& layout = shapeOf(shape);
-    for (int d = 1; d <= kDotCount; ++d) dot(d)->setPosition(scaled(layout.dots[dotIndex(d)]));
+    for (int d = 1; d <= kDotCount; ++d) dotSprites[d]->setPosition(scaled(layout.dots[d]));
 }
 
 // The tip's place matters little: every move puts it by the finger before a test.

@@ -3,16 +3,13 @@
 // the timings of the basket and of the completion sequence. Everything is in
 // design points; the screen multiplies by its factors.
 //
-// Numbering: the game speaks of shapes 1 to 10 and dots 1 to 14 (the state
-// members hold those numbers); every array here and in the screen is
-// 0-based, and shapeIndex / dotIndex convert at the edge.
+// Shapes 1 to 10 and dots 1 to 14 are kept by their numbers (kit::ByNumber).
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "engine/base/geometry.h"
+#include "kit/numbered.h"
 
 namespace dots {
 
@@ -23,8 +20,11 @@ inline constexpr int kOutlineClosed = kDotCount + 1;
 // nextShapeCounter while shape 1 is drawn.
 inline constexpr int kFirstShapeCounter = 2;
 
-constexpr std::size_t shapeIndex(int shape) { return static_cast<std::size_t>(shape - 1); }
-constexpr std::size_t dotIndex(int dot) { return static_cast<std::size_t>(dot - 1); }
+template <typename T>
+using PerShape = kit::ByNumber<T, kShapeCount>;
+template <typename T>
+using PerDot = kit::ByNumber<T, kDotCount>;
+
 // The shape after `shape`: 1 follows 10.
 constexpr int shapeAfter(int shape) { return shape % kShapeCount + 1; }
 
@@ -74,9 +74,6 @@ inline constexpr engine::Vec2 kMoreButtonPlace{280, 705};
 inline constexpr engine::Vec2 kNextButtonPlace{390, 705};
 inline constexpr float kPanelButtonShift = 520;
 
-// ---- z-orders
-inline constexpr int kBurstZ = 10;
-
 // ---- drawing
 inline constexpr float kSegmentRadius = 3;
 inline constexpr engine::Color4F kSegmentColour{1, 0, 0, 1};
@@ -99,11 +96,11 @@ struct Shape {
     engine::Vec2 thumbnail;  // inside the thinking popup
     float basketRotation;    // degrees
     engine::Vec2 penStart;
-    std::array<engine::Vec2, kDotCount> dots;
+    PerDot<engine::Vec2> dots;
 };
 
 // clang-format off
-inline constexpr std::array<Shape, kShapeCount> kShapes{{
+inline constexpr PerShape<Shape> kShapes{{
     {{718.7f, 413.0f}, {247.4f, 135.4f}, {382.2f, 613.6f}, 0, {622.8f, 463.9f},
      {{{616.8f, 503.8f}, {682.7f, 530.8f}, {757.6f, 511.8f}, {808.5f, 481.8f}, {868.4f, 453.9f},
        {863.4f, 409.0f}, {872.4f, 371.0f}, {868.4f, 315.1f}, {809.5f, 310.1f}, {747.6f, 330.1f},
@@ -147,7 +144,7 @@ inline constexpr std::array<Shape, kShapeCount> kShapes{{
 }};
 // clang-format on
 
-constexpr const Shape& shapeOf(int shape) { return kShapes[shapeIndex(shape)]; }
+constexpr const Shape& shapeOf(int shape) { return kShapes[shape]; }
 
 // Timings, in seconds.
 namespace timing {

@@ -1,8 +1,7 @@
 // Tracing: the pen follows the finger, the outline starts at dot 1, each move
 // may reach the next dot in order, and the move back to dot 1 closes it.
-#include "activities/dots/connectdotsview.h"
+#include "activities/dots/dots.h"
 
-#include "app/globals.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/transform_actions.h"
@@ -17,8 +16,6 @@ bool Connectdotsview::onTouchBegan(engine::Touch& touch, engine::Event&) {
 }
 
 void Connectdotsview::onTouchMoved(engine::Touch& touch, engine::Event&) {
-    // A finger held down while the exit popup opened must not draw under it.
-    if (open_check != 0) return;
     touchPoint = touchPointOf(touch);
     followFinger();
     tryStart();
@@ -47,12 +44,12 @@ void Connectdotsview::tryStart() {
 }
 
 bool Connectdotsview::tipTouches(int number) const {
-    return penTip->getBoundingBox().intersectsRect(dot(number)->getBoundingBox());
+    return penTip->getBoundingBox().intersectsRect(dotSprites[number]->getBoundingBox());
 }
 
 void Connectdotsview::drawRubberBand(int fromDot) {
     rubberBand->clear();
-    rubberBand->drawSegment(dot(fromDot)->getPosition(), penTip->getPosition(), kSegmentRadius,
+    rubberBand->drawSegment(dotSprites[fromDot]->getPosition(), penTip->getPosition(), kSegmentRadius,
                             kSegmentColour);
 }
 
@@ -70,7 +67,7 @@ void Connectdotsview::traceTowardsNextDot() {
 
 void Connectdotsview::reachDot(int number) {
     app::playEffect(kDotSound);
-    lineLayer->drawSegment(dot(number - 1)->getPosition(), dot(number)->getPosition(), kSegmentRadius,
+    lineLayer->drawSegment(dotSprites[number - 1]->getPosition(), dotSprites[number]->getPosition(), kSegmentRadius,
                            kSegmentColour);
     reachedDot = number;
     circle_texture(0);
@@ -81,7 +78,7 @@ void Connectdotsview::closeOutline() {
     app::playEffect(kDotSound);
     pen->stopAllActions();
     reachedDot = kOutlineClosed;
-    lineLayer->drawSegment(dot(kDotCount)->getPosition(), dot(1)->getPosition(), kSegmentRadius,
+    lineLayer->drawSegment(dotSprites[kDotCount]->getPosition(), dotSprites[1]->getPosition(), kSegmentRadius,
                            kSegmentColour);
     scheduleOnce("last_tatoo_creator", [this](float dt) { last_tatoo_creator(dt); },
                  timing::kCompletionDelay);
@@ -93,7 +90,7 @@ void Connectdotsview::circle_texture(float) {
     for (engine::Sprite* d : dotSprites) d->stopAllActions();
     if (reachedDot < 0 || reachedDot >= kDotCount) return;
     const int target = reachedDot + 1;
-    engine::Sprite* next = dot(target);
+    engine::Sprite* next = dotSprites[target];
     next->setVisible(true);
     if (target == 1) return;  // dot 1 keeps its picture and never pulses
     next->setTexture(target % 2 == 0 ? kEvenDot : kOddDot);

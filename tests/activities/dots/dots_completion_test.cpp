@@ -7,7 +7,7 @@
 
 #include "app/sound_cues.h"
 #include "engine/widgets/particle_system.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 #include "tests/activities/dots/dots_fixture.h"
 
 namespace dots_testing {
@@ -30,7 +30,7 @@ class DotsCompletion : public DotsTest {
 protected:
     void closeShape() { sequenceStart_ = closeOutline() + timing::kCompletionDelay; }
     void at(double t) { engine().advance(sequenceStart_ + t - engine().time()); }
-    const engine::Sprite* dot(int d) const { return screen->dotSprites[dotIndex(d)]; }
+    const engine::Sprite* dot(int d) const { return screen->dotSprites[d]; }
 
 private:
     double sequenceStart_ = 0;
@@ -64,9 +64,9 @@ TEST_F(DotsCompletion, AtTheStartThePraiseComesTheLayersClearAndTheNextLayoutWai
     }
     EXPECT_FALSE(screen->pen->isVisible());
     expectAt(screen->pen, shapeOf(2).penStart);
-    EXPECT_FALSE(screen->popupThumbnails[0]->isVisible());
-    EXPECT_TRUE(screen->linePictures[0]->isVisible());
-    EXPECT_EQ(screen->linePictures[0]->getFileName(), "connect_the_dots_shape_1.png");
+    EXPECT_FALSE(screen->popupThumbnails[1]->isVisible());
+    EXPECT_TRUE(screen->linePictures[1]->isVisible());
+    EXPECT_EQ(screen->linePictures[1]->getFileName(), "connect_the_dots_shape_1.png");
     at(0.55);
     EXPECT_EQ(screen->thinkingPopup->getScaleX(), 0);
 }
@@ -74,7 +74,7 @@ TEST_F(DotsCompletion, AtTheStartThePraiseComesTheLayersClearAndTheNextLayoutWai
 TEST_F(DotsCompletion, TheShapeFliesToTheBasketWhereTheBurstComesAtTwoSeconds) {
     openDots();
     closeShape();
-    const std::size_t first = 0;
+    const int first = 1;
     at(0.95);
     EXPECT_TRUE(screen->linePictures[first]->isVisible());
     EXPECT_FALSE(screen->finishedShapes[first]->isVisible());
@@ -104,27 +104,27 @@ TEST_F(DotsCompletion, TheBasketLeavesWithItsShapeAndTheNextShapeIsAnnouncedThen
     openDots();
     closeShape();
     at(3.75);
-    EXPECT_TRUE(screen->basketShapes[0]->isVisible());
+    EXPECT_TRUE(screen->basketShapes[1]->isVisible());
     takeEffects();
     at(3.85);
-    EXPECT_FALSE(screen->basketShapes[0]->isVisible());
+    EXPECT_FALSE(screen->basketShapes[1]->isVisible());
     EXPECT_EQ(count(takeEffects(), "tool_back_to_place.mp3"), 2);
     at(5.75);
     EXPECT_EQ(count(takeEffects(), "tool_fly_in.mp3"), 2);
     at(5.85);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"pop_up_open.mp3"});
     at(6.75);
-    EXPECT_FALSE(screen->popupThumbnails[1]->isVisible());
+    EXPECT_FALSE(screen->popupThumbnails[2]->isVisible());
     at(6.85);
-    EXPECT_TRUE(screen->popupThumbnails[1]->isVisible());
+    EXPECT_TRUE(screen->popupThumbnails[2]->isVisible());
     EXPECT_EQ(screen->thinkingPopup->getScaleX(), 1);
     at(6.95);
-    EXPECT_FALSE(screen->linePictures[1]->isVisible());
+    EXPECT_FALSE(screen->linePictures[2]->isVisible());
     EXPECT_FALSE(dot(1)->isVisible());
     EXPECT_FALSE(screen->pen->isVisible());
     at(7.05);
-    EXPECT_TRUE(screen->linePictures[1]->isVisible());
-    EXPECT_EQ(screen->linePictures[1]->getFileName(), "connect_the_dots_shape_2_line.png");
+    EXPECT_TRUE(screen->linePictures[2]->isVisible());
+    EXPECT_EQ(screen->linePictures[2]->getFileName(), "connect_the_dots_shape_2_line.png");
     EXPECT_TRUE(dot(1)->isVisible());
     EXPECT_TRUE(screen->pen->isVisible());
     EXPECT_EQ(screen->penLocked, 0);
@@ -166,30 +166,30 @@ TEST_F(DotsCompletion, AfterShapeTenShapeOneReturnsWithItsLayoutAndEveryOutline)
     closeShape();
     at(3);
     EXPECT_EQ(screen->nextShapeCounter, 11);
-    EXPECT_EQ(screen->linePictures[0]->getFileName(), "connect_the_dots_shape_1.png");
+    EXPECT_EQ(screen->linePictures[1]->getFileName(), "connect_the_dots_shape_1.png");
     at(7.05);
     EXPECT_EQ(screen->nextShapeCounter, 2);
     for (int s = 1; s <= kShapeCount; ++s) {
         SCOPED_TRACE(s);
-        EXPECT_EQ(screen->linePictures[shapeIndex(s)]->getFileName(),
-                  screens::numberedName("connect_the_dots_shape_%d_line.png", s));
-        EXPECT_EQ(screen->linePictures[shapeIndex(s)]->isVisible(), s == 1);
+        EXPECT_EQ(screen->linePictures[s]->getFileName(),
+                  kit::numberedName("connect_the_dots_shape_%d_line.png", s));
+        EXPECT_EQ(screen->linePictures[s]->isVisible(), s == 1);
     }
     for (int d = 1; d <= kDotCount; ++d) expectAt(dot(d), dotPlace(1, d));
     expectAt(screen->pen, shapeOf(1).penStart);
-    EXPECT_TRUE(screen->popupThumbnails[0]->isVisible());
+    EXPECT_TRUE(screen->popupThumbnails[1]->isVisible());
 
     // The second round draws shape 1 again, and it flies from the board.
     closeShape();
     at(0.05);
-    expectAt(screen->finishedShapes[0], shapeOf(1).board);
+    expectAt(screen->finishedShapes[1], shapeOf(1).board);
     at(1.05);
-    EXPECT_TRUE(screen->finishedShapes[0]->isVisible());
-    const engine::Vec2 flying = screen->finishedShapes[0]->getPosition();
+    EXPECT_TRUE(screen->finishedShapes[1]->isVisible());
+    const engine::Vec2 flying = screen->finishedShapes[1]->getPosition();
     EXPECT_LT(flying.distance(shapeOf(1).board), flying.distance(shapeOf(1).basket));
     at(7.05);
     EXPECT_EQ(screen->nextShapeCounter, 3);
-    EXPECT_TRUE(screen->linePictures[1]->isVisible());
+    EXPECT_TRUE(screen->linePictures[2]->isVisible());
 }
 
 TEST_F(DotsTest, FiftyShapesInARowLeaveTheSceneAsLargeAsAfterTheFirst) {

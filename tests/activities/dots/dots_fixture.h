@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/dots/connectdotsview.h"
+#include "activities/dots/dots.h"
 #include "activities/dots/dots_layout.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/draw_node.h"
@@ -17,7 +17,7 @@ namespace dots_testing {
 using namespace dots;
 
 inline engine::Vec2 dotPlace(int shape, int dot) {
-    return shapeOf(shape).dots[dotIndex(dot)];
+    return shapeOf(shape).dots[dot];
 }
 // Where the finger goes to put the pen's tip on `point`.
 inline engine::Vec2 fingerFor(engine::Vec2 point) {

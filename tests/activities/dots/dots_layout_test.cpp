@@ -31,7 +31,7 @@ TEST_F(DotsTest, EveryShapesDotsCanBeReachedInOrderByADragOnTheScreen) {
             const int target = wrap(d + 1);
             ASSERT_TRUE(onScreen(fingerOnDot(shape, target)));
             // The target's picture is shown before the pen gets there.
-            EXPECT_TRUE(screen->dotSprites[dotIndex(target)]->isVisible());
+            EXPECT_TRUE(screen->dotSprites[target]->isVisible());
             dragBetween(d, d + 1);
             ASSERT_EQ(screen->reachedDot, d + 1);
         }
@@ -43,7 +43,7 @@ TEST_F(DotsTest, EveryShapesDotsCanBeReachedInOrderByADragOnTheScreen) {
 // Dots of one shape never touch, so a pen on one dot is never on another.
 TEST_F(DotsTest, NoTwoDotsOfAShapeTouchEvenAtTheirLargestPulse) {
     openDots();
-    const engine::Size picture = screen->dotSprites[0]->getContentSize();
+    const engine::Size picture = screen->dotSprites[1]->getContentSize();
     ASSERT_GT(picture.width, 0);
     const float halfWidth = picture.width * kDotPulseLarge / 2;
     const float halfHeight = picture.height * kDotPulseLarge / 2;

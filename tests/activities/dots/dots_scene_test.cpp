@@ -9,8 +9,8 @@
 #include "app/globals.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "screens/activity_launcher.h"
-#include "screens/coin_panal.h"
-#include "screens/screen_parts.h"
+#include "kit/coin_panal.h"
+#include "kit/sprites.h"
 #include "tests/activities/dots/dots_fixture.h"
 
 namespace dots_testing {
@@ -24,7 +24,7 @@ std::string pictureOf(const engine::Node* node) {
 
 std::vector<std::string> numbered(std::string_view pattern, int count) {
     std::vector<std::string> names;
-    for (int n = 1; n <= count; ++n) names.push_back(screens::numberedName(pattern, n));
+    for (int n = 1; n <= count; ++n) names.push_back(kit::numberedName(pattern, n));
     return names;
 }
 
@@ -70,21 +70,20 @@ TEST_F(DotsTest, OnlyTheFirstOutlineDotOneAndThePenShowAtFirst) {
     openDots();
     for (int s = 1; s <= kShapeCount; ++s) {
         SCOPED_TRACE(s);
-        const std::size_t i = shapeIndex(s);
-        EXPECT_EQ(screen->linePictures[i]->isVisible(), s == 1);
-        EXPECT_FALSE(screen->finishedShapes[i]->isVisible());
-        EXPECT_FALSE(screen->basketShapes[i]->isVisible());
-        EXPECT_FALSE(screen->popupThumbnails[i]->isVisible());
-        expectAt(screen->linePictures[i], shapeOf(s).board);
-        expectAt(screen->finishedShapes[i], shapeOf(s).board);
-        expectAt(screen->basketShapes[i], shapeOf(s).basket);
-        expectAt(screen->popupThumbnails[i], shapeOf(s).thumbnail);
+        EXPECT_EQ(screen->linePictures[s]->isVisible(), s == 1);
+        EXPECT_FALSE(screen->finishedShapes[s]->isVisible());
+        EXPECT_FALSE(screen->basketShapes[s]->isVisible());
+        EXPECT_FALSE(screen->popupThumbnails[s]->isVisible());
+        expectAt(screen->linePictures[s], shapeOf(s).board);
+        expectAt(screen->finishedShapes[s], shapeOf(s).board);
+        expectAt(screen->basketShapes[s], shapeOf(s).basket);
+        expectAt(screen->popupThumbnails[s], shapeOf(s).thumbnail);
     }
-    EXPECT_FLOAT_EQ(screen->basketShapes[shapeIndex(7)]->getRotation(), 90);
-    EXPECT_FLOAT_EQ(screen->basketShapes[shapeIndex(10)]->getRotation(), -110);
+    EXPECT_FLOAT_EQ(screen->basketShapes[7]->getRotation(), 90);
+    EXPECT_FLOAT_EQ(screen->basketShapes[10]->getRotation(), -110);
     for (int d = 1; d <= kDotCount; ++d) {
-        EXPECT_EQ(screen->dotSprites[dotIndex(d)]->isVisible(), d == 1) << d;
-        expectAt(screen->dotSprites[dotIndex(d)], dotPlace(1, d));
+        EXPECT_EQ(screen->dotSprites[d]->isVisible(), d == 1) << d;
+        expectAt(screen->dotSprites[d], dotPlace(1, d));
     }
     EXPECT_TRUE(screen->pen->isVisible());
     expectAt(screen->pen, {622.8f, 463.9f});
@@ -143,10 +142,10 @@ TEST_F(DotsTest, ThePopupGrowsWithItsSoundAndShowsShapeOneAfterASecond) {
     openDots();
     EXPECT_EQ(count(takeEffects(), "pop_up_open.mp3"), 1);
     engine().advance(0.9);
-    EXPECT_FALSE(screen->popupThumbnails[0]->isVisible());
+    EXPECT_FALSE(screen->popupThumbnails[1]->isVisible());
     EXPECT_GT(screen->thinkingPopup->getScaleX(), 0.5f);
     engine().advance(0.2);
-    EXPECT_TRUE(screen->popupThumbnails[0]->isVisible());
+    EXPECT_TRUE(screen->popupThumbnails[1]->isVisible());
     EXPECT_EQ(screen->thinkingPopup->getScaleX(), 1);
     EXPECT_EQ(screen->thinkingPopup->getScaleY(), 1);
 }

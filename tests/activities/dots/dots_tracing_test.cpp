@@ -29,7 +29,7 @@ TEST_F(DotsTest, TracingShapeOneSoundsEveryDotAndLeavesARedSegmentBetweenEachPai
     ASSERT_EQ(lineSegments(), 13u);
     for (int d = 1; d < kDotCount; ++d) {
         SCOPED_TRACE(d);
-        expectSegment(screen->lineLayer->segments()[dotIndex(d)], dotPlace(1, d), dotPlace(1, d + 1));
+        expectSegment(screen->lineLayer->segments()[static_cast<std::size_t>(d - 1)], dotPlace(1, d), dotPlace(1, d + 1));
     }
     EXPECT_EQ(screen->penLocked, 0);
 
@@ -123,11 +123,11 @@ TEST_F(DotsTest, TheNextDotShowsWithItsPictureAndPulsesWhileReachedDotsStandStil
     engine().touchMove(fingerOnDot(1, 1));
     for (int reached = 1; reached < kDotCount; ++reached) {
         SCOPED_TRACE(reached);
-        const engine::Sprite* next = screen->dotSprites[dotIndex(reached + 1)];
+        const engine::Sprite* next = screen->dotSprites[reached + 1];
         EXPECT_TRUE(next->isVisible());
         EXPECT_EQ(next->getFileName(), (reached + 1) % 2 == 0 ? "conectview_dots_2.png" : "conectview_dots_1.png");
         EXPECT_EQ(next->getNumberOfRunningActions(), 1u);
-        for (int d = reached + 2; d <= kDotCount; ++d) EXPECT_FALSE(screen->dotSprites[dotIndex(d)]->isVisible());
+        for (int d = reached + 2; d <= kDotCount; ++d) EXPECT_FALSE(screen->dotSprites[d]->isVisible());
         engine().advance(0.5);
         EXPECT_NEAR(next->getScaleX(), 1.1f, 0.02f);
         engine().advance(0.5);
@@ -137,7 +137,7 @@ TEST_F(DotsTest, TheNextDotShowsWithItsPictureAndPulsesWhileReachedDotsStandStil
         EXPECT_EQ(next->getNumberOfRunningActions(), 0u);
         EXPECT_NEAR(next->getScaleX(), 0.9f, 0.03f);  // it keeps the scale it had when reached
     }
-    const engine::Sprite* first = screen->dotSprites[0];
+    const engine::Sprite* first = screen->dotSprites[1];
     EXPECT_EQ(first->getFileName(), "conectview_dots_1.png");
     EXPECT_EQ(first->getNumberOfRunningActions(), 0u);
     // At dot 14 no dot pulses any more, not even dot 1, the last target.

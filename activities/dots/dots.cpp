@@ -1,6 +1,5 @@
-#include "activities/dots/connectdotsview.h"
+#include "activities/dots/dots.h"
 
-#include "app/globals.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/ease_actions.h"
 #include "engine/actions/instant_actions.h"
@@ -9,14 +8,15 @@
 #include "engine/scene/sprite.h"
 #include "engine/widgets/draw_node.h"
 #include "engine/widgets/particle_system.h"
-#include "screens/coin_panal.h"
-#include "screens/screen_parts.h"
+#include "kit/bursts.h"
+#include "kit/coin_panal.h"
+#include "kit/sprites.h"
 
 using namespace dots;
 
 namespace {
 
-constexpr int kLayerTag = 150;
+constexpr int kActivityNumber = 1;
 
 }  // namespace
 
@@ -25,12 +25,12 @@ Connectdotsview* Connectdotsview::create() {
 }
 
 engine::Scene* Connectdotsview::createScene() {
-    return app::wrapInScene<Connectdotsview>();
+    return kit::wrapInScene<Connectdotsview>();
 }
 
 bool Connectdotsview::init() {
     // The activity places the panel's next button itself.
-    if (!runActivityPrologue({&coinpanel_connectdotsview, kLayerTag, false})) return false;
+    if (!runActivityPrologue({kActivityNumber, false})) return false;
     placePanelButtons();
     addBasketAndPopup();
     addBoard();
@@ -43,7 +43,7 @@ bool Connectdotsview::init() {
 // More and next stand 520 points right of the panel's own places, which
 // brings next on screen from the start.
 void Connectdotsview::placePanelButtons() {
-    const auto f = app::OrientationFactors::fromWindow();
+    const auto f = kit::OrientationFactors::fromWindow();
     auto place = [&f](engine::Vec2 at) {
         return engine::Vec2{at.x * f.fx + kPanelButtonShift, at.y * f.fy};
     };
@@ -57,7 +57,7 @@ engine::Vec2 Connectdotsview::scaled(engine::Vec2 at) const {
 
 // Every node sits at z 0, so the order of adding is the draw order.
 engine::Sprite* Connectdotsview::addSprite(std::string_view picture, engine::Vec2 at) {
-    return screens::addSprite(this, picture, scaled(at), sx, sy);
+    return kit::addSprite(this, picture, scaled(at), sx, sy);
 }
 
 void Connectdotsview::addBasketAndPopup() {
@@ -66,10 +66,10 @@ void Connectdotsview::addBasketAndPopup() {
     basketBack = addSprite(kBasketBack, kBasketAway);
     for (int s = 1; s <= kShapeCount; ++s) {
         const Shape& shape = shapeOf(s);
-        engine::Sprite* inBasket = addSprite(screens::numberedName(kSmallShapePattern, s), shape.basket);
+        engine::Sprite* inBasket = addSprite(kit::numberedName(kSmallShapePattern, s), shape.basket);
         inBasket->setRotation(shape.basketRotation);
         inBasket->setVisible(false);
-        basketShapes[shapeIndex(s)] = inBasket;
+        basketShapes[s] = inBasket;
     }
     basketFront = addSprite(kBasketFront, kBasketAway);
     thinkingPopup = addSprite(kPopup, kPopupPlace);
@@ -80,9 +80,9 @@ void Connectdotsview::addBoard() {
     boardShadow = addSprite(kBoardShadow, kBoardPlace);
     board = addSprite(kBoard, kBoardPlace);
     for (int s = 1; s <= kShapeCount; ++s) {
-        engine::Sprite* outline = addSprite(screens::numberedName(kLinePattern, s), shapeOf(s).board);
+        engine::Sprite* outline = addSprite(kit::numberedName(kLinePattern, s), shapeOf(s).board);
         outline->setVisible(s == 1);
-        linePictures[shapeIndex(s)] = outline;
+        linePictures[s] = outline;
     }
     lineLayer = engine::DrawNode::create(kDrawNodeLineWidth);
     addChild(lineLayer);
@@ -91,7 +91,7 @@ void Connectdotsview::addBoard() {
     for (int d = 1; d <= kDotCount; ++d) {
         engine::Sprite* sprite = addSprite(kOddDot, {});
         sprite->setVisible(d == 1);
-        dotSprites[dotIndex(d)] = sprite;
+        dotSprites[d] = sprite;
     }
     placeDots(1);
 }
@@ -101,15 +101,15 @@ void Connectdotsview::addPenAndShapes() {
     penTip = addSprite(kPenTip, kFirstPenTip);
     penTip->setVisible(false);  // only its box is used
     for (int s = 1; s <= kShapeCount; ++s) {
-        engine::Sprite* finished = addSprite(screens::numberedName(kShapePattern, s), shapeOf(s).board);
+        engine::Sprite* finished = addSprite(kit::numberedName(kShapePattern, s), shapeOf(s).board);
         finished->setVisible(false);
-        finishedShapes[shapeIndex(s)] = finished;
+        finishedShapes[s] = finished;
     }
     for (int s = 1; s <= kShapeCount; ++s) {
         engine::Sprite* thumbnail =
-            addSprite(screens::numberedName(kSmallShapePattern, s), shapeOf(s).thumbnail);
+            addSprite(kit::numberedName(kSmallShapePattern, s), shapeOf(s).thumbnail);
         thumbnail->setVisible(false);
-        popupThumbnails[shapeIndex(s)] = thumbnail;
+        popupThumbnails[s] = thumbnail;
     }
 }
 
@@ -150,7 +150,7 @@ void Connectdotsview::thinkpopopen(int n) {
     thinkingPopup->runAction(
         engine::Spawn::create(engine::ScaleTo::create(timing::kPopupGrow, kPopupOpenScale),
                               engine::CallFunc::create([this] { openpopup(); })));
-    popupThumbnails[shapeIndex(n)]->runAction(
+    popupThumbnails[n]->runAction(
         engine::Sequence::create(engine::DelayTime::create(timing::kThumbnailDelay), engine::Show::create()));
 }
 
@@ -164,7 +164,7 @@ void Connectdotsview::closepopup() {
 
 void Connectdotsview::changeobject() {
     for (int s = 1; s <= kShapeCount; ++s) {
-        linePictures[shapeIndex(s)]->setTexture(screens::numberedName(kLinePattern, s));
+        linePictures[s]->setTexture(kit::numberedName(kLinePattern, s));
     }
     nextShapeCounter = kFirstShapeCounter;
 }
@@ -172,10 +172,8 @@ void Connectdotsview::changeobject() {
 // The burst removes itself once spent, so an hour of drawing leaves none behind.
 void Connectdotsview::particleshow() {
     app::playEffect(app::sounds::kColoringSelected);
-    engine::ParticleSystem* burst = engine::ParticleSystem::create(kParticles);
+    engine::ParticleSystem* burst = kit::addBurst(this, kParticles, scaled(kBurstPlace));
+    if (burst == nullptr) return;
     burst->setTotalParticles(kBurstParticles);
     burst->setDuration(kBurstDuration);
-    burst->setPosition(scaled(kBurstPlace));
-    burst->setAutoRemoveOnFinish(true);
-    addChild(burst, kBurstZ);
 }

@@ -5,23 +5,21 @@
 // announced. After shape 10 the cycle starts again with shape 1.
 #pragma once
 
-#include <array>
-
 #include "activities/dots/dots_layout.h"
-#include "app/activity_screen.h"
 #include "app/sound_cues.h"
+#include "kit/activity_screen.h"
 
 namespace engine {
 class DrawNode;
 class Sprite;
 }  // namespace engine
 
-class Connectdotsview : public app::ActivityScreen, public app::PraisePicker {
+class Connectdotsview : public kit::ActivityScreen, public app::PraisePicker {
 public:
     template <typename T>
-    using PerShape = std::array<T, dots::kShapeCount>;
+    using PerShape = dots::PerShape<T>;
     template <typename T>
-    using PerDot = std::array<T, dots::kDotCount>;
+    using PerDot = dots::PerDot<T>;
 
     static Connectdotsview* create();
     static engine::Scene* createScene();
@@ -78,7 +76,7 @@ public:
     PerShape<engine::Sprite*> popupThumbnails{};
 
 private:
-    // set-up and the small steps (connectdotsview.cpp)
+    // set-up and the small steps (dots.cpp)
     void placePanelButtons();
     void addBasketAndPopup();
     void addBoard();
@@ -96,7 +94,6 @@ private:
     void closeOutline();
     void drawRubberBand(int fromDot);
     bool tipTouches(int dot) const;
-    engine::Sprite* dot(int number) const { return dotSprites[dots::dotIndex(number)]; }
 
     // completion (dots_completion.cpp)
     void resetForNextShape();
