@@ -16,11 +16,6 @@ class Sprite;
 
 class Connectdotsview : public kit::ActivityScreen, public app::PraisePicker {
 public:
-    template <typename T>
-    using PerShape = dots::PerShape<T>;
-    template <typename T>
-    using PerDot = dots::PerDot<T>;
-
     static Connectdotsview* create();
     static engine::Scene* createScene();
     bool init() override;
@@ -61,19 +56,19 @@ public:
     engine::Sprite* background = nullptr;
     engine::Sprite* girl = nullptr;
     engine::Sprite* basketBack = nullptr;
-    PerShape<engine::Sprite*> basketShapes{};
+    dots::PerShape<engine::Sprite*> basketShapes{};
     engine::Sprite* basketFront = nullptr;
     engine::Sprite* thinkingPopup = nullptr;
     engine::Sprite* boardShadow = nullptr;
     engine::Sprite* board = nullptr;
-    PerShape<engine::Sprite*> linePictures{};
+    dots::PerShape<engine::Sprite*> linePictures{};
     engine::DrawNode* lineLayer = nullptr;
     engine::DrawNode* rubberBand = nullptr;
-    PerDot<engine::Sprite*> dotSprites{};
+    dots::PerDot<engine::Sprite*> dotSprites{};
     engine::Sprite* pen = nullptr;
     engine::Sprite* penTip = nullptr;
-    PerShape<engine::Sprite*> finishedShapes{};
-    PerShape<engine::Sprite*> popupThumbnails{};
+    dots::PerShape<engine::Sprite*> finishedShapes{};
+    dots::PerShape<engine::Sprite*> popupThumbnails{};
 
 private:
     // set-up and the small steps (dots.cpp)
