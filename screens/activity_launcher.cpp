@@ -3,6 +3,7 @@
 #include "activities/card/cardmakingview.h"
 #include "activities/dressup/dressup.h"
 #include "activities/placeholder/placeholder_activity.h"
+#include "activities/sandcastle/sandcastle.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -15,7 +16,7 @@ engine::Scene* createActivityScene(int number) {
         case 2: return PlaceholderActivity::createScene(2);
         case 3: return Cardmakingview::createScene();
         case 4: return PlaceholderActivity::createScene(4);
-        case 5: return PlaceholderActivity::createScene(5);
+        case 5: return SandCastleView::createScene();
         case 6: return PlaceholderActivity::createScene(6);
         case 7: return Dressup::createScene();
         default: return nullptr;

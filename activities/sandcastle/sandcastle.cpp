@@ -1,0 +1,197 @@
+#include "activities/sandcastle/sandcastle.h"
+
+#include "app/globals.h"
+#include "engine/actions/animate.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/fade_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/move_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/event_listener.h"
+#include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
+#include "screens/screen_parts.h"
+
+using namespace sandcastle;
+
+namespace {
+
+constexpr int kLayerTag = 300;
+constexpr int kHandZ = 1;
+
+std::unique_ptr<engine::RepeatForever> forever(std::unique_ptr<engine::ActionInterval> round) {
+    return engine::RepeatForever::create(std::move(round));
+}
+
+}  // namespace
+
+SandCastleView* SandCastleView::create() {
+    return engine::createAutoreleased<SandCastleView>();
+}
+
+engine::Scene* SandCastleView::createScene() {
+    return app::wrapInScene<SandCastleView>();
+}
+
+bool SandCastleView::init() {
+    if (!runActivityPrologue({&coinpanel_sandCastleview, kLayerTag, false, false})) return false;
+    listenForTouches();
+    const auto factors = app::OrientationFactors::fromWindow();
+    fx = factors.fx;
+    fy = factors.fy;
+    toyProgress.fill(kMouldFresh);
+    addScenery();
+    addFrame();
+    addNailing();
+    addSand();
+    addCastleChoice();
+    addBoxes();
+    addDecorationPanel();
+    scheduleOnce("Tool_come", [this](float) { Tool_come(); }, timing::kToolsCome);
+    return true;
+}
+
+void SandCastleView::onExit() {
+    if (blowRinging_) {
+        engine::AudioEngine::instance().stopAllEffects();
+        blowRinging_ = false;
+    }
+    ActivityScreen::onExit();
+}
+
+engine::Vec2 SandCastleView::scaled(engine::Vec2 design) const {
+    return {design.x * fx, design.y * fy};
+}
+
+// Every node of the table sits at z 0 (the hand excepted), so the order of
+// adding is the draw order.
+engine::Sprite* SandCastleView::addSprite(std::string_view picture, engine::Vec2 at) {
+    return screens::addSprite(this, picture, scaled(at), fx, fy);
+}
+
+engine::Sprite* SandCastleView::addHidden(std::string_view picture, engine::Vec2 at) {
+    engine::Sprite* sprite = addSprite(picture, at);
+    sprite->setVisible(false);
+    return sprite;
+}
+
+void SandCastleView::addScenery() {
+    backdrop = addSprite(kBackdrop, kScreenCentre);
+    backdrop->setOpacity(kBackdropStartOpacity);
+    backdrop->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kBackdropDelay),
+                                                 engine::FadeIn::create(timing::kBackdropFade)));
+    sun = addSprite(kSun, kSunStart);
+    sun->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kSunDelay),
+                                            engine::MoveTo::create(timing::kSunRise, scaled(kSunRisen))));
+    beach = addSprite(kBeach, kScreenCentre);
+
+    bird = addSprite(kBirdUp, kBirdStart);
+    bird->runAction(forever(engine::Animate::create(
+        engine::Animation::fromPictures({std::string(kBirdDown), std::string(kBirdUp)}, timing::kBirdFlap))));
+    bird->runAction(forever(engine::Sequence::create(
+        engine::MoveTo::create(timing::kBirdCrossing, scaled(kBirdGone)), engine::Hide::create(),
+        engine::MoveTo::create(timing::kBirdReturn, scaled(kBirdStart)), engine::Show::create())));
+
+    const std::array<engine::Vec2, 2> returns{kCloudOneReturn, kClouds[1].start};
+    for (std::size_t c = 0; c < kClouds.size(); ++c) {
+        const Drift& drift = kClouds[c];
+        clouds[c] = screens::addSprite(this, drift.picture, scaled(drift.start));
+        clouds[c]->runAction(forever(engine::Sequence::create(
+            engine::MoveTo::create(drift.crossing, scaled(drift.end)), engine::Hide::create(),
+            engine::MoveTo::create(timing::kCloudReturn, scaled(returns[c])), engine::Show::create())));
+    }
+}
+
+void SandCastleView::addFrame() {
+    for (int p = 1; p <= kPlanks; ++p) {
+        planks[slot(p)] = addHidden(kPlank, kPlankPiles[slot(p)]);
+        framePieces[slot(p)] = addHidden(screens::numberedName(kFramePiecePattern, p), kFramePlace);
+    }
+    dropZone = addHidden(kDropZone, kDropZonePlace);
+    dropZone->setScale(kDropZoneScale * fx, kDropZoneScale * fy);
+}
+
+void SandCastleView::addNailing() {
+    hammer = addSprite(kHammer, kHammerParked);
+    for (std::size_t n = 0; n < kNailsPerSide; ++n) {
+        leftMarks[n] = addHidden(kLeftMark, kLeftNails[n].mark);
+        leftNails[n] = addHidden(kNail, kLeftNails[n].nail);
+        rightMarks[n] = addHidden(kRightMark, kRightNails[n].mark);
+        rightNails[n] = addHidden(kNail, kRightNails[n].nail);
+    }
+    leftHitPoint = addHidden(kNail, kHitPointStarts[0]);
+    rightHitPoint = addHidden(kNail, kHitPointStarts[1]);
+    for (engine::Sprite* hitPoint : {leftHitPoint, rightHitPoint}) {
+        hitPoint->setScale(kHitPointScale * fx, kHitPointScale * fy);
+    }
+}
+
+void SandCastleView::addSand() {
+    sandPile = addHidden(screens::numberedName(kSandPilePattern, 1), kSandPilePlace);
+    hintHand = addHidden(kHand, kHandStart);
+    hintHand->setLocalZOrder(kHandZ);
+    bucket = addSprite(kBucket, kBucketParked);
+    shovel = addSprite(kShovel, kShovelParked);
+    shells = addHidden(kShells, kShellsPlace);
+    for (engine::Sprite*& lump : lumps) lump = addHidden(kLump, kLumpWaiting);
+    for (std::size_t m = 0; m < kMoulds; ++m) {
+        moulds[m] = addHidden(screens::numberedName(kMouldTable[m].picturePattern, 1), kMouldTable[m].home);
+    }
+    tray = addSprite(kTray, kTrayParked);
+}
+
+void SandCastleView::addCastleChoice() {
+    castlePanel = addSprite(kCastlePanel, kCastlePanelParked);
+    for (int d = 1; d <= kDesigns; ++d) {
+        thumbnails[slot(d)] = addSprite(screens::numberedName(kThumbnailPattern, d), {kParkedX, kThumbnailStartY[slot(d)]});
+    }
+    for (int d = 1; d <= kDesigns; ++d) {
+        shadows[slot(d)] = addHidden(screens::numberedName(kShadowPattern, d), kDesignTable[slot(d)].centre);
+    }
+    for (int d = 1; d <= kDesigns; ++d) {
+        const Design& design = kDesignTable[slot(d)];
+        for (int p = 1; p <= design.pieces; ++p) {
+            castlePieces[slot(d)].push_back(addHidden(screens::numberedName(design.piecePattern, p), design.centre));
+        }
+    }
+}
+
+void SandCastleView::addBoxes() {
+    for (int b = 1; b <= kBoxes; ++b) {
+        engine::Sprite* box = addSprite(screens::numberedName(kBoxPattern, b), kBoxPlaces[slot(b)]);
+        box->setPositionY(box->getPositionY() - kBoxDrop);
+        box->setRotation(kBoxTurn);
+        // The box's own space already carries the factors.
+        fillings[slot(b)] = screens::addSprite(box, screens::numberedName(kFillingPattern, b), kFillingPlaces[slot(b)]);
+        boxes[slot(b)] = box;
+    }
+    doneButton = addHidden(kDoneButton, kDonePlace);
+    doneButton->runAction(forever(
+        engine::Sequence::create(engine::ScaleTo::create(timing::kDonePulseHalf, kDonePulse),
+                                 engine::ScaleTo::create(timing::kDonePulseHalf, 1))));
+}
+
+void SandCastleView::addDecorationPanel() {
+    decorationPanel = addSprite(kDecorationPanel, kDecorationPanelParked);
+    decorationDownButton = addSprite(kDownButton, {kParkedX, kDownButtonY});
+    decorationUpButton = addSprite(kUpButton, {kParkedX, kUpButtonY});
+    for (int i = 1; i <= kDecorations; ++i) {
+        decorationItems[slot(i)] =
+            addSprite(screens::numberedName(kDecorationPattern, i), {kParkedX, kDecorationParkedY[slot(i)]});
+    }
+}
+
+void SandCastleView::listenForTouches() {
+    ownTouch_ = engine::TouchListener::create();
+    ownTouch_->setSwallowTouches(true);
+    ownTouch_->onTouchBegan = [this](engine::Touch& t, engine::Event& e) { return onTouchBegan(t, e); };
+    ownTouch_->onTouchMoved = [this](engine::Touch& t, engine::Event& e) { onTouchMoved(t, e); };
+    ownTouch_->onTouchEnded = [this](engine::Touch& t, engine::Event& e) { onTouchEnded(t, e); };
+    ownTouch_->onTouchCancelled = [this](engine::Touch& t, engine::Event& e) { onTouchEnded(t, e); };
+    engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(ownTouch_, this);
+}
+
+void SandCastleView::pauseOwnTouch() { ownTouch_->setEnabled(false); }
+void SandCastleView::resumeOwnTouch() { ownTouch_->setEnabled(true); }
