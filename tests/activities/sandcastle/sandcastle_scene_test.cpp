@@ -1,0 +1,177 @@
+// The beach as it opens: registration, the prologue, the state fields, where
+// every tool waits, the draw order and the planks' arrival.
+#include <gtest/gtest.h>
+
+#include "screens/activity_launcher.h"
+#include "tests/activities/sandcastle/sandcastle_fixture.h"
+
+namespace sandcastle_testing {
+namespace {
+
+TEST_F(SandCastleTest, ActivityFiveIsTheSandCastleWithItsPanelAndTag) {
+    screen = open<SandCastleView>(screens::createActivityScene(5));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(runningClass(), "SandCastleView");
+    EXPECT_EQ(screen->getTag(), 300);
+    ASSERT_NE(coinpanel_sandCastleview, nullptr);
+    EXPECT_EQ(coinpanel_sandCastleview->getParent(), screen);
+    EXPECT_EQ(coinpanel_sandCastleview->getLocalZOrder(), 10);
+    EXPECT_FALSE(nextButtonShown());
+}
+
+TEST_F(SandCastleTest, StateFieldsStartAtTheirInitialValues) {
+    openCastle();
+    EXPECT_EQ(screen->buildStep, View::BuildStep::Planks);
+    EXPECT_EQ(screen->loadCount, 1);
+    EXPECT_EQ(screen->toyDoneCount, 0);
+    for (const float progress : screen->toyProgress) EXPECT_EQ(progress, 255.0f);
+    EXPECT_EQ(screen->hammerState, View::HammerState::Resting);
+    EXPECT_EQ(screen->shovelState, View::ShovelState::NotOffered);
+    EXPECT_EQ(screen->trayState, View::TrayState::NotTaken);
+    EXPECT_EQ(screen->castleType, 1);
+    EXPECT_EQ(screen->castleChoice, View::CastleChoice::None);
+    EXPECT_EQ(screen->lastBox, 0);
+    EXPECT_EQ(screen->selectedDecoration, 0);
+}
+
+TEST_F(SandCastleTest, ToolsWaitOffScreenAndStepNodesExistHidden) {
+    openCastle();
+    expectAt(screen->hammer, kHammerParked);
+    expectAt(screen->bucket, kBucketParked);
+    expectAt(screen->shovel, kShovelParked);
+    expectAt(screen->tray, kTrayParked);
+    expectAt(screen->castlePanel, kCastlePanelParked);
+    expectAt(screen->decorationPanel, kDecorationPanelParked);
+    for (const engine::Sprite* t : screen->thumbnails) EXPECT_EQ(t->getPositionX(), -300);
+    for (const engine::Sprite* d : screen->decorationItems) EXPECT_EQ(d->getPositionX(), -300);
+    std::vector<const engine::Sprite*> hidden{screen->sandPile, screen->shells, screen->hintHand, screen->doneButton,
+                                              screen->dropZone, screen->leftHitPoint, screen->rightHitPoint};
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (const auto* n : {screen->planks[i], screen->framePieces[i], screen->leftMarks[i], screen->leftNails[i],
+                              screen->rightMarks[i], screen->rightNails[i], screen->lumps[i], screen->moulds[i]}) {
+            hidden.push_back(n);
+        }
+    }
+    for (const auto& pieces : screen->castlePieces) hidden.insert(hidden.end(), pieces.begin(), pieces.end());
+    hidden.insert(hidden.end(), screen->shadows.begin(), screen->shadows.end());
+    for (const engine::Sprite* node : hidden) {
+        SCOPED_TRACE(node->getFileName());
+        EXPECT_FALSE(node->isVisible());
+    }
+}
+
+TEST_F(SandCastleTest, EveryDesignHasItsPiecesAtItsCentre) {
+    openCastle();
+    for (int d = 1; d <= kDesigns; ++d) {
+        SCOPED_TRACE(d);
+        const auto& pieces = screen->castlePieces[slot(d)];
+        ASSERT_EQ(static_cast<int>(pieces.size()), kDesignTable[slot(d)].pieces);
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            EXPECT_EQ(pieces[p]->getFileName(), screens::numberedName(kDesignTable[slot(d)].piecePattern,
+                                                                      static_cast<int>(p) + 1));
+            expectAt(pieces[p], kDesignTable[slot(d)].centre);
+        }
+    }
+}
+
+TEST_F(SandCastleTest, BoxesWaitTurnedAndBelowTheScreenWithTheirSand) {
+    openCastle();
+    for (int b = 1; b <= kBoxes; ++b) {
+        SCOPED_TRACE(b);
+        const engine::Sprite* box = screen->boxes[slot(b)];
+        expectAt(box, kBoxPlaces[slot(b)] - Vec2{0, 350});
+        EXPECT_EQ(box->getRotation(), 180);
+        EXPECT_LT(box->getBoundingBox().maxY(), 0);
+        EXPECT_EQ(screen->fillings[slot(b)]->getParent(), box);
+        expectAt(screen->fillings[slot(b)], kFillingPlaces[slot(b)]);
+    }
+}
+
+TEST_F(SandCastleTest, NodesDrawInTheOrderOfTheSceneWithTheHandAbove) {
+    openCastle();
+    const auto& children = screen->getChildren();
+    const auto indexOf = [&children](const engine::Node* node) {
+        return std::find_if(children.begin(), children.end(), [node](const auto& c) { return c.get() == node; }) -
+               children.begin();
+    };
+    const std::vector<const engine::Node*> order{
+        screen->backdrop,        screen->sun,         screen->beach,       screen->bird,
+        screen->clouds[0],       screen->clouds[1],   screen->planks[0],   screen->framePieces[0],
+        screen->planks[3],       screen->framePieces[3], screen->dropZone, screen->hammer,
+        screen->leftMarks[0],    screen->leftNails[0], screen->rightMarks[0], screen->rightNails[0],
+        screen->rightNails[3],   screen->leftHitPoint, screen->rightHitPoint, screen->sandPile,
+        screen->bucket,          screen->shovel,      screen->shells,      screen->lumps[3],
+        screen->moulds[0],       screen->moulds[3],   screen->tray,        screen->castlePanel,
+        screen->thumbnails[4],   screen->shadows[0],  screen->shadows[4],  screen->castlePieces[4].back(),
+        screen->boxes[0],        screen->boxes[5],    screen->doneButton,  screen->decorationPanel,
+        screen->decorationDownButton, screen->decorationUpButton, screen->decorationItems[9],
+        screen->hintHand,        coinpanel_sandCastleview};
+    for (std::size_t i = 1; i < order.size(); ++i) EXPECT_LT(indexOf(order[i - 1]), indexOf(order[i])) << i;
+    EXPECT_EQ(screen->hintHand->getLocalZOrder(), 1);
+}
+
+TEST_F(SandCastleTest, PlanksShowOneByOneWithASwishEachFromThreeSeconds) {
+    openCastle();
+    engine().advance(3.0);
+    takeEffects();
+    for (int p = 1; p <= kPlanks; ++p) {
+        EXPECT_FALSE(screen->planks[slot(p)]->isVisible()) << p;
+        engine().advance(0.3);
+        EXPECT_TRUE(screen->planks[slot(p)]->isVisible()) << p;
+    }
+    EXPECT_EQ(takeEffects(), std::vector<std::string>(4, "general_swish_2.mp3"));
+}
+
+TEST_F(SandCastleTest, AHiddenPlankIsHitBeforeItShowsAndIsNotShownLater) {
+    openCastle();
+    engine().advance(1);
+    takeEffects();
+    engine().tap(kPlankPiles[3]);
+    EXPECT_EQ(takeEffects(), std::vector<std::string>{"tools_picked.mp3"});
+    EXPECT_EQ(screen->planks[3]->getOpacity(), kUsed);
+    waitForPlanks();
+    EXPECT_FALSE(screen->planks[3]->isVisible());
+    EXPECT_TRUE(screen->framePieces[3]->isVisible());
+    for (int p = 1; p <= 3; ++p) EXPECT_TRUE(screen->planks[slot(p)]->isVisible()) << p;
+}
+
+TEST_F(SandCastleTest, APlankTappedWhileItsShowIsPendingStaysInTheFrame) {
+    openCastle();
+    engine().advance(3.1);  // planks come; plank 4 shows at 4.2 s
+    engine().tap(kPlankPiles[3]);
+    engine().advance(2);
+    EXPECT_FALSE(screen->planks[3]->isVisible());
+    expectAt(screen->planks[3], kFramePlace);
+}
+
+TEST_F(SandCastleTest, RetappingAUsedPlankReplaysItsFlightWithoutCountingTwice) {
+    openCastle();
+    waitForPlanks();
+    engine().tap(kPlankPiles[3]);
+    engine().advance(0.6);
+    takeEffects();
+    engine().tap(kFramePlace);  // the used plank, hidden in the frame
+    EXPECT_EQ(takeEffects(), std::vector<std::string>{"tools_picked.mp3"});
+    EXPECT_EQ(screen->buildStep, View::BuildStep::Planks);
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(screen->planks[slot(p)]->getOpacity(), kFresh) << p;
+}
+
+TEST_F(SandCastleTest, TheFourthPlankBringsTheHammerAndTheMarks) {
+    openCastle();
+    waitForPlanks();
+    takeEffects();
+    layPlanks();
+    EXPECT_EQ(takeEffects(), (std::vector<std::string>{"tools_picked.mp3", "tools_picked.mp3", "tools_picked.mp3",
+                                                       "tools_picked.mp3", "Good.mp3"}));
+    EXPECT_EQ(screen->buildStep, View::BuildStep::HammerOffered);
+    for (int n = 1; n <= kNailsPerSide; ++n) {
+        EXPECT_TRUE(mark(Side::Left, n)->isVisible());
+        EXPECT_TRUE(mark(Side::Right, n)->isVisible());
+    }
+    for (const engine::Sprite* piece : screen->framePieces) EXPECT_TRUE(piece->isVisible());
+    engine().advance(1.5);
+    expectAt(screen->hammer, kHammerOffered);
+}
+
+}  // namespace
+}  // namespace sandcastle_testing
