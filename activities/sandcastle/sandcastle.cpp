@@ -1,24 +1,19 @@
 #include "activities/sandcastle/sandcastle.h"
 
-#include "app/globals.h"
 #include "engine/actions/animate.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/fade_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/move_actions.h"
 #include "engine/actions/transform_actions.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener.h"
-#include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 using namespace sandcastle;
 
 namespace {
 
-constexpr int kLayerTag = 300;
+constexpr int kActivityNumber = 5;
 constexpr int kHandZ = 1;
 
 std::unique_ptr<engine::RepeatForever> forever(std::unique_ptr<engine::ActionInterval> round) {
@@ -32,13 +27,12 @@ SandCastleView* SandCastleView::create() {
 }
 
 engine::Scene* SandCastleView::createScene() {
-    return app::wrapInScene<SandCastleView>();
+    return kit::wrapInScene<SandCastleView>();
 }
 
 bool SandCastleView::init() {
-    if (!runActivityPrologue({&coinpanel_sandCastleview, kLayerTag, false, false})) return false;
-    listenForTouches();
-    const auto factors = app::OrientationFactors::fromWindow();
+    if (!runActivityPrologue({kActivityNumber, false})) return false;
+    const auto factors = kit::OrientationFactors::fromWindow();
     fx = factors.fx;
     fy = factors.fy;
     toyProgress.fill(kMouldFresh);
@@ -53,14 +47,6 @@ bool SandCastleView::init() {
     return true;
 }
 
-void SandCastleView::onExit() {
-    if (blowRinging_) {
-        engine::AudioEngine::instance().stopAllEffects();
-        blowRinging_ = false;
-    }
-    ActivityScreen::onExit();
-}
-
 engine::Vec2 SandCastleView::scaled(engine::Vec2 design) const {
     return {design.x * fx, design.y * fy};
 }
@@ -68,7 +54,7 @@ engine::Vec2 SandCastleView::scaled(engine::Vec2 design) const {
 // Every node of the table sits at z 0 (the hand excepted), so the order of
 // adding is the draw order.
 engine::Sprite* SandCastleView::addSprite(std::string_view picture, engine::Vec2 at) {
-    return screens::addSprite(this, picture, scaled(at), fx, fy);
+    return kit::addSprite(this, picture, scaled(at), fx, fy);
 }
 
 engine::Sprite* SandCastleView::addHidden(std::string_view picture, engine::Vec2 at) {
@@ -97,7 +83,7 @@ void SandCastleView::addScenery() {
     const std::array<engine::Vec2, 2> returns{kCloudOneReturn, kClouds[1].start};
     for (std::size_t c = 0; c < kClouds.size(); ++c) {
         const Drift& drift = kClouds[c];
-        clouds[c] = screens::addSprite(this, drift.picture, scaled(drift.start));
+        clouds[c] = kit::addSprite(this, drift.picture, scaled(drift.start));
         clouds[c]->runAction(forever(engine::Sequence::create(
             engine::MoveTo::create(drift.crossing, scaled(drift.end)), engine::Hide::create(),
             engine::MoveTo::create(timing::kCloudReturn, scaled(returns[c])), engine::Show::create())));
@@ -106,8 +92,8 @@ void SandCastleView::addScenery() {
 
 void SandCastleView::addFrame() {
     for (int p = 1; p <= kPlanks; ++p) {
-        planks[slot(p)] = addHidden(kPlank, kPlankPiles[slot(p)]);
-        framePieces[slot(p)] = addHidden(screens::numberedName(kFramePiecePattern, p), kFramePlace);
+        planks[p] = addHidden(kPlank, kPlankPiles[p]);
+        framePieces[p] = addHidden(kit::numberedName(kFramePiecePattern, p), kFramePlace);
     }
     dropZone = addHidden(kDropZone, kDropZonePlace);
     dropZone->setScale(kDropZoneScale * fx, kDropZoneScale * fy);
@@ -115,7 +101,7 @@ void SandCastleView::addFrame() {
 
 void SandCastleView::addNailing() {
     hammer = addSprite(kHammer, kHammerParked);
-    for (std::size_t n = 0; n < kNailsPerSide; ++n) {
+    for (int n = 1; n <= kNailsPerSide; ++n) {
         leftMarks[n] = addHidden(kLeftMark, kLeftNails[n].mark);
         leftNails[n] = addHidden(kNail, kLeftNails[n].nail);
         rightMarks[n] = addHidden(kRightMark, kRightNails[n].mark);
@@ -129,7 +115,7 @@ void SandCastleView::addNailing() {
 }
 
 void SandCastleView::addSand() {
-    sandPile = addHidden(screens::numberedName(kSandPilePattern, 1), kSandPilePlace);
+    sandPile = addHidden(kit::numberedName(kSandPilePattern, 1), kSandPilePlace);
     hintHand = addHidden(kHand, kHandStart);
     hintHand->setLocalZOrder(kHandZ);
     bucket = addSprite(kBucket, kBucketParked);
@@ -137,7 +123,7 @@ void SandCastleView::addSand() {
     shells = addHidden(kShells, kShellsPlace);
     for (engine::Sprite*& lump : lumps) lump = addHidden(kLump, kLumpWaiting);
     for (std::size_t m = 0; m < kMoulds; ++m) {
-        moulds[m] = addHidden(screens::numberedName(kMouldTable[m].picturePattern, 1), kMouldTable[m].home);
+        moulds[m] = addHidden(kit::numberedName(kMouldTable[m].picturePattern, 1), kMouldTable[m].home);
     }
     tray = addSprite(kTray, kTrayParked);
 }
@@ -145,27 +131,27 @@ void SandCastleView::addSand() {
 void SandCastleView::addCastleChoice() {
     castlePanel = addSprite(kCastlePanel, kCastlePanelParked);
     for (int d = 1; d <= kDesigns; ++d) {
-        thumbnails[slot(d)] = addSprite(screens::numberedName(kThumbnailPattern, d), {kParkedX, kThumbnailStartY[slot(d)]});
+        thumbnails[d] = addSprite(kit::numberedName(kThumbnailPattern, d), {kParkedX, kThumbnailStartY[d]});
     }
     for (int d = 1; d <= kDesigns; ++d) {
-        shadows[slot(d)] = addHidden(screens::numberedName(kShadowPattern, d), kDesignTable[slot(d)].centre);
+        shadows[d] = addHidden(kit::numberedName(kShadowPattern, d), kDesignTable[d].centre);
     }
     for (int d = 1; d <= kDesigns; ++d) {
-        const Design& design = kDesignTable[slot(d)];
+        const Design& design = kDesignTable[d];
         for (int p = 1; p <= design.pieces; ++p) {
-            castlePieces[slot(d)].push_back(addHidden(screens::numberedName(design.piecePattern, p), design.centre));
+            castlePieces[d][p] = addHidden(kit::numberedName(kPiecePattern, {d, p}), design.centre);
         }
     }
 }
 
 void SandCastleView::addBoxes() {
     for (int b = 1; b <= kBoxes; ++b) {
-        engine::Sprite* box = addSprite(screens::numberedName(kBoxPattern, b), kBoxPlaces[slot(b)]);
+        engine::Sprite* box = addSprite(kit::numberedName(kBoxPattern, b), kBoxPlaces[b]);
         box->setPositionY(box->getPositionY() - kBoxDrop);
         box->setRotation(kBoxTurn);
         // The box's own space already carries the factors.
-        fillings[slot(b)] = screens::addSprite(box, screens::numberedName(kFillingPattern, b), kFillingPlaces[slot(b)]);
-        boxes[slot(b)] = box;
+        fillings[b] = kit::addSprite(box, kit::numberedName(kFillingPattern, b), kFillingPlaces[b]);
+        boxes[b] = box;
     }
     doneButton = addHidden(kDoneButton, kDonePlace);
     doneButton->runAction(forever(
@@ -178,20 +164,7 @@ void SandCastleView::addDecorationPanel() {
     decorationDownButton = addSprite(kDownButton, {kParkedX, kDownButtonY});
     decorationUpButton = addSprite(kUpButton, {kParkedX, kUpButtonY});
     for (int i = 1; i <= kDecorations; ++i) {
-        decorationItems[slot(i)] =
-            addSprite(screens::numberedName(kDecorationPattern, i), {kParkedX, kDecorationParkedY[slot(i)]});
+        decorationItems[i] =
+            addSprite(kit::numberedName(kDecorationPattern, i), {kParkedX, kDecorationParkedY[i]});
     }
 }
-
-void SandCastleView::listenForTouches() {
-    ownTouch_ = engine::TouchListener::create();
-    ownTouch_->setSwallowTouches(true);
-    ownTouch_->onTouchBegan = [this](engine::Touch& t, engine::Event& e) { return onTouchBegan(t, e); };
-    ownTouch_->onTouchMoved = [this](engine::Touch& t, engine::Event& e) { onTouchMoved(t, e); };
-    ownTouch_->onTouchEnded = [this](engine::Touch& t, engine::Event& e) { onTouchEnded(t, e); };
-    ownTouch_->onTouchCancelled = [this](engine::Touch& t, engine::Event& e) { onTouchEnded(t, e); };
-    engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(ownTouch_, this);
-}
-
-void SandCastleView::pauseOwnTouch() { ownTouch_->setEnabled(false); }
-void SandCastleView::resumeOwnTouch() { ownTouch_->setEnabled(true); }

@@ -6,18 +6,17 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "activities/sandcastle/sandcastle_layout.h"
-#include "app/activity_screen.h"
+#include "kit/activity_screen.h"
+#include "kit/numbered.h"
 
 namespace engine {
 class Sprite;
-class TouchListener;
 }  // namespace engine
 
-class SandCastleView : public app::ActivityScreen {
+class SandCastleView : public kit::ActivityScreen {
   public:
     enum class BuildStep { Planks = 1, HammerOffered = 2, HammerTaken = 3, Moulds = 4 };
     // Resting covers both "not taken yet" and the second after a blow.
@@ -27,24 +26,26 @@ class SandCastleView : public app::ActivityScreen {
     enum class CastleChoice { None = 0, Chosen = 1, Confirmed = 2 };
 
     template <typename T>
-    using PerPlank = std::array<T, sandcastle::kPlanks>;
+    using PerPlank = kit::ByNumber<T, sandcastle::kPlanks>;
     template <typename T>
-    using PerNail = std::array<T, sandcastle::kNailsPerSide>;
+    using PerNail = kit::ByNumber<T, sandcastle::kNailsPerSide>;
     template <typename T>
-    using PerMould = std::array<T, sandcastle::kMoulds>;
+    using PerLoad = kit::ByNumber<T, sandcastle::kLoads>;
     template <typename T>
-    using PerDesign = std::array<T, sandcastle::kDesigns>;
+    using PerMould = std::array<T, sandcastle::kMoulds>;  // in checking order
     template <typename T>
-    using PerBox = std::array<T, sandcastle::kBoxes>;
+    using PerDesign = kit::ByNumber<T, sandcastle::kDesigns>;
     template <typename T>
-    using PerDecoration = std::array<T, sandcastle::kDecorations>;
+    using PerPiece = kit::ByNumber<T, sandcastle::kMostPieces>;
+    template <typename T>
+    using PerBox = kit::ByNumber<T, sandcastle::kBoxes>;
+    template <typename T>
+    using PerDecoration = kit::ByNumber<T, sandcastle::kDecorations>;
 
     static SandCastleView* create();
     static engine::Scene* createScene();
     bool init() override;
     std::string_view className() const override { return "SandCastleView"; }
-    // Leaving the activity silences a blow that is still ringing.
-    void onExit() override;
 
     bool onTouchBegan(engine::Touch& touch, engine::Event& event) override;
     void onTouchMoved(engine::Touch& touch, engine::Event& event) override;
@@ -93,13 +94,13 @@ class SandCastleView : public app::ActivityScreen {
     engine::Sprite* bucket = nullptr;
     engine::Sprite* shovel = nullptr;
     engine::Sprite* shells = nullptr;
-    std::array<engine::Sprite*, sandcastle::kLoads> lumps{};
+    PerLoad<engine::Sprite*> lumps{};
     PerMould<engine::Sprite*> moulds{};
     engine::Sprite* tray = nullptr;
     engine::Sprite* castlePanel = nullptr;
     PerDesign<engine::Sprite*> thumbnails{};
     PerDesign<engine::Sprite*> shadows{};
-    PerDesign<std::vector<engine::Sprite*>> castlePieces{};
+    PerDesign<PerPiece<engine::Sprite*>> castlePieces{};  // null past the design's last piece
     PerBox<engine::Sprite*> boxes{};
     PerBox<engine::Sprite*> fillings{};
     engine::Sprite* doneButton = nullptr;
@@ -123,11 +124,6 @@ class SandCastleView : public app::ActivityScreen {
     engine::Sprite* addHidden(std::string_view picture, engine::Vec2 at);
     engine::Vec2 scaled(engine::Vec2 design) const;
     float meanFactor() const { return (fx + fy) / 2; }
-    // The layer's own touch listener, which a blow pauses for a second
-    // (the back key and the panel's buttons stay live).
-    void listenForTouches();
-    void pauseOwnTouch();
-    void resumeOwnTouch();
 
     // building steps (sandcastle_steps.cpp)
     bool hintWanted() const;
@@ -153,7 +149,7 @@ class SandCastleView : public app::ActivityScreen {
     void dragDecoration();
     void dropDecoration();
     void rubMoulds();
-    void rubMould(int mould);
+    void rubMould(std::size_t mould);
     bool allMouldsPressed() const;
     void endMouldStage();
     void swingHammer();
@@ -163,6 +159,5 @@ class SandCastleView : public app::ActivityScreen {
 
     float fx = 1;
     float fy = 1;
-    bool blowRinging_ = false;
-    std::shared_ptr<engine::TouchListener> ownTouch_;
+    std::vector<unsigned> blows_;  // the looped blow sounds ringing now
 };

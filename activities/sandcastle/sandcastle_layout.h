@@ -3,9 +3,9 @@
 // pour table. Places are design points; the screen multiplies them by its
 // orientation-aware factors.
 //
-// Planks, nails, boxes, moulds, designs, pieces and decorations are numbered
-// from 1 here, as their picture names are; arrays in code are 0-based and
-// `slot(n)` turns such a number into its array index.
+// Planks, nails, loads, designs, pieces, boxes and decorations are numbered
+// from 1, as their picture names are, and kept by that number; the moulds,
+// clouds and hit points, which the game does not number, are 0-based.
 #pragma once
 
 #include <array>
@@ -14,12 +14,11 @@
 #include <string_view>
 
 #include "engine/base/geometry.h"
+#include "kit/numbered.h"
 
 namespace sandcastle {
 
 using engine::Vec2;
-
-constexpr std::size_t slot(int number) { return static_cast<std::size_t>(number - 1); }
 
 inline constexpr int kPlanks = 4;
 inline constexpr int kNailsPerSide = 4;
@@ -64,7 +63,7 @@ inline constexpr Vec2 kCloudOneReturn{-50, 700};
 
 // ---- planks and the frame
 inline constexpr std::string_view kPlank = "sand_casle_making_view_wood_tool_1.png";
-inline constexpr std::array<Vec2, kPlanks> kPlankPiles{{{53, 333}, {71, 333}, {83, 330}, {97, 329}}};
+inline constexpr kit::ByNumber<Vec2, kPlanks> kPlankPiles{{{53, 333}, {71, 333}, {83, 330}, {97, 329}}};
 inline constexpr std::string_view kFramePiecePattern = "build_sand_castle_baground_paatiyu_%d.png";
 inline constexpr Vec2 kFramePlace{512, 250};
 
@@ -98,13 +97,13 @@ struct NailSpot {
     Vec2 nail;
 };
 // clang-format off
-inline constexpr std::array<NailSpot, kNailsPerSide> kLeftNails{{
+inline constexpr kit::ByNumber<NailSpot, kNailsPerSide> kLeftNails{{
     {{170.562958f, 198.305786f}, {144.605667f, 208.289337f}},
     {{181.544891f, 133.412521f}, {152.592499f, 142.39772f}},
     {{275.390503f, 346.062714f}, {245.439758f, 357.044647f}},
     {{279.383942f, 316.111969f}, {252.428253f, 325.097198f}},
 }};
-inline constexpr std::array<NailSpot, kNailsPerSide> kRightNails{{
+inline constexpr kit::ByNumber<NailSpot, kNailsPerSide> kRightNails{{
     {{845.452698f, 195.310699f}, {874.405029f, 210.286057f}},
     {{841.45929f, 132.414169f}, {867.416626f, 150.384598f}},
     {{749.610352f, 340.072571f}, {778.562744f, 358.042969f}},
@@ -186,14 +185,14 @@ inline constexpr Vec2 kCastlePanelParked{-300, 320};
 inline constexpr Vec2 kCastlePanelShown{80, 320};
 inline constexpr std::string_view kThumbnailPattern = "sand_casle_making_view_sand_casle_panel_%d.png";
 inline constexpr float kParkedX = -300;
-inline constexpr std::array<float, kDesigns> kThumbnailStartY{507, 406, 312, 215, 130};
+inline constexpr kit::ByNumber<float, kDesigns> kThumbnailStartY{507, 406, 312, 215, 130};
 // clang-format off
-inline constexpr std::array<Vec2, kDesigns> kThumbnailShown{{
+inline constexpr kit::ByNumber<Vec2, kDesigns> kThumbnailShown{{
     {79.712379f, 507.796692f}, {78.714058f, 406.962524f}, {79.712379f, 312.118561f},
     {78.714058f, 215.277863f}, {78.714058f, 130.41745f},
 }};
 // clang-format on
-inline constexpr std::array<float, kDesigns> kThumbnailParkedY{507.796692f, 406.962524f, 312.118561f,
+inline constexpr kit::ByNumber<float, kDesigns> kThumbnailParkedY{507.796692f, 406.962524f, 312.118561f,
                                                                215.277863f, 130.41745f};
 inline constexpr std::string_view kShadowPattern = "sand_casle_making_view_sand_casle_%d_shedow.png";
 inline constexpr std::string_view kDoneButton = "done.png";
@@ -202,30 +201,30 @@ inline constexpr float kDonePulse = 0.8f;
 
 // A castle design: its pieces (all at the design's centre, where its shadow
 // is) and the boxes that pour them.
+inline constexpr std::string_view kPiecePattern = "sand_casle_making_view_sand_casle_%d_%d.png";  // design, piece
 struct Design {
-    std::string_view piecePattern;
     int pieces;
     Vec2 centre;
-    std::array<bool, kBoxes> usesBox;
+    kit::ByNumber<bool, kBoxes> usesBox;
 };
 // clang-format off
-inline constexpr std::array<Design, kDesigns> kDesignTable{{
-    {"sand_casle_making_view_sand_casle_1_%d.png", 15, {523, 430}, {true, true, true, true, true, true}},
-    {"sand_casle_making_view_sand_casle_2_%d.png", 20, {513, 424}, {true, true, true, true, true, true}},
-    {"sand_casle_making_view_sand_casle_3_%d.png", 10, {515, 422}, {true, true, true, false, true, false}},
-    {"sand_casle_making_view_sand_casle_4_%d.png", 9, {512, 398}, {true, true, true, true, true, true}},
-    {"sand_casle_making_view_sand_casle_5_%d.png", 8, {515, 379}, {false, true, true, true, true, true}},
+inline constexpr kit::ByNumber<Design, kDesigns> kDesignTable{{
+    {15, {523, 430}, {{true, true, true, true, true, true}}},
+    {20, {513, 424}, {{true, true, true, true, true, true}}},
+    {10, {515, 422}, {{true, true, true, false, true, false}}},
+    {9, {512, 398}, {{true, true, true, true, true, true}}},
+    {8, {515, 379}, {{false, true, true, true, true, true}}},
 }};
 // clang-format on
-constexpr bool boxInSet(int design, int box) { return kDesignTable[slot(design)].usesBox[slot(box)]; }
+constexpr bool boxInSet(int design, int box) { return kDesignTable[design].usesBox[box]; }
 
 // ---- boxes: they wait upside down below the screen until a design is confirmed
 inline constexpr std::string_view kBoxPattern = "sand_casle_making_view_box_%d.png";
 inline constexpr std::string_view kFillingPattern = "sand_casle_making_view_box_%d_maati.png";
-inline constexpr std::array<Vec2, kBoxes> kBoxPlaces{{{220, 120}, {905, 65}, {406, 95}, {707, 91}, {526, 90}, {960, 184}}};
+inline constexpr kit::ByNumber<Vec2, kBoxes> kBoxPlaces{{{220, 120}, {905, 65}, {406, 95}, {707, 91}, {526, 90}, {960, 184}}};
 // In the box's own space.
 // clang-format off
-inline constexpr std::array<Vec2, kBoxes> kFillingPlaces{{
+inline constexpr kit::ByNumber<Vec2, kBoxes> kFillingPlaces{{
     {101.676254f, 61.530762f}, {75.718964f, 43.560333f}, {39.778103f, 59.534073f},
     {95.686142f, 61.530762f}, {52.756729f, 59.534073f}, {46.766617f, 48.552116f},
 }};
@@ -316,9 +315,9 @@ inline constexpr Vec2 kDownButtonShown{96, 99};
 inline constexpr Vec2 kUpButtonShown{96, 610};
 inline constexpr std::string_view kDecorationPattern = "sand_casle_making_view_sand_casle_decoration_%d.png";
 // Items 1-5 are page 1, items 6-10 page 2; they wait at x -300 at these heights.
-inline constexpr std::array<float, kDecorations> kDecorationParkedY{529, 435, 358, 285, 190, 535, 442, 360, 251, 170};
+inline constexpr kit::ByNumber<float, kDecorations> kDecorationParkedY{529, 435, 358, 285, 190, 535, 442, 360, 251, 170};
 // clang-format off
-inline constexpr std::array<Vec2, kDecorations> kDecorationShown{{
+inline constexpr kit::ByNumber<Vec2, kDecorations> kDecorationShown{{
     {89, 529}, {94, 435}, {95, 358}, {95, 285}, {95, 190},
     {100, 535}, {99, 442}, {100, 360}, {83, 251}, {93, 170},
 }};

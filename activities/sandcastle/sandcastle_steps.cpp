@@ -13,8 +13,9 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
-#include "screens/coin_panal.h"
-#include "screens/screen_parts.h"
+#include "kit/bursts.h"
+#include "kit/coin_panal.h"
+#include "kit/sprites.h"
 
 using namespace sandcastle;
 
@@ -29,7 +30,7 @@ std::unique_ptr<engine::JumpBy> pourOnce() {
 void SandCastleView::Tool_come() {
     if (buildStep != BuildStep::Planks) return;
     for (int p = 1; p <= kPlanks; ++p) {
-        engine::Sprite* plank = planks[slot(p)];
+        engine::Sprite* plank = planks[p];
         // A plank taken from its hidden place already lies in the frame.
         if (plank->getOpacity() == kFresh) plank->runAction(showAfter(timing::kPlankStep * static_cast<float>(p)));
     }
@@ -89,7 +90,7 @@ void SandCastleView::stopHint() {
 
 void SandCastleView::usePlank(int plank) {
     app::playEffect(kToolPicked);
-    engine::Sprite* wood = planks[slot(plank)];
+    engine::Sprite* wood = planks[plank];
     wood->setOpacity(kUsed);
     // Also drops a pending show, which would bring it back in the frame.
     wood->stopAllActions();
@@ -97,13 +98,13 @@ void SandCastleView::usePlank(int plank) {
         engine::Spawn::create(engine::RotateTo::create(timing::kPlankFlight, kBoxTurn),
                               engine::MoveTo::create(timing::kPlankFlight, scaled(kFramePlace))),
         engine::Hide::create()));
-    framePieces[slot(plank)]->runAction(showAfter(timing::kPlankFlight));
+    framePieces[plank]->runAction(showAfter(timing::kPlankFlight));
     if (!allPlanksUsed()) return;
     app::playEffect(kFrameDone);
     hintHand->stopAllActions();
     hintHand->setPosition(kHandAway);
     hammer->runAction(moveAfter(timing::kHammerComesAfter, timing::kHammerComes, scaled(kHammerOffered)));
-    for (std::size_t n = 0; n < kNailsPerSide; ++n) {
+    for (int n = 1; n <= kNailsPerSide; ++n) {
         leftMarks[n]->setVisible(true);
         rightMarks[n]->setVisible(true);
     }
@@ -131,8 +132,9 @@ bool SandCastleView::nailsRemain() const {
 void SandCastleView::Touch_true() {
     resumeOwnTouch();
     hammerState = HammerState::Following;
+    for (const unsigned blow : blows_) stopLoopedEffect(blow);
+    blows_.clear();
     engine::AudioEngine::instance().stopAllEffects();
-    blowRinging_ = false;
     if (nailsRemain()) return;
     bringSandTools();
 }
@@ -141,7 +143,7 @@ void SandCastleView::bringSandTools() {
     hammer->runAction(engine::MoveTo::create(timing::kHammerLeaves, {kHammerParked.x * fx, hammer->getPositionY()}));
     bucket->runAction(moveAfter(timing::kSandToolsComeAfter, timing::kSandToolsCome, scaled(kBucketOffered)));
     shovel->runAction(moveAfter(timing::kSandToolsComeAfter, timing::kSandToolsCome, scaled(kShovelOffered)));
-    lumps[0]->runAction(showAfter(timing::kFirstLumpShows));
+    lumps[1]->runAction(showAfter(timing::kFirstLumpShows));
     scheduleOnce("Indicator_action", [this](float) { Indicator_action(); }, timing::kShovelHint);
     hammerState = HammerState::AllNailed;
     shovelState = ShovelState::Ready;
@@ -169,21 +171,21 @@ void SandCastleView::chooseDesign(int design) {
     castleChoice = CastleChoice::Chosen;
     for (engine::Sprite* shadow : shadows) shadow->setVisible(false);
     const float a = meanFactor();
-    thumbnails[slot(design)]->runAction(
+    thumbnails[design]->runAction(
         engine::Sequence::create(engine::ScaleTo::create(timing::kThumbnailPulseHalf, kHandRaised * a),
                                  engine::ScaleTo::create(timing::kThumbnailPulseHalf, a)));
-    shadows[slot(design)]->setVisible(true);
+    shadows[design]->setVisible(true);
 }
 
 void SandCastleView::confirmDesign() {
     for (int b = 1; b <= kBoxes; ++b) {
         if (!boxInSet(castleType, b)) continue;
-        engine::Sprite* box = boxes[slot(b)];
+        engine::Sprite* box = boxes[b];
         box->runAction(moveAfter(timing::kBoxRiseStep * static_cast<float>(b), timing::kBoxRise,
                                  {box->getPositionX(), box->getPositionY() + kBoxDrop}));
     }
     castlePanel->runAction(engine::MoveTo::create(timing::kChoiceLeaves, scaled(kCastlePanelParked)));
-    for (std::size_t d = 0; d < kDesigns; ++d) {
+    for (int d = 1; d <= kDesigns; ++d) {
         thumbnails[d]->runAction(
             engine::MoveTo::create(timing::kChoiceLeaves, scaled({kParkedX, kThumbnailParkedY[d]})));
     }
@@ -218,15 +220,15 @@ std::unique_ptr<engine::Sequence> pourPath(const Pour& pour, engine::Vec2 factor
 void SandCastleView::pourBox(int box) {
     app::playEffect(kToolPicked);
     lastBox = box;
-    engine::Sprite* sandBox = boxes[slot(box)];
+    engine::Sprite* sandBox = boxes[box];
     const Pour* pour = pourOf(castleType, box);
     if (pour == nullptr || sandBox->getOpacity() != kFresh) return;
     sandBox->setOpacity(kUsed);
     sandBox->runAction(pourPath(*pour, {fx, fy}));
-    const auto& pieces = castlePieces[slot(castleType)];
+    const auto& pieces = castlePieces[castleType];
     for (const PieceCue& cue : pour->pieces) {
         if (cue.piece == 0) continue;
-        pieces[slot(cue.piece)]->runAction(showAfter(cue.delay));
+        pieces[cue.piece]->runAction(showAfter(cue.delay));
     }
     // Only the box that completes the set finishes the castle, once.
     if (designSetUsed()) finishCastle();
@@ -234,7 +236,7 @@ void SandCastleView::pourBox(int box) {
 
 bool SandCastleView::designSetUsed() const {
     for (int b = 1; b <= kBoxes; ++b) {
-        if (boxInSet(castleType, b) && boxes[slot(b)]->getOpacity() == kFresh) return false;
+        if (boxInSet(castleType, b) && boxes[b]->getOpacity() == kFresh) return false;
     }
     return true;
 }
@@ -246,20 +248,16 @@ void SandCastleView::finishCastle() {
     decorationPanel->runAction(
         moveAfter(timing::kDecorationPanelAfter, timing::kDecorationPanelComes, scaled(kDecorationPanelShown)));
     for (int i = 1; i <= kDecorationsPerPage; ++i) {
-        decorationItems[slot(i)]->runAction(
-            moveAfter(timing::kDecorationsAfter, timing::kDecorationsCome, scaled(kDecorationShown[slot(i)])));
+        decorationItems[i]->runAction(
+            moveAfter(timing::kDecorationsAfter, timing::kDecorationsCome, scaled(kDecorationShown[i])));
     }
     decorationDownButton->runAction(
         moveAfter(timing::kDecorationsAfter, timing::kDecorationsCome, scaled(kDownButtonShown)));
 }
 
 void SandCastleView::addBurst(std::string_view plist, engine::Vec2 at) {
-    engine::ParticleSystem* burst = engine::ParticleSystem::create(plist);
-    if (burst == nullptr) return;
-    burst->setAutoRemoveOnFinish(true);
-    burst->setPosition(at);
-    burst->setScale(fx, fy);
-    addChild(burst);
+    // Over the scene's pictures but under the hint hand, like the decorations.
+    if (engine::ParticleSystem* burst = kit::addBurst(this, plist, at, 0)) burst->setScale(fx, fy);
 }
 
 // ---- decorations
@@ -267,10 +265,10 @@ void SandCastleView::addBurst(std::string_view plist, engine::Vec2 at) {
 void SandCastleView::placeDecoration(int decoration) {
     app::playEffect(kMagicalStars);
     selectedDecoration = decoration;
-    engine::Sprite*& placed = placedDecorations[slot(decoration)];
+    engine::Sprite*& placed = placedDecorations[decoration];
     // One dropped away from the castle is gone for the child; shown ones stay.
     if (placed != nullptr && !placed->isVisible()) placed->removeFromParent();
-    placed = screens::addSprite(this, screens::numberedName(kDecorationPattern, decoration), touchPoint, fx, fy);
+    placed = kit::addSprite(this, kit::numberedName(kDecorationPattern, decoration), touchPoint, fx, fy);
 }
 
 void SandCastleView::showDecorationPage(int page) {
@@ -281,11 +279,11 @@ void SandCastleView::showDecorationPage(int page) {
     decorationDownButton->stopAllActions();
     decorationUpButton->stopAllActions();
     for (int i = 1; i <= kDecorations; ++i) {
-        engine::Sprite* item = decorationItems[slot(i)];
+        engine::Sprite* item = decorationItems[i];
         if (pageOf(i) == page) {
-            item->runAction(engine::MoveTo::create(timing::kPageTurn, scaled(kDecorationShown[slot(i)])));
+            item->runAction(engine::MoveTo::create(timing::kPageTurn, scaled(kDecorationShown[i])));
         } else {
-            item->setPosition(scaled({kParkedX, kDecorationParkedY[slot(i)]}));
+            item->setPosition(scaled({kParkedX, kDecorationParkedY[i]}));
         }
     }
     const bool second = page == 2;

@@ -12,7 +12,7 @@
 #include "engine/actions/move_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 using namespace sandcastle;
 
@@ -27,13 +27,13 @@ bool overlap(const engine::Node* a, const engine::Node* b) {
 // ---- decoration
 
 void SandCastleView::dragDecoration() {
-    placedDecorations[slot(selectedDecoration)]->setPosition(touchPoint);
+    placedDecorations[selectedDecoration]->setPosition(touchPoint);
 }
 
 // The shadow of design 1 is the drop area whatever design was built.
 void SandCastleView::dropDecoration() {
-    engine::Sprite* decoration = placedDecorations[slot(selectedDecoration)];
-    decoration->setVisible(overlap(decoration, shadows[0]));
+    engine::Sprite* decoration = placedDecorations[selectedDecoration];
+    decoration->setVisible(overlap(decoration, shadows[1]));
 }
 
 // ---- tray and moulds
@@ -41,21 +41,20 @@ void SandCastleView::dropDecoration() {
 void SandCastleView::rubMoulds() {
     tray->setPosition(touchPoint);
     for (std::size_t m = 0; m < kMoulds; ++m) {
-        if (overlap(tray, moulds[m]) && toyProgress[m] > kRubbable) rubMould(static_cast<int>(m) + 1);
+        if (overlap(tray, moulds[m]) && toyProgress[m] > kRubbable) rubMould(m);
     }
     // Once every mould is pressed: a mould leaves after its first completion
     // event, so waiting for all of them could wait for ever.
     if (trayState == TrayState::Following && allMouldsPressed()) endMouldStage();
 }
 
-void SandCastleView::rubMould(int mould) {
-    const std::size_t m = slot(mould);
+void SandCastleView::rubMould(std::size_t m) {
     const Mould& look = kMouldTable[m];
     engine::Sprite* toy = moulds[m];
     toyProgress[m] -= kRubStep;
-    if (toyProgress[m] < kStageTwoBelow) toy->setTexture(screens::numberedName(look.picturePattern, 2));
+    if (toyProgress[m] < kStageTwoBelow) toy->setTexture(kit::numberedName(look.picturePattern, 2));
     if (toyProgress[m] >= kStageThreeBelow) return;
-    toy->setTexture(screens::numberedName(look.picturePattern, 3));
+    toy->setTexture(kit::numberedName(look.picturePattern, 3));
     app::playEffect(look.praise);
     addBurst(kMouldBurst, toy->getPosition());
     // A new jump replaces the one still under way.
@@ -75,7 +74,7 @@ void SandCastleView::endMouldStage() {
     trayState = TrayState::AllDone;
     tray->runAction(easedMoveAfter(timing::kTrayLeavesAfter, timing::kTrayLeaves, scaled(kTrayGone)));
     castlePanel->runAction(moveAfter(timing::kCastlePanelAfter, timing::kCastlePanelComes, scaled(kCastlePanelShown)));
-    for (std::size_t d = 0; d < kDesigns; ++d) {
+    for (int d = 1; d <= kDesigns; ++d) {
         thumbnails[d]->runAction(moveAfter(timing::kThumbnailsAfter, timing::kThumbnailsCome, scaled(kThumbnailShown[d])));
     }
     doneButton->runAction(showAfter(timing::kDoneShows));
@@ -88,12 +87,12 @@ void SandCastleView::swingHammer() {
     leftHitPoint->setPosition(touchPoint + engine::Vec2{kLeftHitOffset.x * fx, kLeftHitOffset.y * fy});
     rightHitPoint->setPosition(touchPoint + engine::Vec2{kRightHitOffset.x * fx, kRightHitOffset.y * fy});
     for (int n = 1; n <= kNailsPerSide; ++n) {
-        if (overlap(leftHitPoint, leftMarks[slot(n)]) && leftNails[slot(n)]->getOpacity() > kDriven) {
+        if (overlap(leftHitPoint, leftMarks[n]) && leftNails[n]->getOpacity() > kDriven) {
             strike(Side::Left, n);
         }
     }
     for (int n = 1; n <= kNailsPerSide; ++n) {
-        if (overlap(rightHitPoint, rightMarks[slot(n)]) && rightNails[slot(n)]->getOpacity() > kDriven) {
+        if (overlap(rightHitPoint, rightMarks[n]) && rightNails[n]->getOpacity() > kDriven) {
             strike(Side::Right, n);
         }
     }
@@ -101,11 +100,10 @@ void SandCastleView::swingHammer() {
 
 void SandCastleView::strike(Side side, int nail) {
     const bool left = side == Side::Left;
-    engine::Sprite* mark = (left ? leftMarks : rightMarks)[slot(nail)];
-    engine::Sprite* driven = (left ? leftNails : rightNails)[slot(nail)];
+    engine::Sprite* mark = (left ? leftMarks : rightMarks)[nail];
+    engine::Sprite* driven = (left ? leftNails : rightNails)[nail];
     const Blow& blow = left ? kLeftBlow : kRightBlow;
-    app::playLoopingEffect(kBlowSound);
-    blowRinging_ = true;
+    if (const unsigned ringing = playLoopedEffect(kBlowSound); ringing != 0) blows_.push_back(ringing);
     driven->setOpacity(kDriven);
     hammer->setFlippedX(blow.mirrored);
     hammer->setPosition(driven->getPosition() + engine::Vec2{blow.hammerOffset.x * fx, blow.hammerOffset.y * fy});
@@ -125,7 +123,7 @@ void SandCastleView::strike(Side side, int nail) {
 
 void SandCastleView::carryShovel() {
     shovel->setPosition(touchPoint);
-    engine::Sprite* lump = lumps[slot(loadCount)];
+    engine::Sprite* lump = lumps[loadCount];
     lump->setPosition(shovel->getPosition() + kLumpOnShovel);
     if (overlap(lump, dropZone)) deliverLoad();
 }
@@ -136,7 +134,7 @@ void SandCastleView::deliverLoad() {
     if (load == 1) {
         sandPile->setVisible(true);
     } else {
-        sandPile->setTexture(screens::numberedName(kSandPilePattern, load));
+        sandPile->setTexture(kit::numberedName(kSandPilePattern, load));
         app::playEffect(kSandPoured);
     }
     if (load == kLoads) {
@@ -150,9 +148,9 @@ void SandCastleView::deliverLoad() {
         scheduleOnce("Indicator_action", [this](float) { Indicator_action(); }, timing::kTrayHint);
         loadCount = kSandIn;
     }
-    lumps[slot(load)]->setVisible(false);
+    lumps[load]->setVisible(false);
     shovel->setPosition(scaled(kShovelOffered));
-    if (loadCount < kLoads) lumps[slot(loadCount + 1)]->setVisible(true);
+    if (loadCount < kLoads) lumps[loadCount + 1]->setVisible(true);
     shovelState = ShovelState::Ready;
     ++loadCount;
 }

@@ -2,31 +2,30 @@
 // their order; touch move drags the decoration and the tools; touch up drops
 // the decoration.
 #include "activities/sandcastle/sandcastle.h"
-#include "app/globals.h"
 #include "engine/scene/sprite.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 using namespace sandcastle;
 
 bool SandCastleView::onTouchBegan(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    const auto hit = [this](const engine::Node* node) { return screens::hits(node, touchPoint); };
+    const auto hit = [this](const engine::Node* node) { return kit::hits(node, touchPoint); };
     for (int i = 1; i <= kDecorations; ++i) {
-        if (hit(decorationItems[slot(i)])) placeDecoration(i);
+        if (hit(decorationItems[i])) placeDecoration(i);
     }
     if (hit(decorationDownButton)) showDecorationPage(2);
     if (hit(decorationUpButton)) showDecorationPage(1);
     if (hit(doneButton) && castleChoice == CastleChoice::Chosen) confirmDesign();
     for (int d = 1; d <= kDesigns; ++d) {
-        if (hit(thumbnails[slot(d)])) chooseDesign(d);
+        if (hit(thumbnails[d])) chooseDesign(d);
     }
     for (int b = 1; b <= kBoxes; ++b) {
-        if (hit(boxes[slot(b)])) pourBox(b);
+        if (hit(boxes[b])) pourBox(b);
     }
     if (buildStep == BuildStep::Planks) {
         // The planks lie in a pile: only the topmost one under the finger is taken.
         for (int p = kPlanks; p >= 1; --p) {
-            if (hit(planks[slot(p)])) {
+            if (hit(planks[p])) {
                 usePlank(p);
                 return true;
             }
@@ -42,8 +41,6 @@ bool SandCastleView::onTouchBegan(engine::Touch& touch, engine::Event&) {
 }
 
 void SandCastleView::onTouchMoved(engine::Touch& touch, engine::Event&) {
-    // A drag begun before the exit popup opened must not build under it.
-    if (open_check != 0) return;
     touchPoint = touchPointOf(touch);
     if (selectedDecoration != 0) dragDecoration();
     if (trayState == TrayState::Following) rubMoulds();
@@ -52,7 +49,6 @@ void SandCastleView::onTouchMoved(engine::Touch& touch, engine::Event&) {
 }
 
 void SandCastleView::onTouchEnded(engine::Touch& touch, engine::Event&) {
-    if (open_check != 0) return;
     touchPoint = touchPointOf(touch);
     if (selectedDecoration != 0) dropDecoration();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/activity_table.h"
 
 namespace testing_support {
 
@@ -85,8 +86,14 @@ PlaceholderActivity* ScreensTest::openPlaceholder(int activity) {
 }
 
 int ScreensTest::runningActivity() const {
-    const auto* activity = screenOf<PlaceholderActivity>(engine::Director::instance().getRunningScene());
-    return activity != nullptr ? activity->activity() : 0;
+    const auto* placeholder = screenOf<PlaceholderActivity>(engine::Director::instance().getRunningScene());
+    if (placeholder != nullptr) return placeholder->activity();
+    const std::string running = runningClass();
+    for (int n = 1; n <= 7; ++n) {
+        const kit::ActivityRow* row = kit::findActivity(n);
+        if (row != nullptr && row->className == running) return n;
+    }
+    return 0;
 }
 
 TouchCountingActivity* ScreensTest::openTouchCounting(int activity) {

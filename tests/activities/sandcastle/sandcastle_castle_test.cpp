@@ -22,7 +22,7 @@ TEST_P(SandCastleWholeBuild, PouringTheSetShowsEveryPieceAndFinishesOnceAtTheLas
     chooseAndConfirm(c.design);
     for (int b = 1; b <= kBoxes; ++b) {
         const bool inSet = std::find(c.boxes.begin(), c.boxes.end(), b) != c.boxes.end();
-        EXPECT_EQ(screen->boxes[slot(b)]->getBoundingBox().maxY() > 0, inSet) << "box " << b;
+        EXPECT_EQ(screen->boxes[b]->getBoundingBox().maxY() > 0, inSet) << "box " << b;
     }
     for (std::size_t i = 0; i < c.boxes.size(); ++i) {
         EXPECT_FALSE(nextButtonShown());
@@ -34,15 +34,16 @@ TEST_P(SandCastleWholeBuild, PouringTheSetShowsEveryPieceAndFinishesOnceAtTheLas
     engine().advance(8);
     EXPECT_EQ(count(takeEffects(), "cheer_1.mp3"), 0);
     for (int d = 1; d <= kDesigns; ++d) {
-        const auto& pieces = screen->castlePieces[slot(d)];
-        const auto shown = std::count_if(pieces.begin(), pieces.end(), [](const auto* p) { return p->isVisible(); });
+        const auto& pieces = screen->castlePieces[d];
+        const auto shown =
+            std::count_if(pieces.begin(), pieces.end(), [](const auto* p) { return p != nullptr && p->isVisible(); });
         EXPECT_EQ(shown, d == c.design ? c.pieces : 0) << "design " << d;
     }
-    for (const int b : c.boxes) EXPECT_GE(screen->boxes[slot(b)]->getPositionX(), 1500) << "box " << b;
+    for (const int b : c.boxes) EXPECT_GE(screen->boxes[b]->getPositionX(), 1500) << "box " << b;
     // The decoration panel has come with its first page.
     expectAt(screen->decorationPanel, kDecorationPanelShown);
     for (int i = 1; i <= kDecorations; ++i) {
-        EXPECT_EQ(screen->decorationItems[slot(i)]->getPositionX() > 0, i <= 5) << "decoration " << i;
+        EXPECT_EQ(screen->decorationItems[i]->getPositionX() > 0, i <= 5) << "decoration " << i;
     }
     expectAt(screen->decorationDownButton, kDownButtonShown);
 }
@@ -59,8 +60,8 @@ TEST_F(SandCastleTest, DesignThreeNeverRaisesBoxesFourAndSix) {
     pourSet(3);
     engine().advance(10);
     for (const int b : {4, 6}) {
-        EXPECT_LT(screen->boxes[slot(b)]->getBoundingBox().maxY(), 0) << b;
-        EXPECT_EQ(screen->boxes[slot(b)]->getOpacity(), kFresh) << b;
+        EXPECT_LT(screen->boxes[b]->getBoundingBox().maxY(), 0) << b;
+        EXPECT_EQ(screen->boxes[b]->getOpacity(), kFresh) << b;
     }
 }
 
@@ -70,15 +71,15 @@ TEST_F(SandCastleTest, AUsedBoxOnlyPlaysItsSoundAndTheFinishDoesNotRunAgain) {
     pourBox(1);
     takeEffects();
     engine().advance(0.1);
-    const Vec2 flying = screen->boxes[0]->getPosition();
+    const Vec2 flying = screen->boxes[1]->getPosition();
     engine().tap(flying);  // box 1, still on its way
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"tools_picked.mp3"});
-    EXPECT_EQ(screen->boxes[0]->getOpacity(), kUsed);
+    EXPECT_EQ(screen->boxes[1]->getOpacity(), kUsed);
     for (int b = 2; b <= kBoxes; ++b) pourBox(b);
     EXPECT_EQ(count(takeEffects(), "cheer_1.mp3"), 1);
     const std::size_t burstsBefore = engine().findAll([](const engine::Node& n) { return n.typeName() == std::string_view("Particles"); }).size();
     engine().advance(0.1);
-    engine().tap(screen->boxes[5]->getPosition());  // the last box, still on screen
+    engine().tap(screen->boxes[6]->getPosition());  // the last box, still on screen
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"tools_picked.mp3"});
     EXPECT_LE(engine().findAll([](const engine::Node& n) { return n.typeName() == std::string_view("Particles"); }).size(),
               burstsBefore);
@@ -89,34 +90,34 @@ TEST_F(SandCastleTest, DoneDoesNothingBeforeAChoiceAndOnlyOnceAfter) {
     engine().tap(kDonePlace);
     EXPECT_EQ(screen->castleChoice, View::CastleChoice::None);
     EXPECT_TRUE(takeEffects().empty());
-    engine().tap(kThumbnailShown[1]);
+    engine().tap(kThumbnailShown[2]);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"choosing_item_2.mp3"});
     engine().tap(kDonePlace);
     EXPECT_EQ(screen->castleChoice, View::CastleChoice::Confirmed);
     EXPECT_FALSE(screen->doneButton->isVisible());
     EXPECT_TRUE(takeEffects().empty());
-    const std::size_t actions = screen->boxes[0]->getNumberOfRunningActions();
+    const std::size_t actions = screen->boxes[1]->getNumberOfRunningActions();
     engine().tap(kDonePlace);
-    EXPECT_EQ(screen->boxes[0]->getNumberOfRunningActions(), actions);
+    EXPECT_EQ(screen->boxes[1]->getNumberOfRunningActions(), actions);
 }
 
 TEST_F(SandCastleTest, ChangingTheDesignMovesTheShadowAndKeepsTheLastChoice) {
     buildToChoice();
-    engine().tap(kThumbnailShown[0]);
-    engine().tap(kThumbnailShown[4]);
+    engine().tap(kThumbnailShown[1]);
+    engine().tap(kThumbnailShown[5]);
     EXPECT_EQ(screen->castleType, 5);
-    for (int d = 1; d <= kDesigns; ++d) EXPECT_EQ(screen->shadows[slot(d)]->isVisible(), d == 5) << d;
+    for (int d = 1; d <= kDesigns; ++d) EXPECT_EQ(screen->shadows[d]->isVisible(), d == 5) << d;
     engine().tap(kDonePlace);
     engine().advance(1.8);
-    EXPECT_LT(screen->boxes[0]->getBoundingBox().maxY(), 0);  // design 5 leaves box 1 below
-    EXPECT_GT(screen->boxes[1]->getBoundingBox().maxY(), 0);
+    EXPECT_LT(screen->boxes[1]->getBoundingBox().maxY(), 0);  // design 5 leaves box 1 below
+    EXPECT_GT(screen->boxes[2]->getBoundingBox().maxY(), 0);
 }
 
 TEST_F(SandCastleTest, AThumbnailStillLeavingAfterDoneCannotReopenTheChoice) {
     buildToChoice();
-    engine().tap(kThumbnailShown[0]);
+    engine().tap(kThumbnailShown[1]);
     engine().tap(kDonePlace);
-    engine().tap(kThumbnailShown[2] - Vec2{10, 0});  // thumbnail 3 on its way out
+    engine().tap(kThumbnailShown[3] - Vec2{10, 0});  // thumbnail 3 on its way out
     EXPECT_EQ(screen->castleType, 1);
     EXPECT_EQ(screen->castleChoice, View::CastleChoice::Confirmed);
 }

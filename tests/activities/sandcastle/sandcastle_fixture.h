@@ -10,8 +10,8 @@
 #include "activities/sandcastle/sandcastle_layout.h"
 #include "app/globals.h"
 #include "engine/scene/sprite.h"
-#include "screens/coin_panal.h"
-#include "screens/screen_parts.h"
+#include "kit/coin_panal.h"
+#include "kit/sprites.h"
 #include "tests/support/game_fixture.h"
 
 namespace sandcastle_testing {
@@ -20,7 +20,7 @@ using namespace sandcastle;
 
 // Where the finger goes so that a side's hit point sits on mark n.
 inline Vec2 fingerOnMark(Side side, int n) {
-    return side == Side::Left ? kLeftNails[slot(n)].mark - kLeftHitOffset : kRightNails[slot(n)].mark - kRightHitOffset;
+    return side == Side::Left ? kLeftNails[n].mark - kLeftHitOffset : kRightNails[n].mark - kRightHitOffset;
 }
 // Where the finger carries the shovel so that its lump sits on the drop zone.
 inline constexpr Vec2 kDropFinger = kDropZonePlace - kLumpOnShovel;
@@ -51,7 +51,7 @@ class SandCastleTest : public testing_support::GameTest {
     void waitForPlanks() { engine().advance(4.3); }
     // Taps the pile four times, the topmost plank each time.
     void layPlanks() {
-        for (int p = kPlanks; p >= 1; --p) engine().tap(kPlankPiles[slot(p)]);
+        for (int p = kPlanks; p >= 1; --p) engine().tap(kPlankPiles[p]);
         engine().advance(0.6);
     }
     // Waits for the hammer and takes it.
@@ -110,12 +110,12 @@ class SandCastleTest : public testing_support::GameTest {
         takeEffects();
     }
     void chooseAndConfirm(int design) {
-        engine().tap(kThumbnailShown[slot(design)]);
+        engine().tap(kThumbnailShown[design]);
         engine().tap(kDonePlace);
         engine().advance(1.8);
         takeEffects();
     }
-    void pourBox(int box) { engine().tap(kBoxPlaces[slot(box)]); }
+    void pourBox(int box) { engine().tap(kBoxPlaces[box]); }
     void pourSet(int design) {
         for (int b = 1; b <= kBoxes; ++b) {
             if (boxInSet(design, b)) pourBox(b);
@@ -132,10 +132,10 @@ class SandCastleTest : public testing_support::GameTest {
 
     bool nextButtonShown() const { return coinpanel_sandCastleview->nextButton->getPositionY() < 768; }
     engine::Sprite* nail(Side side, int n) const {
-        return (side == Side::Left ? screen->leftNails : screen->rightNails)[slot(n)];
+        return (side == Side::Left ? screen->leftNails : screen->rightNails)[n];
     }
     engine::Sprite* mark(Side side, int n) const {
-        return (side == Side::Left ? screen->leftMarks : screen->rightMarks)[slot(n)];
+        return (side == Side::Left ? screen->leftMarks : screen->rightMarks)[n];
     }
     int drivenNails() const {
         int driven = 0;

@@ -20,26 +20,16 @@ class SandCastleLeaving : public SandCastleTest {
         takeHammer();
         audio().takeEvents();
     }
-    // Whether the effects were stopped after the last looping effect began.
-    bool loopStoppedSince(const std::vector<engine::AudioEvent>& events) const {
-        bool ringing = false;
-        for (const auto& e : events) {
-            if (const auto* effect = std::get_if<engine::EffectEvent>(&e.what); effect && effect->loop) ringing = true;
-            if (const auto* all = std::get_if<engine::EffectsEvent>(&e.what); all && all->op == engine::EffectsOp::Stop) {
-                ringing = false;
-            }
-        }
-        return !ringing;
-    }
 };
 
 TEST_F(SandCastleLeaving, ReplacingTheSceneDuringABlowStopsTheLoop) {
     engine().touchDown(kEmptySand);
     engine().touchMove(fingerOnMark(Side::Left, 1));
     ASSERT_EQ(drivenNails(), 1);
+    ASSERT_EQ(audio().liveLoops().size(), 1u);
     engine::Director::instance().replaceScene(engine::Scene::create());
     engine().frames(2);
-    EXPECT_TRUE(loopStoppedSince(audio().takeEvents()));
+    EXPECT_TRUE(audio().liveLoops().empty());
 }
 
 TEST_F(SandCastleLeaving, NoStrikeHappensUnderTheExitPopup) {

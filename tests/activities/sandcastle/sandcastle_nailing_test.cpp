@@ -34,8 +34,8 @@ TEST_F(SandCastleNailing, TakingTheHammerMakesItFollowTheFinger) {
 }
 
 TEST_F(SandCastleNailing, AStrikeNeedsTheHitPointOnTheMarkNotTheHammerOnTheNail) {
-    moveFinger(kLeftNails[0].mark);
-    moveFinger(kLeftNails[0].nail);
+    moveFinger(kLeftNails[1].mark);
+    moveFinger(kLeftNails[1].nail);
     moveFinger(fingerOnMark(Side::Right, 1) - Vec2{110, 0});  // the left hit point on a right mark
     EXPECT_EQ(drivenNails(), 0);
     moveFinger(fingerOnMark(Side::Left, 1));
@@ -62,7 +62,7 @@ class SandCastleBlows : public SandCastleNailing, public ::testing::WithParamInt
 TEST_P(SandCastleBlows, TheHammerSwingsOnTheNailAndTheNailReplacesTheMarkAfterPointEightSeconds) {
     const BlowCase& c = GetParam();
     moveFinger(fingerOnMark(c.side, 2));
-    const NailSpot spot = (c.side == Side::Left ? kLeftNails : kRightNails)[1];
+    const NailSpot spot = (c.side == Side::Left ? kLeftNails : kRightNails)[2];
     expectAt(screen->hammer, spot.nail + c.hammerOffset);
     EXPECT_EQ(screen->hammer->isFlippedX(), c.mirrored);
     engine().advance(0.2);
@@ -96,12 +96,14 @@ TEST_F(SandCastleNailing, ForTheSecondAfterABlowTouchesAreIgnoredThenTheHammerFo
     engine().tap(fingerOnMark(Side::Left, 2));
     engine().advance(0.9);
     EXPECT_EQ(drivenNails(), 1);
+    EXPECT_EQ(audio().liveLoops(), std::vector<std::string>{"sound 1 (block).mp3"});
     audio().takeEvents();
     engine().advance(0.1);
     EXPECT_EQ(screen->hammerState, View::HammerState::Following);
+    EXPECT_TRUE(audio().liveLoops().empty());
     const auto events = audio().takeEvents();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(std::get<engine::EffectsEvent>(events[0].what).op, engine::EffectsOp::Stop);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(std::get<engine::EffectsEvent>(events.back().what), (engine::EffectsEvent{engine::EffectsOp::Stop, 0}));
     moveFinger(fingerOnMark(Side::Left, 2));
     EXPECT_EQ(drivenNails(), 2);
 }
@@ -132,7 +134,7 @@ TEST_F(SandCastleNailing, TheEighthNailSendsTheHammerAwayAndBringsTheSandTools) 
     EXPECT_NEAR(screen->hammer->getPositionX(), 1200, 0.01);
     expectAt(screen->bucket, kBucketOffered);
     expectAt(screen->shovel, kShovelOffered);
-    EXPECT_TRUE(screen->lumps[0]->isVisible());
+    EXPECT_TRUE(screen->lumps[1]->isVisible());
 }
 
 TEST_F(SandCastleNailing, TheLeavingHammerCannotBeTakenAgain) {

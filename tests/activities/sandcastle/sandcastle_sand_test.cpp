@@ -25,25 +25,25 @@ TEST_F(SandCastleShovelling, ADragThatMissesTheDropZoneDeliversNothingAndTheLump
     engine().touchMove({700, 500});
     engine().touchUp({700, 500});
     EXPECT_EQ(screen->loadCount, 1);
-    expectAt(screen->lumps[0], Vec2{700, 500} + kLumpOnShovel);
+    expectAt(screen->lumps[1], Vec2{700, 500} + kLumpOnShovel);
     engine().touchDown(kEmptySand);
     engine().touchMove({720, 520});
     expectAt(screen->shovel, {720, 520});
-    expectAt(screen->lumps[0], Vec2{720, 520} + kLumpOnShovel);
+    expectAt(screen->lumps[1], Vec2{720, 520} + kLumpOnShovel);
     EXPECT_FALSE(screen->sandPile->isVisible());
 }
 
 TEST_F(SandCastleShovelling, EachLoadFillsThePileAndTheFourthBringsTheMoulds) {
-    const std::vector<int> pourSounds{0, 1, 1, 1};
+    const kit::ByNumber<int, kLoads> pourSounds{{0, 1, 1, 1}};  // load 1 pours silently
     for (int load = 1; load <= kLoads; ++load) {
         SCOPED_TRACE(load);
         carryLoad();
         EXPECT_TRUE(screen->sandPile->isVisible());
-        EXPECT_EQ(screen->sandPile->getFileName(), screens::numberedName(kSandPilePattern, load));
-        EXPECT_EQ(count(takeEffects(), "spa_essence.mp3"), pourSounds[slot(load)]);
-        EXPECT_FALSE(screen->lumps[slot(load)]->isVisible());
+        EXPECT_EQ(screen->sandPile->getFileName(), kit::numberedName(kSandPilePattern, load));
+        EXPECT_EQ(count(takeEffects(), "spa_essence.mp3"), pourSounds[load]);
+        EXPECT_FALSE(screen->lumps[load]->isVisible());
         if (load < kLoads) {
-            EXPECT_TRUE(screen->lumps[slot(load + 1)]->isVisible());
+            EXPECT_TRUE(screen->lumps[load + 1]->isVisible());
             EXPECT_EQ(screen->loadCount, load + 1);
             EXPECT_EQ(screen->shovelState, View::ShovelState::Ready);
             expectAt(screen->shovel, kShovelOffered);
@@ -73,9 +73,10 @@ class SandCastleMoulding : public SandCastleTest {
         takeTray();
         takeEffects();
     }
-    std::string stageOf(int mould) const { return screen->moulds[slot(mould)]->getFileName(); }
-    std::string stagePicture(int mould, int stage) const {
-        return screens::numberedName(kMouldTable[slot(mould)].picturePattern, stage);
+    // Moulds by their place in the checking order: 0 is the sea mould.
+    std::string stageOf(std::size_t mould) const { return screen->moulds[mould]->getFileName(); }
+    static std::string stagePicture(std::size_t mould, int stage) {
+        return kit::numberedName(kMouldTable[mould].picturePattern, stage);
     }
 };
 
@@ -86,15 +87,15 @@ constexpr Vec2 kOverSeahorse{435, 278};
 TEST_F(SandCastleMoulding, AMouldTakesSixtyOneMovesToStageTwoAndNinetySevenToStageThree) {
     EXPECT_EQ(screen->trayState, View::TrayState::Following);
     rub(kOverSea, 60);
-    EXPECT_EQ(stageOf(1), stagePicture(1, 1));
+    EXPECT_EQ(stageOf(0), stagePicture(0, 1));
     rub(kOverSea, 1);
-    EXPECT_EQ(stageOf(1), stagePicture(1, 2));
+    EXPECT_EQ(stageOf(0), stagePicture(0, 2));
     rub(kOverSea, 35);
-    EXPECT_EQ(stageOf(1), stagePicture(1, 2));
+    EXPECT_EQ(stageOf(0), stagePicture(0, 2));
     EXPECT_EQ(screen->toyDoneCount, 0);
     takeEffects();
     rub(kOverSea, 1);
-    EXPECT_EQ(stageOf(1), stagePicture(1, 3));
+    EXPECT_EQ(stageOf(0), stagePicture(0, 3));
     EXPECT_EQ(screen->toyDoneCount, 1);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"nice.mp3"});
     EXPECT_EQ(screen->toyProgress[1], 255.0f);
@@ -127,7 +128,7 @@ TEST_F(SandCastleMoulding, AMouldThatLeftAfterOneEventStillLetsTheStageEndOnce) 
     EXPECT_EQ(screen->trayState, View::TrayState::AllDone);
     engine().advance(4.1);
     expectAt(screen->castlePanel, kCastlePanelShown);
-    for (std::size_t d = 0; d < kDesigns; ++d) expectAt(screen->thumbnails[d], kThumbnailShown[d]);
+    for (int d = 1; d <= kDesigns; ++d) expectAt(screen->thumbnails[d], kThumbnailShown[d]);
     EXPECT_TRUE(screen->doneButton->isVisible());
 }
 

@@ -46,13 +46,16 @@ TEST_F(SandCastleTest, ToolsWaitOffScreenAndStepNodesExistHidden) {
     for (const engine::Sprite* d : screen->decorationItems) EXPECT_EQ(d->getPositionX(), -300);
     std::vector<const engine::Sprite*> hidden{screen->sandPile, screen->shells, screen->hintHand, screen->doneButton,
                                               screen->dropZone, screen->leftHitPoint, screen->rightHitPoint};
-    for (std::size_t i = 0; i < 4; ++i) {
-        for (const auto* n : {screen->planks[i], screen->framePieces[i], screen->leftMarks[i], screen->leftNails[i],
-                              screen->rightMarks[i], screen->rightNails[i], screen->lumps[i], screen->moulds[i]}) {
-            hidden.push_back(n);
+    for (int n = 1; n <= 4; ++n) {
+        for (const auto* node : {screen->planks[n], screen->framePieces[n], screen->leftMarks[n], screen->leftNails[n],
+                                 screen->rightMarks[n], screen->rightNails[n], screen->lumps[n]}) {
+            hidden.push_back(node);
         }
     }
-    for (const auto& pieces : screen->castlePieces) hidden.insert(hidden.end(), pieces.begin(), pieces.end());
+    hidden.insert(hidden.end(), screen->moulds.begin(), screen->moulds.end());
+    for (int d = 1; d <= kDesigns; ++d) {
+        for (int p = 1; p <= kDesignTable[d].pieces; ++p) hidden.push_back(screen->castlePieces[d][p]);
+    }
     hidden.insert(hidden.end(), screen->shadows.begin(), screen->shadows.end());
     for (const engine::Sprite* node : hidden) {
         SCOPED_TRACE(node->getFileName());
@@ -64,12 +67,17 @@ TEST_F(SandCastleTest, EveryDesignHasItsPiecesAtItsCentre) {
     openCastle();
     for (int d = 1; d <= kDesigns; ++d) {
         SCOPED_TRACE(d);
-        const auto& pieces = screen->castlePieces[slot(d)];
-        ASSERT_EQ(static_cast<int>(pieces.size()), kDesignTable[slot(d)].pieces);
-        for (std::size_t p = 0; p < pieces.size(); ++p) {
-            EXPECT_EQ(pieces[p]->getFileName(), screens::numberedName(kDesignTable[slot(d)].piecePattern,
-                                                                      static_cast<int>(p) + 1));
-            expectAt(pieces[p], kDesignTable[slot(d)].centre);
+        const auto& pieces = screen->castlePieces[d];
+        for (int p = 1; p <= kMostPieces; ++p) {
+            SCOPED_TRACE(p);
+            if (p > kDesignTable[d].pieces) {
+                EXPECT_EQ(pieces[p], nullptr);
+                continue;
+            }
+            ASSERT_NE(pieces[p], nullptr);
+            EXPECT_EQ(pieces[p]->getFileName(), "sand_casle_making_view_sand_casle_" + std::to_string(d) + "_" +
+                                                    std::to_string(p) + ".png");
+            expectAt(pieces[p], kDesignTable[d].centre);
         }
     }
 }
@@ -78,12 +86,12 @@ TEST_F(SandCastleTest, BoxesWaitTurnedAndBelowTheScreenWithTheirSand) {
     openCastle();
     for (int b = 1; b <= kBoxes; ++b) {
         SCOPED_TRACE(b);
-        const engine::Sprite* box = screen->boxes[slot(b)];
-        expectAt(box, kBoxPlaces[slot(b)] - Vec2{0, 350});
+        const engine::Sprite* box = screen->boxes[b];
+        expectAt(box, kBoxPlaces[b] - Vec2{0, 350});
         EXPECT_EQ(box->getRotation(), 180);
         EXPECT_LT(box->getBoundingBox().maxY(), 0);
-        EXPECT_EQ(screen->fillings[slot(b)]->getParent(), box);
-        expectAt(screen->fillings[slot(b)], kFillingPlaces[slot(b)]);
+        EXPECT_EQ(screen->fillings[b]->getParent(), box);
+        expectAt(screen->fillings[b], kFillingPlaces[b]);
     }
 }
 
@@ -96,15 +104,15 @@ TEST_F(SandCastleTest, NodesDrawInTheOrderOfTheSceneWithTheHandAbove) {
     };
     const std::vector<const engine::Node*> order{
         screen->backdrop,        screen->sun,         screen->beach,       screen->bird,
-        screen->clouds[0],       screen->clouds[1],   screen->planks[0],   screen->framePieces[0],
-        screen->planks[3],       screen->framePieces[3], screen->dropZone, screen->hammer,
-        screen->leftMarks[0],    screen->leftNails[0], screen->rightMarks[0], screen->rightNails[0],
-        screen->rightNails[3],   screen->leftHitPoint, screen->rightHitPoint, screen->sandPile,
-        screen->bucket,          screen->shovel,      screen->shells,      screen->lumps[3],
+        screen->clouds[0],       screen->clouds[1],   screen->planks[1],   screen->framePieces[1],
+        screen->planks[4],       screen->framePieces[4], screen->dropZone, screen->hammer,
+        screen->leftMarks[1],    screen->leftNails[1], screen->rightMarks[1], screen->rightNails[1],
+        screen->rightNails[4],   screen->leftHitPoint, screen->rightHitPoint, screen->sandPile,
+        screen->bucket,          screen->shovel,      screen->shells,      screen->lumps[4],
         screen->moulds[0],       screen->moulds[3],   screen->tray,        screen->castlePanel,
-        screen->thumbnails[4],   screen->shadows[0],  screen->shadows[4],  screen->castlePieces[4].back(),
-        screen->boxes[0],        screen->boxes[5],    screen->doneButton,  screen->decorationPanel,
-        screen->decorationDownButton, screen->decorationUpButton, screen->decorationItems[9],
+        screen->thumbnails[5],   screen->shadows[1],  screen->shadows[5],  screen->castlePieces[5][8],
+        screen->boxes[1],        screen->boxes[6],    screen->doneButton,  screen->decorationPanel,
+        screen->decorationDownButton, screen->decorationUpButton, screen->decorationItems[10],
         screen->hintHand,        coinpanel_sandCastleview};
     for (std::size_t i = 1; i < order.size(); ++i) EXPECT_LT(indexOf(order[i - 1]), indexOf(order[i])) << i;
     EXPECT_EQ(screen->hintHand->getLocalZOrder(), 1);
@@ -115,9 +123,9 @@ TEST_F(SandCastleTest, PlanksShowOneByOneWithASwishEachFromThreeSeconds) {
     engine().advance(3.0);
     takeEffects();
     for (int p = 1; p <= kPlanks; ++p) {
-        EXPECT_FALSE(screen->planks[slot(p)]->isVisible()) << p;
+        EXPECT_FALSE(screen->planks[p]->isVisible()) << p;
         engine().advance(0.3);
-        EXPECT_TRUE(screen->planks[slot(p)]->isVisible()) << p;
+        EXPECT_TRUE(screen->planks[p]->isVisible()) << p;
     }
     EXPECT_EQ(takeEffects(), std::vector<std::string>(4, "general_swish_2.mp3"));
 }
@@ -126,34 +134,34 @@ TEST_F(SandCastleTest, AHiddenPlankIsHitBeforeItShowsAndIsNotShownLater) {
     openCastle();
     engine().advance(1);
     takeEffects();
-    engine().tap(kPlankPiles[3]);
+    engine().tap(kPlankPiles[4]);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"tools_picked.mp3"});
-    EXPECT_EQ(screen->planks[3]->getOpacity(), kUsed);
+    EXPECT_EQ(screen->planks[4]->getOpacity(), kUsed);
     waitForPlanks();
-    EXPECT_FALSE(screen->planks[3]->isVisible());
-    EXPECT_TRUE(screen->framePieces[3]->isVisible());
-    for (int p = 1; p <= 3; ++p) EXPECT_TRUE(screen->planks[slot(p)]->isVisible()) << p;
+    EXPECT_FALSE(screen->planks[4]->isVisible());
+    EXPECT_TRUE(screen->framePieces[4]->isVisible());
+    for (int p = 1; p <= 3; ++p) EXPECT_TRUE(screen->planks[p]->isVisible()) << p;
 }
 
 TEST_F(SandCastleTest, APlankTappedWhileItsShowIsPendingStaysInTheFrame) {
     openCastle();
     engine().advance(3.1);  // planks come; plank 4 shows at 4.2 s
-    engine().tap(kPlankPiles[3]);
+    engine().tap(kPlankPiles[4]);
     engine().advance(2);
-    EXPECT_FALSE(screen->planks[3]->isVisible());
-    expectAt(screen->planks[3], kFramePlace);
+    EXPECT_FALSE(screen->planks[4]->isVisible());
+    expectAt(screen->planks[4], kFramePlace);
 }
 
 TEST_F(SandCastleTest, RetappingAUsedPlankReplaysItsFlightWithoutCountingTwice) {
     openCastle();
     waitForPlanks();
-    engine().tap(kPlankPiles[3]);
+    engine().tap(kPlankPiles[4]);
     engine().advance(0.6);
     takeEffects();
     engine().tap(kFramePlace);  // the used plank, hidden in the frame
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"tools_picked.mp3"});
     EXPECT_EQ(screen->buildStep, View::BuildStep::Planks);
-    for (int p = 1; p <= 3; ++p) EXPECT_EQ(screen->planks[slot(p)]->getOpacity(), kFresh) << p;
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(screen->planks[p]->getOpacity(), kFresh) << p;
 }
 
 TEST_F(SandCastleTest, TheFourthPlankBringsTheHammerAndTheMarks) {
