@@ -98,13 +98,23 @@ class SandCastleTest : public testing_support::GameTest {
         rub(kOverSeaAndSeahorse, 100);
         rub(kOverSquirrelAndTeddy, 100);
     }
-    // Everything up to the castle choice, with the thumbnails arrived.
-    void buildToChoice() {
+    // The stages in turn, from the opening: the frame laid, the frame
+    // nailed, the sand in, and the castle choice with the thumbnails arrived.
+    void buildToFrame() {
         openCastle();
         waitForPlanks();
         layPlanks();
+    }
+    void buildToNailed() {
+        buildToFrame();
         nailFrame();
+    }
+    void buildToSand() {
+        buildToNailed();
         shovelSand();
+    }
+    void buildToChoice() {
+        buildToSand();
         pressMoulds();
         engine().advance(4.1);
         takeEffects();

@@ -22,9 +22,7 @@ TEST_F(SandCastleHints, ThePlanksHintPulsesByThePile) {
 }
 
 TEST_F(SandCastleHints, TheHammerHintComesTwoSecondsAfterTheFrameAndGoesWithTheHammer) {
-    openCastle();
-    waitForPlanks();
-    layPlanks();
+    buildToFrame();
     expectAt(screen->hintHand, kHandAway);
     engine().advance(1.45);
     EXPECT_TRUE(handHinting());
@@ -36,9 +34,7 @@ TEST_F(SandCastleHints, TheHammerHintComesTwoSecondsAfterTheFrameAndGoesWithTheH
 }
 
 TEST_F(SandCastleHints, AHammerTakenBeforeItsHintKeepsTheHandAway) {
-    openCastle();
-    waitForPlanks();
-    layPlanks();
+    buildToFrame();
     engine().advance(1.0);  // the hammer has arrived; the hint is due at 2 s
     engine().tap(kHammerOffered);
     engine().advance(3);
@@ -46,10 +42,7 @@ TEST_F(SandCastleHints, AHammerTakenBeforeItsHintKeepsTheHandAway) {
 }
 
 TEST_F(SandCastleHints, TheShovelHintIsTurnedAndNotShownOnceTheShovelIsTaken) {
-    openCastle();
-    waitForPlanks();
-    layPlanks();
-    nailFrame();
+    buildToNailed();
     engine().advance(3);
     EXPECT_TRUE(handHinting());
     EXPECT_EQ(screen->hintHand->getRotation(), 90);
@@ -58,11 +51,7 @@ TEST_F(SandCastleHints, TheShovelHintIsTurnedAndNotShownOnceTheShovelIsTaken) {
 }
 
 TEST_F(SandCastleHints, ATrayTakenBeforeItsHintKeepsTheHandAway) {
-    openCastle();
-    waitForPlanks();
-    layPlanks();
-    nailFrame();
-    shovelSand();
+    buildToSand();
     engine().advance(2.6);
     engine().tap(kTrayOffered);  // the hint is due at 3 s
     engine().advance(1);
@@ -71,10 +60,7 @@ TEST_F(SandCastleHints, ATrayTakenBeforeItsHintKeepsTheHandAway) {
 }
 
 TEST_F(SandCastleHints, TheTrayHintShowsWhenTheTrayWaits) {
-    openCastle();
-    waitForPlanks();
-    layPlanks();
-    nailFrame();
+    buildToNailed();
     engine().advance(3);  // the shovel's hint has come
     shovelSand();
     engine().advance(2.9);

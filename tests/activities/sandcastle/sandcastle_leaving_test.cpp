@@ -14,9 +14,7 @@ class SandCastleLeaving : public SandCastleTest {
   protected:
     void SetUp() override {
         SandCastleTest::SetUp();
-        openCastle();
-        waitForPlanks();
-        layPlanks();
+        buildToFrame();
         takeHammer();
         audio().takeEvents();
     }

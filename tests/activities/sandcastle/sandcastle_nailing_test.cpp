@@ -12,9 +12,7 @@ class SandCastleNailing : public SandCastleTest {
   protected:
     void SetUp() override {
         SandCastleTest::SetUp();
-        openCastle();
-        waitForPlanks();
-        layPlanks();
+        buildToFrame();
         takeHammer();
         takeEffects();
     }

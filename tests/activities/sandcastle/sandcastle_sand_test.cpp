@@ -10,10 +10,7 @@ class SandCastleShovelling : public SandCastleTest {
   protected:
     void SetUp() override {
         SandCastleTest::SetUp();
-        openCastle();
-        waitForPlanks();
-        layPlanks();
-        nailFrame();
+        buildToNailed();
         waitForShovel();
         takeEffects();
     }
@@ -65,11 +62,7 @@ class SandCastleMoulding : public SandCastleTest {
   protected:
     void SetUp() override {
         SandCastleTest::SetUp();
-        openCastle();
-        waitForPlanks();
-        layPlanks();
-        nailFrame();
-        shovelSand();
+        buildToSand();
         takeTray();
         takeEffects();
     }

@@ -2,6 +2,8 @@
 // every tool waits, the draw order and the planks' arrival.
 #include <gtest/gtest.h>
 
+#include "engine/scene/director.h"
+#include "engine/scene/view.h"
 #include "screens/activity_launcher.h"
 #include "tests/activities/sandcastle/sandcastle_fixture.h"
 
@@ -179,6 +181,21 @@ TEST_F(SandCastleTest, TheFourthPlankBringsTheHammerAndTheMarks) {
     for (const engine::Sprite* piece : screen->framePieces) EXPECT_TRUE(piece->isVisible());
     engine().advance(1.5);
     expectAt(screen->hammer, kHammerOffered);
+}
+
+TEST_F(SandCastleTest, ANarrowPortraitWindowScalesEveryPlaceButNotTheBoxesDrop) {
+    // 384 x 1024: fx = 384 / 768 = 0.5, fy = 1024 / 1024 = 1.
+    engine::Director::instance().getOpenGLView()->setDesignResolutionSize(384, 1024,
+                                                                          engine::ResolutionPolicy::ExactFit);
+    openCastle();
+    expectAt(screen->hammer, {600, 486});
+    EXPECT_EQ(screen->hammer->getScaleX(), 0.5f);
+    EXPECT_EQ(screen->hammer->getScaleY(), 1.0f);
+    EXPECT_EQ(screen->dropZone->getScaleX(), 1.5f);
+    EXPECT_EQ(screen->dropZone->getScaleY(), 3.0f);
+    expectAt(screen->boxes[1], {110, 120 - 350});
+    expectAt(screen->boxes[6], {480, 184 - 350});
+    EXPECT_EQ(screen->clouds[0]->getScaleX(), 1.0f);  // clouds keep their natural size
 }
 
 }  // namespace
