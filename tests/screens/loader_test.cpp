@@ -13,7 +13,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_timer.h"
 #include "kit/activity_table.h"
-#include "tests/screens/screens_fixture.h"
+#include "tests/support/screens_fixture.h"
 
 namespace {
 
