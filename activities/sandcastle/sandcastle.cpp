@@ -22,14 +22,6 @@ std::unique_ptr<engine::RepeatForever> forever(std::unique_ptr<engine::ActionInt
 
 }  // namespace
 
-SandCastleView* SandCastleView::create() {
-    return engine::createAutoreleased<SandCastleView>();
-}
-
-engine::Scene* SandCastleView::createScene() {
-    return kit::wrapInScene<SandCastleView>();
-}
-
 bool SandCastleView::init() {
     if (!runActivityPrologue({kActivityNumber, false})) return false;
     const auto factors = kit::OrientationFactors::fromWindow();

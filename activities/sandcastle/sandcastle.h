@@ -16,8 +16,9 @@ namespace engine {
 class Sprite;
 }  // namespace engine
 
-class SandCastleView : public kit::ActivityScreen {
+class SandCastleView : public kit::ActivityScreen, public kit::ScreenFactory<SandCastleView> {
   public:
+    using ScreenFactory::create;  // not the engine layer's
     enum class BuildStep { Planks = 1, HammerOffered = 2, HammerTaken = 3, Moulds = 4 };
     // Resting covers both "not taken yet" and the second after a blow.
     enum class HammerState { Resting = 0, Following = 1, AllNailed = 10 };
@@ -42,8 +43,6 @@ class SandCastleView : public kit::ActivityScreen {
     template <typename T>
     using PerDecoration = kit::ByNumber<T, sandcastle::kDecorations>;
 
-    static SandCastleView* create();
-    static engine::Scene* createScene();
     bool init() override;
     std::string_view className() const override { return "SandCastleView"; }
 
