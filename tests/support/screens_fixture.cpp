@@ -85,13 +85,13 @@ PlaceholderActivity* ScreensTest::openPlaceholder(int activity) {
     return open<PlaceholderActivity>(PlaceholderActivity::createScene(activity));
 }
 
+// A stand-in knows its number; a built activity is found by its class in the table.
 int ScreensTest::runningActivity() const {
-    const auto* placeholder = screenOf<PlaceholderActivity>(engine::Director::instance().getRunningScene());
-    if (placeholder != nullptr) return placeholder->activity();
-    const std::string running = runningClass();
-    for (int n = 1; n <= 7; ++n) {
-        const kit::ActivityRow* row = kit::findActivity(n);
-        if (row != nullptr && row->className == running) return n;
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    if (const auto* placeholder = screenOf<PlaceholderActivity>(running)) return placeholder->activity();
+    if (running == nullptr) return 0;
+    for (const kit::ActivityRow& row : kit::activityTable()) {
+        if (row.className == running->screenClass()) return row.number;
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 // The sand castle played to its end by the `holiday` program, with the
-// finger movements of sandcastle.script.
+// finger movements of scripts/sandcastle.script.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,7 @@ using nlohmann::json;
 namespace {
 
 std::string readScript() {
-    std::ifstream in(SANDCASTLE_SCRIPT);
+    std::ifstream in(std::string(HOLIDAY_SCRIPT_DIR) + "/sandcastle.script");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -43,10 +43,12 @@ int shownPictures(const json& node, const std::string& prefix) {
     return shown;
 }
 
-TEST(SandCastleProgram, AScriptedChildBuildsDecoratesAndMovesOn) {
+TEST(SandCastleScript, AScriptedChildBuildsDecoratesAndMovesOn) {
     testing_support::TempDir data;
+    const std::string script = readScript();
+    ASSERT_FALSE(script.empty());
     const auto run = testing_support::runHoliday(
-        {"--headless", "--script", "-", "--data-dir", data.path().string(), "--seed", "5"}, readScript());
+        {"--headless", "--script", "-", "--data-dir", data.path().string(), "--seed", "5"}, script);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = run.json();
     std::vector<std::string> scenes;
