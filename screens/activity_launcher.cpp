@@ -3,6 +3,7 @@
 #include "activities/card/cardmakingview.h"
 #include "activities/dressup/dressup.h"
 #include "activities/placeholder/placeholder_activity.h"
+#include "activities/tent/tent.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -14,7 +15,7 @@ engine::Scene* createActivityScene(int number) {
         case 1: return PlaceholderActivity::createScene(1);
         case 2: return PlaceholderActivity::createScene(2);
         case 3: return Cardmakingview::createScene();
-        case 4: return PlaceholderActivity::createScene(4);
+        case 4: return Tent_Making_View::createScene();
         case 5: return PlaceholderActivity::createScene(5);
         case 6: return PlaceholderActivity::createScene(6);
         case 7: return Dressup::createScene();
