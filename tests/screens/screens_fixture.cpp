@@ -1,6 +1,7 @@
 #include "tests/screens/screens_fixture.h"
 
 #include <algorithm>
+#include <array>
 
 #include "activities/placeholder/placeholder_activity.h"
 #include "engine/input/event_dispatcher.h"
@@ -85,8 +86,15 @@ PlaceholderActivity* ScreensTest::openPlaceholder(int activity) {
 }
 
 int ScreensTest::runningActivity() const {
-    const auto* activity = screenOf<PlaceholderActivity>(engine::Director::instance().getRunningScene());
-    return activity != nullptr ? activity->activity() : 0;
+    // Every activity layer, placeholder or built, carries its activity's tag.
+    static constexpr std::array<int, 7> kLayerTags{150, 400, 100, 500, 300, 350, 200};
+    const engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (scene == nullptr) return 0;
+    for (const auto& child : scene->getChildren()) {
+        const auto at = std::find(kLayerTags.begin(), kLayerTags.end(), child->getTag());
+        if (at != kLayerTags.end()) return static_cast<int>(at - kLayerTags.begin()) + 1;
+    }
+    return 0;
 }
 
 TouchCountingActivity* ScreensTest::openTouchCounting(int activity) {
