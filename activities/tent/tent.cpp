@@ -14,14 +14,14 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
-#include "screens/coin_panal.h"
-#include "screens/screen_parts.h"
+#include "kit/coin_panal.h"
+#include "kit/sprites.h"
 
 using namespace tent;
 
 namespace {
 
-constexpr int kLayerTag = 500;
+constexpr int kActivityNumber = 4;
 
 std::unique_ptr<engine::RepeatForever> forever(std::unique_ptr<engine::ActionInterval> loop) {
     return engine::RepeatForever::create(std::move(loop));
@@ -30,7 +30,7 @@ std::unique_ptr<engine::RepeatForever> forever(std::unique_ptr<engine::ActionInt
 }  // namespace
 
 engine::Scene* Tent_Making_View::createScene() {
-    return app::wrapInScene<Tent_Making_View>();
+    return kit::wrapInScene<Tent_Making_View>();
 }
 
 Tent_Making_View* Tent_Making_View::create() {
@@ -38,8 +38,8 @@ Tent_Making_View* Tent_Making_View::create() {
 }
 
 bool Tent_Making_View::init() {
-    if (!runActivityPrologue({&coinpanel_tentmakingview, kLayerTag, false, false})) return false;
-    const auto f = app::OrientationFactors::fromWindow();
+    if (!runActivityPrologue({kActivityNumber, false, false})) return false;
+    const auto f = kit::OrientationFactors::fromWindow();
     panel()->moreButton->setPosition(kMoreButtonX * f.fx + kPanelButtonShift, kPanelButtonY * f.fy);
     computeScaleFactors();
     engine::AudioEngine::instance().stopAllEffects();
@@ -60,11 +60,11 @@ void Tent_Making_View::onKeyReleased(engine::KeyCode) {
 }
 
 void Tent_Making_View::ToLevelScreen() {
-    app::openExitPopupOver(this);
+    kit::openExitPopupOver(this);
 }
 
 engine::Sprite* Tent_Making_View::addSprite(std::string_view picture, engine::Vec2 at, int z) {
-    return screens::addSprite(this, picture, scaled(at), sx, sy, z);
+    return kit::addSprite(this, picture, scaled(at), sx, sy, z);
 }
 
 engine::Sprite* Tent_Making_View::addHint(engine::Vec2 at) {
@@ -91,9 +91,9 @@ void Tent_Making_View::addCampingScene() {
     sceneTent = addSprite(kSceneTent, kCentre);
     girl = addSprite(kGirl, kGirlAt);
     girl->setScale(kGirlScale * sx, kGirlScale * sy);
-    for (std::size_t c = 0; c < kClouds.size(); ++c) clouds[c] = addSprite(kCloud, kClouds[c].start);
+    for (int c = 1; c <= kCloudCount; ++c) clouds[c] = addSprite(kCloud, kClouds[c].start);
     startAmbientAnimation();
-    foldedTent = addSprite(screens::numberedName(kFoldedTentPattern, 1), kFoldedTentAt);
+    foldedTent = addSprite(kit::numberedName(kFoldedTentPattern, 1), kFoldedTentAt);
 }
 
 void Tent_Making_View::startAmbientAnimation() {
@@ -103,7 +103,7 @@ void Tent_Making_View::startAmbientAnimation() {
     bird->runAction(forever(engine::Sequence::create(
         engine::MoveTo::create(timing::kBirdFlight, scaled(kBirdGone)), engine::Hide::create(),
         engine::MoveTo::create(timing::kBirdReturn, scaled(kBirdStart)), engine::Show::create())));
-    for (std::size_t c = 0; c < kClouds.size(); ++c) {
+    for (int c = 1; c <= kCloudCount; ++c) {
         const CloudDrift& drift = kClouds[c];
         clouds[c]->runAction(forever(engine::Sequence::create(
             engine::MoveTo::create(drift.drift, scaled(drift.far)), engine::Hide::create(),
@@ -116,7 +116,7 @@ void Tent_Making_View::addCloseUp() {
     closeUpBackground->setOpacity(0);
     cloth = addSprite(kCloth, kClothAt);
     cloth->setOpacity(0);
-    for (std::size_t b = 0; b < kCornerBars.size(); ++b) {
+    for (int b = 1; b <= kCornerBarCount; ++b) {
         cornerBars[b] = addSprite(kCornerBar, kCornerBars[b].at);
         cornerBars[b]->setRotation(kCornerBars[b].rotation);
         cornerBars[b]->setVisible(false);
@@ -128,9 +128,9 @@ void Tent_Making_View::addCloseUp() {
 }
 
 void Tent_Making_View::addPoles() {
-    for (int n = 1; n <= kPoleCount; ++n) leftRow.poles[indexOf(n)] = addSprite(kLeftPole, kPoleParked);
+    for (int n = 1; n <= kPoleCount; ++n) leftRow.poles[n] = addSprite(kLeftPole, kPoleParked);
     for (int n = 1; n <= kPoleCount; ++n) {
-        rightRow.poles[indexOf(n)] = addSprite(screens::numberedName(kRightPolePattern, n), kPoleParked);
+        rightRow.poles[n] = addSprite(kit::numberedName(kRightPolePattern, n), kPoleParked);
     }
     for (const Side side : {Side::Left, Side::Right}) {
         const PoleSide& data = sideData(side);
@@ -143,19 +143,19 @@ void Tent_Making_View::addPoles() {
 }
 
 void Tent_Making_View::addPegsAndHammer() {
-    for (std::size_t p = 0; p < kPegs.size(); ++p) pegs[p] = addSprite(kPeg, kPegs[p].parked, kPegZ);
+    for (int n = 1; n <= kPegCount; ++n) pegs[n] = addSprite(kPeg, kPegs[n].parked, kPegZ);
     for (int n = 1; n <= kPegCount; ++n) {
         engine::Sprite* peg =
-            addSprite(screens::numberedName(kStandingPegPattern, n), kPegs[indexOf(n)].standingAt, kPegZ);
+            addSprite(kit::numberedName(kStandingPegPattern, n), kPegs[n].standingAt, kPegZ);
         peg->setScale(kStandingPegScale * sx, kStandingPegScale * sy);
         peg->setVisible(false);
-        standingPegs[indexOf(n)] = peg;
+        standingPegs[n] = peg;
     }
     for (int n = 1; n <= kPegCount; ++n) {
         engine::Sprite* peg =
-            addSprite(screens::numberedName(kDrivenPegPattern, n), kPegs[indexOf(n)].drivenAt, kPegZ);
+            addSprite(kit::numberedName(kDrivenPegPattern, n), kPegs[n].drivenAt, kPegZ);
         peg->setVisible(false);
-        drivenPegs[indexOf(n)] = peg;
+        drivenPegs[n] = peg;
     }
     hammer = addSprite(kHammer, kHammerParked, kPegZ);
     hammer->setAnchorPoint(kHammerAnchor);
@@ -163,13 +163,13 @@ void Tent_Making_View::addPegsAndHammer() {
 
 void Tent_Making_View::addPart3() {
     for (int s = 1; s <= kTentSteps; ++s) {
-        tentSteps[indexOf(s)] = addSprite(screens::numberedName(kTentStepPattern, s), kTentStepAt);
-        tentSteps[indexOf(s)]->setVisible(s == 1);
+        tentSteps[s] = addSprite(kit::numberedName(kTentStepPattern, s), kTentStepAt);
+        tentSteps[s]->setVisible(s == kDoorClosedStep);
     }
-    tentSteps[0]->setOpacity(0);
+    tentSteps[kDoorClosedStep]->setOpacity(0);
     for (int p = 1; p <= kPart3Pegs; ++p) {
-        part3Pegs[indexOf(p)] = addSprite(screens::numberedName(kPart3PegPattern, p), kPart3PegsAt[indexOf(p)]);
-        part3Pegs[indexOf(p)]->setOpacity(0);
+        part3Pegs[p] = addSprite(kit::numberedName(kPart3PegPattern, p), kPart3PegsAt[p]);
+        part3Pegs[p]->setOpacity(0);
     }
     sleepingBag = addSprite(kSleepingBag, kBagParked, kBagZ);
 }
@@ -181,7 +181,7 @@ void Tent_Making_View::addMarkers() {
         sprite->setVisible(false);
         return sprite;
     };
-    for (std::size_t t = 0; t < kTargets.size(); ++t) targets[t] = marker(kMarker, kTargets[t]);
+    for (int t = 1; t <= kTargetCount; ++t) targets[t] = marker(kMarker, kTargets[t]);
     for (PoleRow* side : {&leftRow, &rightRow}) {
         for (engine::Sprite*& tip : side->tips) {
             tip = marker(kMarker, {});
@@ -207,14 +207,14 @@ void Tent_Making_View::addHintHands() {
                                                          engine::MoveTo::create(data.hintSweep, scaled(kPoleHintHome)))));
         row(side).hint = hand;
     }
-    for (std::size_t p = 0; p < kPegs.size(); ++p) {
-        engine::Sprite* hand = addHint(kPegs[p].hintAt);
-        hand->setRotation(kPegs[p].hintRotation);
+    for (int n = 1; n <= kPegCount; ++n) {
+        engine::Sprite* hand = addHint(kPegs[n].hintAt);
+        hand->setRotation(kPegs[n].hintRotation);
         hand->setScale(kPegHintScale * sx, kPegHintScale * sy);
         hand->runAction(forever(engine::Sequence::create(
             engine::ScaleTo::create(timing::kPegHintPulse, kPegHintPulseScale),
             engine::ScaleTo::create(timing::kPegHintPulse, kPegHintScale))));
-        pegHints[p] = hand;
+        pegHints[n] = hand;
     }
     doorHint = addHint(kDoorHintAt);
     bagHint = addHint(kBagHintAt);
@@ -224,13 +224,13 @@ void Tent_Making_View::addParticleSystems() {
     unfoldStars = addHiddenParticles(kUnfoldStars, kUnfoldStarsAt);
     tentDoneBurst = addHiddenParticles(kTentDoneBurst, kTentDoneAt);
     polesDoneBurst = addHiddenParticles(kPolesDoneBurst, kPolesDoneAt);
-    for (std::size_t p = 0; p < kPegs.size(); ++p) hammerBursts[p] = addHiddenParticles(kHammerBurst, kPegs[p].burstAt);
+    for (int n = 1; n <= kPegCount; ++n) hammerBursts[n] = addHiddenParticles(kHammerBurst, kPegs[n].burstAt);
 }
 
 // ---- helpers
 
 bool Tent_Making_View::touched(const engine::Node* node) const {
-    return screens::hits(node, touchPoint);
+    return kit::hits(node, touchPoint);
 }
 
 bool Tent_Making_View::meet(const engine::Node* a, const engine::Node* b) {

@@ -10,20 +10,20 @@
 #include <string>
 
 #include "activities/tent/tent_layout.h"
-#include "app/activity_screen.h"
 #include "engine/actions/action.h"
+#include "kit/activity_screen.h"
 
 namespace engine {
 class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
-class Tent_Making_View : public app::ActivityScreen {
+class Tent_Making_View : public kit::ActivityScreen {
   public:
     template <typename T>
-    using PerPole = std::array<T, tent::kPoleCount>;
+    using PerPole = tent::PerPole<T>;
     template <typename T>
-    using PerPeg = std::array<T, tent::kPegCount>;
+    using PerPeg = tent::PerPeg<T>;
     using Member = void (Tent_Making_View::*)(float);
 
     static engine::Scene* createScene();
@@ -96,12 +96,12 @@ class Tent_Making_View : public app::ActivityScreen {
     engine::Sprite* tree = nullptr;
     engine::Sprite* sceneTent = nullptr;
     engine::Sprite* girl = nullptr;
-    std::array<engine::Sprite*, 2> clouds{};
+    kit::ByNumber<engine::Sprite*, tent::kCloudCount> clouds{};
     engine::Sprite* foldedTent = nullptr;
 
     engine::Sprite* closeUpBackground = nullptr;
     engine::Sprite* cloth = nullptr;
-    std::array<engine::Sprite*, 4> cornerBars{};
+    kit::ByNumber<engine::Sprite*, tent::kCornerBarCount> cornerBars{};
     engine::Sprite* raisedCloth = nullptr;
     PoleRow leftRow;
     PoleRow rightRow;
@@ -110,11 +110,11 @@ class Tent_Making_View : public app::ActivityScreen {
     PerPeg<engine::Sprite*> drivenPegs{};
     engine::Sprite* hammer = nullptr;
 
-    std::array<engine::Sprite*, tent::kTentSteps> tentSteps{};
-    std::array<engine::Sprite*, tent::kPart3Pegs> part3Pegs{};
+    kit::ByNumber<engine::Sprite*, tent::kTentSteps> tentSteps{};
+    kit::ByNumber<engine::Sprite*, tent::kPart3Pegs> part3Pegs{};
     engine::Sprite* sleepingBag = nullptr;
 
-    std::array<engine::Sprite*, tent::kTargetCount> targets{};  // A1 to A4
+    kit::ByNumber<engine::Sprite*, tent::kTargetCount> targets{};  // A1 to A4
     engine::Sprite* swipeStart = nullptr;
     engine::Sprite* swipeEnd = nullptr;
     engine::Sprite* swipeProbe = nullptr;

@@ -11,13 +11,12 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
-#include "screens/coin_panal.h"
+#include "kit/bursts.h"
+#include "kit/coin_panal.h"
 
 using namespace tent;
 
 namespace {
-
-constexpr int kPaperBurstZ = 10;
 
 std::unique_ptr<engine::Sequence> fadeInAfter(float delay) {
     return engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeIn::create(timing::kFadeIn));
@@ -50,7 +49,9 @@ void Tent_Making_View::Tent_FinalView_Change2(float) {
                                              engine::MoveTo::create(timing::kGirlFinaleMove, scaled(kGirlFinaleAt)),
                                              engine::DelayTime::create(timing::kGirlFinaleDelay),
                                              engine::FadeIn::create(timing::kFadeIn)));
-    for (engine::Sprite* part : {tentSteps[0], part3Pegs[0], part3Pegs[1]}) part->runAction(fadeInAfter(timing::kFadeInDelay));
+    for (engine::Sprite* part : {tentSteps[kDoorClosedStep], part3Pegs[1], part3Pegs[2]}) {
+        part->runAction(fadeInAfter(timing::kFadeInDelay));
+    }
     startDoorHint();
 }
 
@@ -74,11 +75,11 @@ void Tent_Making_View::openDoor() {
     doorHint->stopAllActions();
     doorHint->setVisible(false);
     doorHint->runAction(engine::MoveTo::create(timing::kDoorHintLeave, kFarAway));
-    tentSteps[0]->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep1Hide), engine::Hide::create()));
-    tentSteps[1]->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep1Hide), engine::Show::create(),
+    tentSteps[kDoorClosedStep]->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep1Hide), engine::Hide::create()));
+    tentSteps[kDoorOpeningStep]->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep1Hide), engine::Show::create(),
                                                      engine::DelayTime::create(timing::kDoorStep2Shown),
                                                      engine::Hide::create()));
-    tentSteps[2]->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep3Show), engine::Show::create()));
+    tentSteps[kDoorOpenStep]->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep3Show), engine::Show::create()));
     after("Wow_Sound", &Tent_Making_View::Wow_Sound, delay::kWow);
     sleepingBag->runAction(engine::Sequence::create(
         engine::DelayTime::create(timing::kBagComesDelay),
@@ -96,23 +97,19 @@ void Tent_Making_View::placeBag() {
     tentDoneBurst->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kTentDoneDelay), engine::Show::create(),
                                                       engine::DelayTime::create(timing::kBurstShown), engine::Hide::create()));
     sleepingBag->runAction(engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kBagGone)));
-    tentSteps[2]->setVisible(false);
-    tentSteps[3]->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kFinishedTentDelay), engine::Show::create()));
+    tentSteps[kDoorOpenStep]->setVisible(false);
+    tentSteps[kBagInsideStep]->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kFinishedTentDelay), engine::Show::create()));
     app::playEffect(kCheerSound);
     bringPanelNextButton();
     addPaperBurst();
 }
 
 void Tent_Making_View::bringPanelNextButton() {
-    const auto f = app::OrientationFactors::fromWindow();
+    const auto f = kit::OrientationFactors::fromWindow();
     panel()->nextButton->setPosition(kNextButtonX * f.fx + kPanelButtonShift, kPanelButtonY * f.fy);
 }
 
 // The paper falls from the top edge once and then removes itself.
 void Tent_Making_View::addPaperBurst() {
-    engine::ParticleSystem* paper = engine::ParticleSystem::create(kPaperBurst);
-    paper->setPosition(scaled(kPaperBurstAt));
-    paper->setScale(sx, sy);
-    paper->setAutoRemoveOnFinish(true);
-    addChild(paper, kPaperBurstZ);
+    if (engine::ParticleSystem* paper = kit::addBurst(this, kPaperBurst, scaled(kPaperBurstAt))) paper->setScale(sx, sy);
 }

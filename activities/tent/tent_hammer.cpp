@@ -26,23 +26,23 @@ std::unique_ptr<engine::Sequence> delayed(float delay, std::unique_ptr<engine::F
 // ---- pegs
 
 void Tent_Making_View::Spikes_Come(float) {
-    for (std::size_t p = 0; p < kPegs.size(); ++p) {
-        pegs[p]->runAction(delayed(kPegs[p].arrivalDelay, engine::EaseBackOut(engine::MoveTo::create(
-                                                              timing::kPegArrival, scaled(kPegs[p].home)))));
+    for (int n = 1; n <= kPegCount; ++n) {
+        pegs[n]->runAction(delayed(kPegs[n].arrivalDelay, engine::EaseBackOut(engine::MoveTo::create(
+                                                              timing::kPegArrival, scaled(kPegs[n].home)))));
     }
 }
 
 void Tent_Making_View::placePeg(int n) {
-    const PegData& data = kPegs[indexOf(n)];
-    pegState[indexOf(n)] = kPegPlaced;
+    const PegData& data = kPegs[n];
+    pegState[n] = kPegPlaced;
     after("SpikeFit_Sound", &Tent_Making_View::SpikeFit_Sound, delay::kSpikeFit);
-    pegHints[indexOf(n)]->setVisible(false);
-    pegs[indexOf(n)]->runAction(engine::Sequence::create(
+    pegHints[n]->setVisible(false);
+    pegs[n]->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::RotateBy::create(timing::kPegSettle, data.spin),
                               engine::MoveTo::create(timing::kPegSettle, scaled(data.placedAt)),
                               engine::ScaleTo::create(timing::kPegSettle, kPlacedPegScale)),
         engine::Hide::create()));
-    standingPegs[indexOf(n)]->runAction(delayed(timing::kPegSettle, engine::Show::create()));
+    standingPegs[n]->runAction(delayed(timing::kPegSettle, engine::Show::create()));
 }
 
 void Tent_Making_View::bringHammer() {
@@ -61,11 +61,11 @@ void Tent_Making_View::strike(int n) {
     after("Hammer1_Sound", &Tent_Making_View::Hammer1_Sound, delay::kHammer1);
     after("Hammer2_Sound", &Tent_Making_View::Hammer2_Sound, delay::kHammer2);
     after("Hammer3_Sound", &Tent_Making_View::Hammer3_Sound, delay::kHammer3);
-    pegHints[indexOf(n)]->setVisible(false);
+    pegHints[n]->setVisible(false);
     hammer->runAction(strokeOf(n));
-    standingPegs[indexOf(n)]->runAction(delayed(timing::kPegSwap, engine::Hide::create()));
-    drivenPegs[indexOf(n)]->runAction(delayed(timing::kPegSwap, engine::Show::create()));
-    hammerBursts[indexOf(n)]->runAction(engine::Sequence::create(
+    standingPegs[n]->runAction(delayed(timing::kPegSwap, engine::Hide::create()));
+    drivenPegs[n]->runAction(delayed(timing::kPegSwap, engine::Show::create()));
+    hammerBursts[n]->runAction(engine::Sequence::create(
         engine::DelayTime::create(timing::kHammerBurstDelay), engine::Show::create(),
         engine::DelayTime::create(timing::kBurstShown), engine::Hide::create()));
     strikeExtras(n);
@@ -75,7 +75,7 @@ void Tent_Making_View::strike(int n) {
 // lift; the closing turn, the way back to the rest place and, after the
 // last peg, the way out.
 std::unique_ptr<engine::FiniteTimeAction> Tent_Making_View::strokeOf(int n) const {
-    const Stroke& stroke = kStrokes[indexOf(n)];
+    const Stroke& stroke = kStrokes[n];
     engine::FiniteActions steps;
     steps.push_back(engine::MoveTo::create(timing::kStrikeMove, scaled(stroke.strikeAt)));
     for (std::size_t t = 0; t < stroke.turns->size(); ++t) {

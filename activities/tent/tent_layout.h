@@ -2,26 +2,29 @@
 // peg and hammer tables, and timings. Places are design points that the
 // screen multiplies by its scale factors, except those marked unscaled.
 //
-// The play numbers poles, pegs, peg hints and hammer bursts 1 to 4; the
-// arrays here and in the screen hold them at index 0 to 3 (see indexOf).
+// What the play numbers (poles and pegs 1 to 4 with their hints, bursts and
+// strokes, targets A1 to A4, corner bars, tent steps, clouds) is kept in
+// kit::ByNumber tables addressed by that number.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "engine/base/geometry.h"
+#include "kit/numbered.h"
 
 namespace tent {
 
 inline constexpr int kPoleCount = 4;  // per side
 inline constexpr int kPegCount = 4;
 inline constexpr int kTargetCount = 4;
+inline constexpr int kCornerBarCount = 4;
+inline constexpr int kCloudCount = 2;
 
-// Item number 1..4 -> array index 0..3.
-constexpr std::size_t indexOf(int number) {
-    return static_cast<std::size_t>(number - 1);
-}
+template <typename T>
+using PerPole = kit::ByNumber<T, kPoleCount>;
+template <typename T>
+using PerPeg = kit::ByNumber<T, kPegCount>;
 
 // ---- state values (the state members are plain ints)
 // leftPoleState / rightPoleState entries
@@ -73,6 +76,11 @@ inline constexpr std::string_view kDrivenPegPattern = "tent_making_view_tent_1_p
 inline constexpr std::string_view kHammer = "tent_making_view_tent_1_part_2_hammer.png";
 inline constexpr std::string_view kTentStepPattern = "tent_making_view_tent_1_part_3_tent_steep_%d.png";
 inline constexpr int kTentSteps = 4;
+// Tent steps: the pitched tent, the door half open, the door open, the bag inside.
+inline constexpr int kDoorClosedStep = 1;
+inline constexpr int kDoorOpeningStep = 2;
+inline constexpr int kDoorOpenStep = 3;
+inline constexpr int kBagInsideStep = 4;
 inline constexpr std::string_view kPart3PegPattern = "tent_making_view_tent_1_part_3_spike_%d.png";
 inline constexpr int kPart3Pegs = 2;
 inline constexpr std::string_view kSleepingBag = "tent_making_view_tent_1_part_3_sleeping_bag.png";
@@ -123,7 +131,7 @@ struct CloudDrift {
     engine::Vec2 restart;
     float drift;  // seconds
 };
-inline constexpr std::array<CloudDrift, 2> kClouds{{
+inline constexpr kit::ByNumber<CloudDrift, kCloudCount> kClouds{{
     {{192, 700}, {1300, 700}, {-50, 700}, 15},
     {{1100, 700}, {-300, 700}, {1100, 700}, 20},
 }};
@@ -134,7 +142,7 @@ struct CornerBar {
     engine::Vec2 at;
     float rotation;
 };
-inline constexpr std::array<CornerBar, 4> kCornerBars{{
+inline constexpr kit::ByNumber<CornerBar, kCornerBarCount> kCornerBars{{
     {{462.1f, 218.3f}, 45},
     {{806.5f, 553.7f}, -135},
     {{468.1f, 557.7f}, 135},
@@ -149,13 +157,13 @@ inline constexpr engine::Vec2 kHammerAnchor{0.2f, 0.2f};
 
 // Part 3
 inline constexpr engine::Vec2 kTentStepAt{526.0f, 352.1f};
-inline constexpr std::array<engine::Vec2, kPart3Pegs> kPart3PegsAt{{{961.3f, 141.4f}, {102.7f, 163.4f}}};
+inline constexpr kit::ByNumber<engine::Vec2, kPart3Pegs> kPart3PegsAt{{{961.3f, 141.4f}, {102.7f, 163.4f}}};
 inline constexpr engine::Vec2 kBagParked{-1000, 137.4f};
 inline constexpr engine::Vec2 kBagHome{210.5f, 137.4f};
 inline constexpr engine::Vec2 kBagGone{2150, 3546};  // unscaled
 
 // Invisible hit markers: targets A1 to A4 (pole tips and peg holes).
-inline constexpr std::array<engine::Vec2, kTargetCount> kTargets{{
+inline constexpr kit::ByNumber<engine::Vec2, kTargetCount> kTargets{{
     {407.2f, 157.4f},
     {865.4f, 158.4f},
     {408.2f, 615.6f},
@@ -194,7 +202,7 @@ struct PathStep {
 };
 
 struct PoleSide {
-    std::size_t target;        // index into kTargets
+    int target;                // the target its tip must meet: A1 or A2
     float heldRotation;
     int heldZ;
     int releasedZ;
@@ -207,11 +215,11 @@ struct PoleSide {
 };
 
 inline constexpr PoleSide kLeftSide{
-    0, -135, 10, 0, {80, 75},
+    1, -135, 10, 0, {80, 75},
     {{{{323.3f, 77.5f}, 1}, {{396.2f, 155.4f}, 0.5f}, {{383.2f, 140.4f}, 0.5f}, {{520.0f, 281.2f}, 1}}},
     {434.1f, 176.3f}, 45, {409.2f, 109.5f}, 1};
 inline constexpr PoleSide kRightSide{
-    1, 135, 25, 25, {-75, 75},
+    2, 135, 25, 25, {-75, 75},
     {{{{940.3f, 72.5f}, 1}, {{883.4f, 144.4f}, 0.5f}, {{899.4f, 131.4f}, 0.5f}, {{749.6f, 277.2f}, 1}}},
     {853.4f, 183.3f}, -45, {862.4f, 104.5f}, 2};
 
@@ -229,7 +237,7 @@ inline constexpr int kRightRidgeZ = 20;             // a right pole taken or pus
 struct PegData {
     engine::Vec2 parked;
     engine::Vec2 home;
-    std::size_t hole;  // index into kTargets
+    int hole;          // the target it goes into: A1 to A4
     float spin;        // degrees, turned while it settles into the hole
     engine::Vec2 placedAt;
     engine::Vec2 standingAt;
@@ -240,14 +248,14 @@ struct PegData {
     float arrivalDelay;
 };
 
-inline constexpr std::array<PegData, kPegCount> kPegs{{
-    {{-500, 414.9f}, {199.5f, 414.9f}, 2, 315, {377.2f, 651.6f}, {373.2f, 652.6f}, {380.2f, 643.6f},
+inline constexpr PerPeg<PegData> kPegs{{
+    {{-500, 414.9f}, {199.5f, 414.9f}, 3, 315, {377.2f, 651.6f}, {373.2f, 652.6f}, {380.2f, 643.6f},
      {331.4f, 666.6f}, 90, {392.2f, 634.6f}, 0},
-    {{-500, 228.3f}, {189.5f, 228.3f}, 3, -270, {901.4f, 645.6f}, {901.4f, 649.6f}, {894.4f, 638.6f},
+    {{-500, 228.3f}, {189.5f, 228.3f}, 4, -270, {901.4f, 645.6f}, {901.4f, 649.6f}, {894.4f, 638.6f},
      {918.2f, 630.6f}, 245, {883.4f, 627.6f}, 0.25f},
-    {{-500, 458}, {104.7f, 458.9f}, 1, 225, {893.4f, 117.4f}, {900.4f, 114.4f}, {889.4f, 121.4f},
+    {{-500, 458}, {104.7f, 458.9f}, 2, 225, {893.4f, 117.4f}, {900.4f, 114.4f}, {889.4f, 121.4f},
      {918.3f, 107.5f}, -70, {881.4f, 131.4f}, 0.5f},
-    {{-500, 294}, {109.7f, 294.1f}, 0, 135, {367.2f, 127.4f}, {364.2f, 120.4f}, {375.2f, 131.4f},
+    {{-500, 294}, {109.7f, 294.1f}, 1, 135, {367.2f, 127.4f}, {364.2f, 120.4f}, {375.2f, 131.4f},
      {334.4f, 112.5f}, 30, {383.2f, 138.4f}, 0.75f},
 }};
 inline constexpr float kStandingPegScale = 1.2f;
@@ -264,7 +272,7 @@ struct Stroke {
     bool closesUpright;  // rotate-to 0; otherwise a rotate-by 0 that leaves the turn
     bool leavesAfter;    // the hammer slides off to the left afterwards
 };
-inline constexpr std::array<Stroke, kPegCount> kStrokes{{
+inline constexpr PerPeg<Stroke> kStrokes{{
     {{313.3f, 593.7f}, &kStrikeTurnsA, false, false},
     {{957.3f, 592.7f}, &kStrikeTurnsB, true, false},
     {{958.2f, 48.6f}, &kStrikeTurnsB, true, false},

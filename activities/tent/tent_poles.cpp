@@ -14,7 +14,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 using namespace tent;
 
@@ -38,7 +38,7 @@ std::unique_ptr<engine::Sequence> showAfter(float delay) {
 
 engine::Animation unfoldFrames() {
     std::vector<std::string> frames;
-    for (int f = 1; f <= kFoldedTentFrames; ++f) frames.push_back(screens::numberedName(kFoldedTentPattern, f));
+    for (int f = 1; f <= kFoldedTentFrames; ++f) frames.push_back(kit::numberedName(kFoldedTentPattern, f));
     return engine::Animation::fromPictures(frames, timing::kFoldedTentFrame);
 }
 
@@ -82,7 +82,7 @@ void Tent_Making_View::Stick_InClothRight3_Come(float) { poleComes(Side::Right, 
 void Tent_Making_View::Stick_InClothRight4_Come(float) { poleComes(Side::Right, 4); }
 
 void Tent_Making_View::poleComes(Side side, int n) {
-    row(side).poles[indexOf(n)]->runAction(
+    row(side).poles[n]->runAction(
         engine::EaseBackOut(engine::MoveTo::create(timing::kPoleArrival, scaled(kPoleHome))));
 }
 
@@ -92,11 +92,11 @@ struct Arrival {
     const char* key;
     Tent_Making_View::Member member;
 };
-// The pole that comes after pole n of a side, at index n - 1 (poles 2 to 4).
-const std::array<Arrival, 3> kNextLeft{{{"Stick_InClothLeft2_Come", &Tent_Making_View::Stick_InClothLeft2_Come},
+// The pole that comes after pole n of a side (n = 1 to 3).
+const kit::ByNumber<Arrival, kPoleCount - 1> kNextLeft{{{"Stick_InClothLeft2_Come", &Tent_Making_View::Stick_InClothLeft2_Come},
                                         {"Stick_InClothLeft3_Come", &Tent_Making_View::Stick_InClothLeft3_Come},
                                         {"Stick_InClothLeft4_Come", &Tent_Making_View::Stick_InClothLeft4_Come}}};
-const std::array<Arrival, 3> kNextRight{{{"Stick_InClothRight2_Come", &Tent_Making_View::Stick_InClothRight2_Come},
+const kit::ByNumber<Arrival, kPoleCount - 1> kNextRight{{{"Stick_InClothRight2_Come", &Tent_Making_View::Stick_InClothRight2_Come},
                                          {"Stick_InClothRight3_Come", &Tent_Making_View::Stick_InClothRight3_Come},
                                          {"Stick_InClothRight4_Come", &Tent_Making_View::Stick_InClothRight4_Come}}};
 
@@ -107,11 +107,11 @@ const std::array<Arrival, 3> kNextRight{{{"Stick_InClothRight2_Come", &Tent_Maki
 void Tent_Making_View::pushIn(Side side, int n) {
     PoleRow& poles = row(side);
     twice("StickINCloth_Sound", &Tent_Making_View::StickINCloth_Sound, delay::kClothFirst, delay::kClothAgain);
-    poleState(side)[indexOf(n)] = kPolePushedIn;
-    poles.poles[indexOf(n)]->setLocalZOrder(0);
+    poleState(side)[n] = kPolePushedIn;
+    poles.poles[n]->setLocalZOrder(0);
     raisedCloth->setVisible(true);
     runPolePath(side, n);
-    poles.tips[indexOf(n)]->setPosition(kFarAway);
+    poles.tips[n]->setPosition(kFarAway);
     if (side == Side::Right && n == kPoleCount) {
         pushInLastRight();
         return;
@@ -130,7 +130,7 @@ void Tent_Making_View::pushIn(Side side, int n) {
     }
     poles.hint->setVisible(false);
     showHintLater(poles.hint, timing::kPoleHintAgain);
-    const Arrival& next = (side == Side::Left ? kNextLeft : kNextRight)[indexOf(n)];
+    const Arrival& next = (side == Side::Left ? kNextLeft : kNextRight)[n];
     after(next.key, next.member, timing::kNextPole);
 }
 
@@ -138,7 +138,7 @@ void Tent_Making_View::pushInLastLeft() {
     cancelPendingHint(leftRow.hint);
     leftRow.hint->setVisible(false);
     after("Stick_InClothRight1_Come", &Tent_Making_View::Stick_InClothRight1_Come, timing::kFirstRightPole);
-    for (std::size_t b : {0u, 1u}) cornerBars[b]->runAction(showAfter(timing::kCornerBarsShow));
+    for (const int b : {1, 2}) cornerBars[b]->runAction(showAfter(timing::kCornerBarsShow));
     showHintLater(rightRow.hint, timing::kRightHintFirst);
     after("Welldone_Sound", &Tent_Making_View::Welldone_Sound, delay::kWelldone);
 }
@@ -151,7 +151,7 @@ void Tent_Making_View::pushInLastRight() {
         engine::MoveTo::create(timing::kPolesDoneMove, scaled(kPolesDoneTo)), showFor(timing::kPolesDoneDelay, timing::kBurstShown)));
     for (engine::Node* part : {cloth, raisedCloth, leftRow.ridgeBar, rightRow.ridgeBar}) part->setLocalZOrder(0);
     growRidgeBar(Side::Right, kPoleCount);
-    for (std::size_t b : {2u, 3u}) cornerBars[b]->runAction(showAfter(timing::kCornerBarsShow));
+    for (const int b : {3, 4}) cornerBars[b]->runAction(showAfter(timing::kCornerBarsShow));
     after("Amazing_Sound", &Tent_Making_View::Amazing_Sound, delay::kAmazing);
     after("Spikes_Come", &Tent_Making_View::Spikes_Come, timing::kPegsComeAfterPoles);
 }
@@ -160,7 +160,7 @@ void Tent_Making_View::runPolePath(Side side, int n) {
     engine::FiniteActions steps;
     for (const PathStep& step : sideData(side).path) steps.push_back(engine::MoveTo::create(step.seconds, scaled(step.to)));
     steps.push_back(engine::Hide::create());
-    row(side).poles[indexOf(n)]->runAction(engine::Sequence::create(std::move(steps)));
+    row(side).poles[n]->runAction(engine::Sequence::create(std::move(steps)));
 }
 
 void Tent_Making_View::growRidgeBar(Side side, int n) {

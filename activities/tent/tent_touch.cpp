@@ -73,8 +73,8 @@ void Tent_Making_View::tapFoldedTent() {
 // Whatever is taken stops sliding (arriving or going home), so it stays
 // under the finger from the first move on.
 void Tent_Making_View::takePole(Side side, int n) {
-    int& state = poleState(side)[indexOf(n)];
-    engine::Sprite* pole = row(side).poles[indexOf(n)];
+    int& state = poleState(side)[n];
+    engine::Sprite* pole = row(side).poles[n];
     if (state != kPoleAtHome || !touched(pole)) return;
     const PoleSide& data = sideData(side);
     app::playEffect(kTakeSound);
@@ -94,18 +94,18 @@ void Tent_Making_View::takePole(Side side, int n) {
 }
 
 void Tent_Making_View::dragPole(Side side, int n) {
-    if (poleState(side)[indexOf(n)] != kPoleHeld) return;
+    if (poleState(side)[n] != kPoleHeld) return;
     PoleRow& poles = row(side);
-    engine::Sprite* tip = poles.tips[indexOf(n)];
-    poles.poles[indexOf(n)]->setPosition(touchPoint);
+    engine::Sprite* tip = poles.tips[n];
+    poles.poles[n]->setPosition(touchPoint);
     tip->setPosition(touchPoint + sideData(side).tipOffset);
     if (meet(tip, targets[sideData(side).target])) pushIn(side, n);
 }
 
 void Tent_Making_View::releasePole(Side side, int n) {
-    int& state = poleState(side)[indexOf(n)];
+    int& state = poleState(side)[n];
     if (state != kPoleHeld) return;
-    engine::Sprite* pole = row(side).poles[indexOf(n)];
+    engine::Sprite* pole = row(side).poles[n];
     app::playEffect(kThrowSound);
     row(side).hint->setVisible(true);
     pole->setLocalZOrder(sideData(side).releasedZ);
@@ -117,28 +117,28 @@ void Tent_Making_View::releasePole(Side side, int n) {
 // ---- pegs
 
 void Tent_Making_View::takePeg(int n) {
-    int& state = pegState[indexOf(n)];
-    engine::Sprite* peg = pegs[indexOf(n)];
+    int& state = pegState[n];
+    engine::Sprite* peg = pegs[n];
     if (state != kPegAtHome || !touched(peg)) return;
     app::playEffect(kTakeSound);
     state = kPegHeld;
     peg->stopAllActions();
-    pegHints[indexOf(n)]->setVisible(true);
+    pegHints[n]->setVisible(true);
 }
 
 void Tent_Making_View::dragPeg(int n) {
-    if (pegState[indexOf(n)] != kPegHeld) return;
-    engine::Sprite* peg = pegs[indexOf(n)];
+    if (pegState[n] != kPegHeld) return;
+    engine::Sprite* peg = pegs[n];
     peg->setPosition(touchPoint);
-    if (meet(peg, targets[kPegs[indexOf(n)].hole])) placePeg(n);
+    if (meet(peg, targets[kPegs[n].hole])) placePeg(n);
 }
 
 void Tent_Making_View::releasePeg(int n) {
-    int& state = pegState[indexOf(n)];
+    int& state = pegState[n];
     if (state != kPegHeld) return;
     app::playEffect(kThrowSound);
-    pegHints[indexOf(n)]->setVisible(false);
-    pegs[indexOf(n)]->runAction(engine::MoveTo::create(timing::kPegGoHome, scaled(kPegs[indexOf(n)].home)));
+    pegHints[n]->setVisible(false);
+    pegs[n]->runAction(engine::MoveTo::create(timing::kPegGoHome, scaled(kPegs[n].home)));
     state = kPegAtHome;
 }
 
@@ -157,7 +157,7 @@ void Tent_Making_View::takeHammer() {
     if (hammerPhase(hammerStep) != kHammerWaiting || hammerStep > kLastHammerStep || !touched(hammer)) return;
     app::playEffect(kToolSound);
     hammer->stopAllActions();
-    pegHints[indexOf(hammerPeg(hammerStep))]->setVisible(true);
+    pegHints[hammerPeg(hammerStep)]->setVisible(true);
     hammerStep += 1;
 }
 
@@ -165,7 +165,7 @@ void Tent_Making_View::dragHammer() {
     if (hammerPhase(hammerStep) != kHammerHeld) return;
     const int n = hammerPeg(hammerStep);
     hammer->setPosition(touchPoint);
-    if (meet(hammer, drivenPegs[indexOf(n)])) strike(n);
+    if (meet(hammer, drivenPegs[n])) strike(n);
 }
 
 // Let go over the last peg, the hammer stays where it is: the next drag
@@ -173,7 +173,7 @@ void Tent_Making_View::dragHammer() {
 void Tent_Making_View::releaseHammer() {
     if (hammerPhase(hammerStep) != kHammerHeld || hammerPeg(hammerStep) == kPegCount) return;
     app::playEffect(kThrowSound);
-    pegHints[indexOf(hammerPeg(hammerStep))]->setVisible(false);
+    pegHints[hammerPeg(hammerStep)]->setVisible(false);
     hammer->runAction(engine::MoveTo::create(timing::kHammerGoHome, scaled(kHammerRest)));
     hammerStep -= 1;
 }

@@ -1,4 +1,4 @@
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 
 #include <gtest/gtest.h>
 

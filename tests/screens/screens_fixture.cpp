@@ -1,13 +1,13 @@
 #include "tests/screens/screens_fixture.h"
 
 #include <algorithm>
-#include <array>
 
 #include "activities/placeholder/placeholder_activity.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/activity_table.h"
 
 namespace testing_support {
 
@@ -86,13 +86,13 @@ PlaceholderActivity* ScreensTest::openPlaceholder(int activity) {
 }
 
 int ScreensTest::runningActivity() const {
-    // Every activity layer, placeholder or built, carries its activity's tag.
-    static constexpr std::array<int, 7> kLayerTags{150, 400, 100, 500, 300, 350, 200};
+    // Every activity layer, placeholder or built, carries its row's tag.
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (scene == nullptr) return 0;
     for (const auto& child : scene->getChildren()) {
-        const auto at = std::find(kLayerTags.begin(), kLayerTags.end(), child->getTag());
-        if (at != kLayerTags.end()) return static_cast<int>(at - kLayerTags.begin()) + 1;
+        for (const kit::ActivityRow& row : kit::activityTable()) {
+            if (child->getTag() == row.layerTag) return row.number;
+        }
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/particle_system.h"
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 #include "app/globals.h"
 #include "tests/activities/tent/tent_fixture.h"
 
@@ -30,8 +30,8 @@ class TentFinale : public TentTest {
 
 TEST_F(TentFinale, TheCloseUpHasGivenWayToTheCampingSceneWithThePitchedTent) {
     for (const engine::Node* gone : Nodes{screen->cloth, screen->raisedCloth,
-                                     screen->cornerBars[0], screen->leftRow.ridgeBar, screen->pegs[1],
-                                     screen->standingPegs[2], screen->drivenPegs[3], screen->targets[0],
+                                     screen->cornerBars[1], screen->leftRow.ridgeBar, screen->pegs[2],
+                                     screen->standingPegs[3], screen->drivenPegs[4], screen->targets[1],
                                      screen->closeUpBackground}) {
         EXPECT_EQ(gone->getOpacity(), 0);
         expectAt(gone, kFarther);
@@ -40,9 +40,9 @@ TEST_F(TentFinale, TheCloseUpHasGivenWayToTheCampingSceneWithThePitchedTent) {
     EXPECT_EQ(screen->girl->getOpacity(), 255);
     EXPECT_EQ(screen->girl->getLocalZOrder(), kFinaleGirlZ);
     expectAt(screen->girl, kGirlFinaleAt);
-    EXPECT_TRUE(shows(screen->tentSteps[0]));
-    EXPECT_TRUE(shows(screen->part3Pegs[0]));
+    EXPECT_TRUE(shows(screen->tentSteps[1]));
     EXPECT_TRUE(shows(screen->part3Pegs[1]));
+    EXPECT_TRUE(shows(screen->part3Pegs[2]));
     EXPECT_EQ(screen->doorState, kDoorArmed);
     EXPECT_GT(screen->doorHint->getNumberOfRunningActions(), 0u);
     EXPECT_FALSE(nextButtonOnScreen());
@@ -61,7 +61,7 @@ TEST_F(TentFinale, ASwipeThatLiftsTheFingerHalfWayStartsOver) {
     engine().drag({517, 200}, kSwipeTo);  // from above the start marker
     engine().tap({517, 150});             // a tap on it
     EXPECT_EQ(screen->doorState, kDoorArmed);
-    EXPECT_TRUE(shows(screen->tentSteps[0]));
+    EXPECT_TRUE(shows(screen->tentSteps[1]));
     engine().drag(kSwipeFrom, kSwipeTo);
     EXPECT_EQ(screen->doorState, kDoorOpen);
 }
@@ -75,11 +75,11 @@ TEST_F(TentFinale, TheSwipeOpensTheDoorAndBringsTheBagIn) {
     EXPECT_EQ(screen->doorState, kDoorOpen);
     EXPECT_FALSE(screen->doorHint->isVisible());
     engine().advance(0.6);
-    EXPECT_FALSE(screen->tentSteps[0]->isVisible());
-    EXPECT_TRUE(screen->tentSteps[1]->isVisible());
-    engine().advance(0.2);
     EXPECT_FALSE(screen->tentSteps[1]->isVisible());
     EXPECT_TRUE(screen->tentSteps[2]->isVisible());
+    engine().advance(0.2);
+    EXPECT_FALSE(screen->tentSteps[2]->isVisible());
+    EXPECT_TRUE(screen->tentSteps[3]->isVisible());
     engine().advance(1.2);
     expectAt(screen->sleepingBag, kBagHome);
     EXPECT_TRUE(screen->bagHint->isVisible());
@@ -116,8 +116,8 @@ TEST_F(TentFinale, TheNextButtonComesOnlyWithTheBagInTheTent) {
     expectAt(coinpanel_tentmakingview->nextButton, {910, 705});
     EXPECT_EQ(paperBursts(), 1u);
     engine().advance(1.1);
-    EXPECT_FALSE(screen->tentSteps[2]->isVisible());
-    EXPECT_TRUE(screen->tentSteps[3]->isVisible());
+    EXPECT_FALSE(screen->tentSteps[3]->isVisible());
+    EXPECT_TRUE(screen->tentSteps[4]->isVisible());
     EXPECT_FALSE(screen->sleepingBag->isVisible());
     EXPECT_FALSE(screen->tentDoneBurst->isVisible());
     const auto effects = takeTimedEffects();
@@ -146,8 +146,8 @@ TEST_F(TentFinale, ASecondSwipeAfterTheBagIsInChangesNothing) {
     EXPECT_EQ(screen->doorState, kDoorOpen);
     EXPECT_EQ(screen->bagState, kBagPlaced);
     expectAt(screen->sleepingBag, kBagGone);
-    EXPECT_TRUE(screen->tentSteps[3]->isVisible());
-    EXPECT_FALSE(screen->tentSteps[2]->isVisible());
+    EXPECT_TRUE(screen->tentSteps[4]->isVisible());
+    EXPECT_FALSE(screen->tentSteps[3]->isVisible());
     EXPECT_TRUE(takeEffects().empty());
 }
 
@@ -176,7 +176,7 @@ TEST_F(TentTest, ADoorOpenedBeforeTheSwipeIsArmedStaysOpen) {
     engine().advance(3);
     EXPECT_EQ(screen->doorState, kDoorOpen);
     expectAt(screen->sleepingBag, kBagGone);
-    EXPECT_TRUE(screen->tentSteps[3]->isVisible());
+    EXPECT_TRUE(screen->tentSteps[4]->isVisible());
     EXPECT_TRUE(takeEffects().empty());
 }
 
@@ -186,14 +186,14 @@ TEST_F(TentTest, AWholePlayFromTheTapOnTheTentToTheBagInside) {
     engine().drag(kBagGrip, kBagDrop);
     engine().advance(1.5);
     EXPECT_EQ(screen->clothOpened, 1);
-    EXPECT_EQ(screen->leftPoleState, (Tent_Making_View::PerPole<int>{2, 2, 2, 2}));
-    EXPECT_EQ(screen->rightPoleState, (Tent_Making_View::PerPole<int>{2, 2, 2, 2}));
-    EXPECT_EQ(screen->pegState, (Tent_Making_View::PerPeg<int>{3, 3, 3, 3}));
+    EXPECT_EQ(states(screen->leftPoleState), (States{2, 2, 2, 2}));
+    EXPECT_EQ(states(screen->rightPoleState), (States{2, 2, 2, 2}));
+    EXPECT_EQ(states(screen->pegState), (States{3, 3, 3, 3}));
     EXPECT_EQ(screen->hammerStep, 11);
     EXPECT_EQ(screen->finaleReady, kFinaleReady);
     EXPECT_EQ(screen->doorState, kDoorOpen);
     EXPECT_EQ(screen->bagState, kBagPlaced);
-    EXPECT_TRUE(shows(screen->tentSteps[3]));
+    EXPECT_TRUE(shows(screen->tentSteps[4]));
     expectAt(coinpanel_tentmakingview->nextButton, {910, 705});
 }
 

@@ -24,16 +24,20 @@ inline constexpr engine::Vec2 kLeftPush{327, 82};
 inline constexpr engine::Vec2 kRightPush{940, 83};
 inline constexpr engine::Vec2 kHammerGrip{220, 310};
 // Finger places that bring the hammer's box onto driven-in peg 1 to 4.
-inline constexpr std::array<engine::Vec2, 4> kStrikeAt{{{380, 600}, {890, 600}, {880, 110}, {370, 110}}};
+inline constexpr PerPeg<engine::Vec2> kStrikeAt{{{380, 600}, {890, 600}, {880, 110}, {370, 110}}};
 inline constexpr engine::Vec2 kSwipeFrom{517, 140};
 inline constexpr engine::Vec2 kSwipeTo{517, 420};
 inline constexpr engine::Vec2 kBagGrip{210, 137};
 inline constexpr engine::Vec2 kBagDrop{526, 260};
 
 using Nodes = std::vector<const engine::Node*>;
+using States = std::vector<int>;
 
-inline engine::Vec2 pegHome(int n) { return kPegs[indexOf(n)].home; }
-inline engine::Vec2 pegHole(int n) { return kTargets[kPegs[indexOf(n)].hole]; }
+// A state table (poles or pegs 1 to 4) as a list, to compare whole.
+inline States states(const kit::ByNumber<int, 4>& table) { return {table.begin(), table.end()}; }
+
+inline engine::Vec2 pegHome(int n) { return kPegs[n].home; }
+inline engine::Vec2 pegHole(int n) { return kTargets[kPegs[n].hole]; }
 
 struct TimedEffect {
     double t;
@@ -81,7 +85,7 @@ class TentTest : public testing_support::GameTest {
         for (int n = 1; n <= kPegCount; ++n) placePeg(n);
         engine().advance(2.1);
     }
-    void strike(int n) { engine().drag(kHammerGrip, kStrikeAt[indexOf(n)]); }
+    void strike(int n) { engine().drag(kHammerGrip, kStrikeAt[n]); }
     // Strokes pegs 1 to `last`, each time waiting until the next may be taken.
     void hammerPegs(int last) {
         for (int n = 1; n <= last; ++n) {

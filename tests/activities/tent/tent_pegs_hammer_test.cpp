@@ -30,37 +30,37 @@ class TentHammer : public TentPegs {
 
 TEST_F(TentPegs, APegLetGoAwayFromItsHoleGoesHome) {
     engine().touchDown(pegHome(1));
-    EXPECT_EQ(screen->pegState[0], kPegHeld);
-    EXPECT_TRUE(screen->pegHints[0]->isVisible());
+    EXPECT_EQ(screen->pegState[1], kPegHeld);
+    EXPECT_TRUE(screen->pegHints[1]->isVisible());
     engine().touchMove({600, 400});
-    expectAt(screen->pegs[0], {600, 400});
+    expectAt(screen->pegs[1], {600, 400});
     engine().touchUp({600, 400});
-    EXPECT_EQ(screen->pegState[0], kPegAtHome);
-    EXPECT_FALSE(screen->pegHints[0]->isVisible());
+    EXPECT_EQ(screen->pegState[1], kPegAtHome);
+    EXPECT_FALSE(screen->pegHints[1]->isVisible());
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"appClicked2.mp3", "throw.mp3"}));
     engine().advance(1.05);
-    expectAt(screen->pegs[0], pegHome(1));
+    expectAt(screen->pegs[1], pegHome(1));
     placePeg(1);
-    EXPECT_EQ(screen->pegState[0], kPegPlaced);
+    EXPECT_EQ(screen->pegState[1], kPegPlaced);
 }
 
 TEST_F(TentPegs, EachPegSettlesIntoItsOwnHoleWithItsSpinAndStandsThere) {
     for (int n = 1; n <= kPegCount; ++n) {
         SCOPED_TRACE(n);
-        const PegData& peg = kPegs[indexOf(n)];
+        const PegData& peg = kPegs[n];
         takeTimedEffects();
         engine().touchDown(pegHome(n));
         const double placed = engine().time();
         engine().touchMove(pegHole(n));
-        EXPECT_EQ(screen->pegState[indexOf(n)], kPegPlaced);
-        EXPECT_FALSE(screen->pegHints[indexOf(n)]->isVisible());
+        EXPECT_EQ(screen->pegState[n], kPegPlaced);
+        EXPECT_FALSE(screen->pegHints[n]->isVisible());
         engine().advance(0.55);
         engine().touchUp(pegHole(n));
-        EXPECT_FALSE(screen->pegs[indexOf(n)]->isVisible());
-        expectAt(screen->pegs[indexOf(n)], peg.placedAt);
-        EXPECT_FLOAT_EQ(screen->pegs[indexOf(n)]->getScaleX(), 0.5f);
-        EXPECT_NEAR(screen->pegs[indexOf(n)]->getRotation(), peg.spin, 0.01);
-        EXPECT_TRUE(screen->standingPegs[indexOf(n)]->isVisible());
+        EXPECT_FALSE(screen->pegs[n]->isVisible());
+        expectAt(screen->pegs[n], peg.placedAt);
+        EXPECT_FLOAT_EQ(screen->pegs[n]->getScaleX(), 0.5f);
+        EXPECT_NEAR(screen->pegs[n]->getRotation(), peg.spin, 0.01);
+        EXPECT_TRUE(screen->standingPegs[n]->isVisible());
         const auto fit = timesOf(takeTimedEffects(), "hit_target.mp3", placed);
         ASSERT_EQ(fit.size(), 1u);
         EXPECT_NEAR(fit[0], 0.5, 0.03);
@@ -70,8 +70,8 @@ TEST_F(TentPegs, EachPegSettlesIntoItsOwnHoleWithItsSpinAndStandsThere) {
 TEST_F(TentPegs, ThePegsIgnoreTheOtherHoles) {
     engine().drag(pegHome(1), pegHole(2));
     engine().drag(pegHome(3), pegHole(4));
-    EXPECT_EQ(screen->pegState[0], kPegAtHome);
-    EXPECT_EQ(screen->pegState[2], kPegAtHome);
+    EXPECT_EQ(screen->pegState[1], kPegAtHome);
+    EXPECT_EQ(screen->pegState[3], kPegAtHome);
 }
 
 TEST_F(TentPegs, TheHammerComesOnlyWhenTheFingerIsLiftedAfterTheFourthPeg) {
@@ -79,13 +79,12 @@ TEST_F(TentPegs, TheHammerComesOnlyWhenTheFingerIsLiftedAfterTheFourthPeg) {
     engine().touchDown(pegHome(4));
     engine().touchMove(pegHole(4));
     engine().advance(3);
-    EXPECT_EQ(screen->pegState, (Tent_Making_View::PerPeg<int>{kPegPlaced, kPegPlaced, kPegPlaced, kPegPlaced}));
+    EXPECT_EQ(states(screen->pegState), (States{kPegPlaced, kPegPlaced, kPegPlaced, kPegPlaced}));
     expectAt(screen->hammer, kHammerParked);
     takeTimedEffects();
     const double lifted = engine().time();
     engine().touchUp(pegHole(4));
-    EXPECT_EQ(screen->pegState,
-              (Tent_Making_View::PerPeg<int>{kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced}));
+    EXPECT_EQ(states(screen->pegState), (States{kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced}));
     engine().advance(2.05);
     expectAt(screen->hammer, kHammerRest);
     const auto perfect = timesOf(takeTimedEffects(), "perfect_01.mp3", lifted);
@@ -96,12 +95,12 @@ TEST_F(TentPegs, TheHammerComesOnlyWhenTheFingerIsLiftedAfterTheFourthPeg) {
 TEST_F(TentHammer, TakingItShowsThePegHintAndLettingGoSendsItHome) {
     engine().touchDown(kHammerGrip);
     EXPECT_EQ(screen->hammerStep, 1);
-    EXPECT_TRUE(screen->pegHints[0]->isVisible());
+    EXPECT_TRUE(screen->pegHints[1]->isVisible());
     engine().touchMove({600, 400});
     expectAt(screen->hammer, {600, 400});
     engine().touchUp({600, 400});
     EXPECT_EQ(screen->hammerStep, 0);
-    EXPECT_FALSE(screen->pegHints[0]->isVisible());
+    EXPECT_FALSE(screen->pegHints[1]->isVisible());
     engine().advance(1.05);
     expectAt(screen->hammer, kHammerRest);
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"general_button1.mp3", "throw.mp3"}));
@@ -110,29 +109,29 @@ TEST_F(TentHammer, TakingItShowsThePegHintAndLettingGoSendsItHome) {
 TEST_F(TentHammer, DraggingItOverAnotherPegDoesNothing) {
     engine().touchDown(kHammerGrip);
     for (const int other : {2, 3, 4}) {
-        engine().touchMove(kStrikeAt[indexOf(other)]);
+        engine().touchMove(kStrikeAt[other]);
         EXPECT_EQ(screen->hammerStep, 1);
     }
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"general_button1.mp3"});
-    engine().touchMove(kStrikeAt[0]);
+    engine().touchMove(kStrikeAt[1]);
     EXPECT_EQ(screen->hammerStep, 2);
 }
 
 TEST_F(TentHammer, AStrokeDrivesThePegInWithThreeBlowsAndABurst) {
     engine().touchDown(kHammerGrip);
     const double struck = engine().time();
-    engine().touchMove(kStrikeAt[0]);
-    engine().touchUp(kStrikeAt[0]);
-    EXPECT_FALSE(screen->pegHints[0]->isVisible());
+    engine().touchMove(kStrikeAt[1]);
+    engine().touchUp(kStrikeAt[1]);
+    EXPECT_FALSE(screen->pegHints[1]->isVisible());
     engine().advance(0.6);
-    EXPECT_TRUE(screen->standingPegs[0]->isVisible());
+    EXPECT_TRUE(screen->standingPegs[1]->isVisible());
     engine().advance(0.15);
-    EXPECT_FALSE(screen->standingPegs[0]->isVisible());
-    EXPECT_TRUE(screen->drivenPegs[0]->isVisible());
+    EXPECT_FALSE(screen->standingPegs[1]->isVisible());
+    EXPECT_TRUE(screen->drivenPegs[1]->isVisible());
     engine().advance(1.6);
-    EXPECT_TRUE(screen->hammerBursts[0]->isVisible());
+    EXPECT_TRUE(screen->hammerBursts[1]->isVisible());
     engine().advance(1);
-    EXPECT_FALSE(screen->hammerBursts[0]->isVisible());
+    EXPECT_FALSE(screen->hammerBursts[1]->isVisible());
     const auto effects = takeTimedEffects();
     const std::array<const char*, 3> blows{"hammer1.mp3", "hammer2.mp3", "hammer3.mp3"};
     const std::array<double, 3> at{0.68, 1.26, 1.84};
@@ -149,28 +148,28 @@ TEST_F(TentHammer, TakingItAgainWithinFourPointTwoSecondsOfAStrokeDoesNothing) {
     expectAt(screen->hammer, kHammerRest);
     takeEffects();
     engine().touchDown(kHammerGrip);
-    engine().touchMove(kStrikeAt[1]);
-    engine().touchUp(kStrikeAt[1]);
+    engine().touchMove(kStrikeAt[2]);
+    engine().touchUp(kStrikeAt[2]);
     EXPECT_EQ(screen->hammerStep, 2);
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_FALSE(screen->pegHints[1]->isVisible());
+    EXPECT_FALSE(screen->pegHints[2]->isVisible());
     engine().advance(0.3);
     EXPECT_EQ(screen->hammerStep, 3);
     engine().touchDown(kHammerGrip);
     EXPECT_EQ(screen->hammerStep, 4);
-    EXPECT_TRUE(screen->pegHints[1]->isVisible());
+    EXPECT_TRUE(screen->pegHints[2]->isVisible());
 }
 
 // Stroke 1 closes with a turn by 0 and keeps its six turns' +5 degrees;
 // strokes 2 to 4 close with a turn to 0.
 TEST_F(TentHammer, ItRestsTurnedByFiveDegreesAfterStrokeOneAndUprightAfterTheOthers) {
-    const std::array<float, 4> restingTurn{5, 0, 0, 0};
+    const PerPeg<float> restingTurn{5, 0, 0, 0};
     for (int n = 1; n <= kPegCount; ++n) {
         SCOPED_TRACE(n);
         strike(n);
         EXPECT_EQ(screen->hammerStep, kHammerStepsPerPeg * (n - 1) + 2);
         engine().advance(4.3);
-        EXPECT_NEAR(screen->hammer->getRotation(), restingTurn[indexOf(n)], 0.01);
+        EXPECT_NEAR(screen->hammer->getRotation(), restingTurn[n], 0.01);
     }
     engine().advance(1.5);
     expectAt(screen->hammer, kHammerParked);  // after the last peg it has left
@@ -188,7 +187,7 @@ TEST_F(TentHammer, LetGoOverTheLastPegItStaysAndTheNextDragPicksItUp) {
     EXPECT_TRUE(takeEffects().empty());
     engine().advance(1);
     expectAt(screen->hammer, {600, 400});
-    engine().drag({700, 300}, kStrikeAt[3]);
+    engine().drag({700, 300}, kStrikeAt[4]);
     EXPECT_EQ(screen->hammerStep, 11);
     EXPECT_EQ(screen->finaleReady, kFinaleReady);
 }
@@ -198,8 +197,8 @@ TEST_F(TentHammer, TheFourthStrokePraisesAndClearsTheFoldedTentAway) {
     takeTimedEffects();
     engine().touchDown(kHammerGrip);
     const double second = engine().time();
-    engine().touchMove(kStrikeAt[1]);
-    engine().touchUp(kStrikeAt[1]);
+    engine().touchMove(kStrikeAt[2]);
+    engine().touchUp(kStrikeAt[2]);
     engine().advance(4.3);
     const auto good = timesOf(takeTimedEffects(), "good_01.mp3", second);
     ASSERT_EQ(good.size(), 1u);
@@ -210,7 +209,7 @@ TEST_F(TentHammer, TheFourthStrokePraisesAndClearsTheFoldedTentAway) {
     takeTimedEffects();
     engine().touchDown(kHammerGrip);
     const double fourth = engine().time();
-    engine().touchMove(kStrikeAt[3]);
+    engine().touchMove(kStrikeAt[4]);
     EXPECT_EQ(screen->finaleReady, kFinaleReady);
     engine().advance(0.2);
     EXPECT_FALSE(screen->foldedTent->isVisible());

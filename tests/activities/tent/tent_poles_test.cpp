@@ -18,22 +18,22 @@ class TentPoles : public TentTest {
         unfold();
         takeEffects();
     }
-    engine::Sprite* pole(Side side, int n) { return (side == Side::Left ? screen->leftRow : screen->rightRow).poles[indexOf(n)]; }
+    engine::Sprite* pole(Side side, int n) { return (side == Side::Left ? screen->leftRow : screen->rightRow).poles[n]; }
     // Puts the finger down on the pole wherever it is (arriving poles overshoot their home).
     void touchPole(Side side, int n) { engine().touchDown(pole(side, n)->getPosition()); }
 };
 
 TEST_F(TentPoles, APoleLetGoBeforeItsTipMeetsTheTargetGoesHomeAndCanBeTakenAgain) {
     engine().touchDown(kPoleGrip);
-    EXPECT_EQ(screen->leftPoleState[0], kPoleHeld);
+    EXPECT_EQ(screen->leftPoleState[1], kPoleHeld);
     EXPECT_EQ(pole(Side::Left, 1)->getLocalZOrder(), 10);
     engine().touchMove({250, 300});
     expectAt(pole(Side::Left, 1), {250, 300});
-    expectAt(screen->leftRow.tips[0], {330, 375});
+    expectAt(screen->leftRow.tips[1], {330, 375});
     engine().advance(0.2);
     EXPECT_FLOAT_EQ(pole(Side::Left, 1)->getRotation(), -135);
     engine().touchUp({250, 300});
-    EXPECT_EQ(screen->leftPoleState[0], kPoleAtHome);
+    EXPECT_EQ(screen->leftPoleState[1], kPoleAtHome);
     EXPECT_TRUE(screen->leftRow.hint->isVisible());
     EXPECT_EQ(pole(Side::Left, 1)->getLocalZOrder(), 0);
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"appClicked2.mp3", "throw.mp3"}));
@@ -42,25 +42,25 @@ TEST_F(TentPoles, APoleLetGoBeforeItsTipMeetsTheTargetGoesHomeAndCanBeTakenAgain
     EXPECT_FLOAT_EQ(pole(Side::Left, 1)->getRotation(), 0);
 
     engine().drag(kPoleGrip, kLeftPush);
-    EXPECT_EQ(screen->leftPoleState[0], kPolePushedIn);
+    EXPECT_EQ(screen->leftPoleState[1], kPolePushedIn);
     EXPECT_FALSE(screen->leftRow.hint->isVisible());  // taking it hid the hint again
 }
 
 TEST_F(TentPoles, OnlyTheArrivedPoleCanBeTaken) {
     engine().touchDown(kPoleGrip);
-    EXPECT_EQ(screen->leftPoleState, (Tent_Making_View::PerPole<int>{kPoleHeld, 0, 0, 0}));
-    EXPECT_EQ(screen->rightPoleState, (Tent_Making_View::PerPole<int>{}));
+    EXPECT_EQ(states(screen->leftPoleState), (States{kPoleHeld, 0, 0, 0}));
+    EXPECT_EQ(states(screen->rightPoleState), (States{0, 0, 0, 0}));
     engine().touchMove(kLeftPush);
     engine().touchUp(kLeftPush);
     engine().advance(0.5);
     takeEffects();
     engine().touchDown(kPoleGrip);  // pole 2 sets off only 3 s after the push in
     engine().touchUp(kPoleGrip);
-    EXPECT_EQ(screen->leftPoleState, (Tent_Making_View::PerPole<int>{kPolePushedIn, 0, 0, 0}));
+    EXPECT_EQ(states(screen->leftPoleState), (States{kPolePushedIn, 0, 0, 0}));
     EXPECT_TRUE(takeEffects().empty());
     engine().advance(3.6);
     engine().touchDown(kPoleGrip);
-    EXPECT_EQ(screen->leftPoleState, (Tent_Making_View::PerPole<int>{kPolePushedIn, kPoleHeld, 0, 0}));
+    EXPECT_EQ(states(screen->leftPoleState), (States{kPolePushedIn, kPoleHeld, 0, 0}));
 }
 
 TEST_F(TentPoles, APushInRunsThePathGrowsTheRidgeBarAndPlaysTheClothSoundTwice) {
@@ -69,12 +69,12 @@ TEST_F(TentPoles, APushInRunsThePathGrowsTheRidgeBarAndPlaysTheClothSoundTwice) 
     takeTimedEffects();
     const double pushed = pushNow(Side::Left);
     engine::Sprite* third = pole(Side::Left, 3);
-    EXPECT_EQ(screen->leftPoleState[2], kPolePushedIn);
+    EXPECT_EQ(screen->leftPoleState[3], kPolePushedIn);
     EXPECT_EQ(third->getLocalZOrder(), 0);
     EXPECT_EQ(screen->raisedCloth->getLocalZOrder(), kRaisedClothPushedZ);
     EXPECT_EQ(screen->leftRow.ridgeBar->getLocalZOrder(), kLeftRidgeLeftPushedZ);
     EXPECT_TRUE(screen->raisedCloth->isVisible());
-    expectAt(screen->leftRow.tips[2], kFarAway);
+    expectAt(screen->leftRow.tips[3], kFarAway);
     engine().advance(1.95);
     EXPECT_FLOAT_EQ(screen->leftRow.ridgeBar->getScaleY(), 0.5f);  // grown by pole 2, not yet by pole 3
     engine().advance(1.1);
@@ -95,9 +95,9 @@ TEST_F(TentPoles, TheFourthLeftPoleBringsTheCornerBarsTheRightHintAndRightPoleOn
     const double pushed = pushNow(Side::Left);
     EXPECT_FALSE(screen->leftRow.hint->isVisible());
     engine().advance(3.05);
-    EXPECT_TRUE(screen->cornerBars[0]->isVisible());
     EXPECT_TRUE(screen->cornerBars[1]->isVisible());
-    EXPECT_FALSE(screen->cornerBars[2]->isVisible());
+    EXPECT_TRUE(screen->cornerBars[2]->isVisible());
+    EXPECT_FALSE(screen->cornerBars[3]->isVisible());
     EXPECT_FLOAT_EQ(screen->leftRow.ridgeBar->getScaleY(), 1);
     EXPECT_FALSE(screen->rightRow.hint->isVisible());
     engine().advance(2.05);
@@ -116,7 +116,7 @@ TEST_F(TentPoles, ARightPoleIsHeldAboveTheClothAndTheFourthBringsThePegs) {
     engine().touchDown(kPoleGrip);
     EXPECT_EQ(pole(Side::Right, 1)->getLocalZOrder(), 25);
     engine().touchMove({600, 300});
-    expectAt(screen->rightRow.tips[0], {525, 375});
+    expectAt(screen->rightRow.tips[1], {525, 375});
     engine().touchUp({600, 300});
     EXPECT_EQ(pole(Side::Right, 1)->getLocalZOrder(), 25);
     engine().advance(0.7);
@@ -133,14 +133,14 @@ TEST_F(TentPoles, ARightPoleIsHeldAboveTheClothAndTheFourthBringsThePegs) {
         EXPECT_EQ(flat->getLocalZOrder(), 0);
     }
     engine().advance(3.05);
-    EXPECT_TRUE(screen->cornerBars[2]->isVisible());
     EXPECT_TRUE(screen->cornerBars[3]->isVisible());
+    EXPECT_TRUE(screen->cornerBars[4]->isVisible());
     EXPECT_TRUE(screen->polesDoneBurst->isVisible());
     expectAt(screen->polesDoneBurst, kPolesDoneTo);
     EXPECT_FLOAT_EQ(screen->rightRow.ridgeBar->getScaleY(), 1);
     engine().advance(2.3);
     EXPECT_FALSE(screen->polesDoneBurst->isVisible());
-    for (std::size_t p = 0; p < kPegs.size(); ++p) expectAt(screen->pegs[p], kPegs[p].home);
+    for (int n = 1; n <= kPegCount; ++n) expectAt(screen->pegs[n], kPegs[n].home);
     const auto effects = takeTimedEffects();
     ASSERT_EQ(timesOf(effects, "success.mp3", pushed).size(), 1u);
     EXPECT_NEAR(timesOf(effects, "success.mp3", pushed)[0], 3, 0.03);
@@ -155,7 +155,7 @@ TEST_F(TentPoles, APoleHintNeverShowsOverAHeldPoleNorAfterTheEighthPole) {
         for (int n = 1; n <= kPoleCount; ++n) {
             engine::Sprite* hint = (side == Side::Left ? screen->leftRow : screen->rightRow).hint;
             touchPole(side, n);
-            ASSERT_EQ((side == Side::Left ? screen->leftPoleState : screen->rightPoleState)[indexOf(n)], kPoleHeld);
+            ASSERT_EQ((side == Side::Left ? screen->leftPoleState : screen->rightPoleState)[n], kPoleHeld);
             // Held across the moment a pending hint would have come back.
             for (int f = 0; f < 90; ++f) {
                 engine().frames(1);
@@ -179,7 +179,7 @@ TEST_F(TentPoles, APoleTakenWhileItSlidesStaysUnderTheFinger) {
     engine().drag(kPoleGrip, kLeftPush);
     engine().advance(3.3);
     touchPole(Side::Left, 2);
-    ASSERT_EQ(screen->leftPoleState[1], kPoleHeld);
+    ASSERT_EQ(screen->leftPoleState[2], kPoleHeld);
     engine().touchMove({300, 420});
     engine().advance(0.5);
     expectAt(pole(Side::Left, 2), {300, 420});

@@ -7,7 +7,7 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/particle_system.h"
 #include "screens/activity_launcher.h"
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 #include "tests/activities/tent/tent_fixture.h"
 
 namespace tent_testing {
@@ -42,15 +42,15 @@ TEST_F(TentTest, AtEntryOnlyTheCampingSceneTheGirlTheFoldedTentAndTheTapHintShow
     }
     for (const engine::Node* waiting :
          Nodes{screen->closeUpBackground, screen->cloth, screen->raisedCloth,
-          screen->tentSteps[0], screen->tentSteps[1], screen->tentSteps[3], screen->part3Pegs[0],
-          screen->leftRow.hint, screen->rightRow.hint, screen->pegHints[0], screen->doorHint, screen->bagHint,
-          screen->unfoldStars, screen->hammerBursts[3], screen->standingPegs[0], screen->drivenPegs[0],
-          screen->targets[0], screen->swipeStart}) {
+          screen->tentSteps[1], screen->tentSteps[2], screen->tentSteps[4], screen->part3Pegs[1],
+          screen->leftRow.hint, screen->rightRow.hint, screen->pegHints[1], screen->doorHint, screen->bagHint,
+          screen->unfoldStars, screen->hammerBursts[4], screen->standingPegs[1], screen->drivenPegs[1],
+          screen->targets[1], screen->swipeStart}) {
         EXPECT_FALSE(shows(waiting));
     }
     // Whatever comes later waits off screen, out of a finger's reach.
-    for (const engine::Node* parked : Nodes{screen->leftRow.poles[0], screen->rightRow.poles[3],
-                                       screen->pegs[2], screen->hammer, screen->sleepingBag}) {
+    for (const engine::Node* parked : Nodes{screen->leftRow.poles[1], screen->rightRow.poles[4],
+                                       screen->pegs[3], screen->hammer, screen->sleepingBag}) {
         EXPECT_LT(parked->getBoundingBox().maxX(), 0);
     }
     EXPECT_EQ(screen->leftRow.ridgeBar->getScaleY(), 0);
@@ -87,8 +87,8 @@ TEST_F(TentTest, TheBirdFlapsAndFliesAndTheCloudsDrift) {
     EXPECT_EQ(screen->bird->getFileName(), kBirdFrame1);
     engine().advance(4.7);
     EXPECT_NEAR(screen->bird->getPositionX(), 1024 - 1324 / 2.0f, 5);
-    EXPECT_GT(screen->clouds[0]->getPositionX(), 192);
-    EXPECT_LT(screen->clouds[1]->getPositionX(), 1100);
+    EXPECT_GT(screen->clouds[1]->getPositionX(), 192);
+    EXPECT_LT(screen->clouds[2]->getPositionX(), 1100);
     engine().advance(6.2);  // gone on the left, it comes back from the right
     EXPECT_GT(screen->bird->getPositionX(), -300);
     EXPECT_TRUE(screen->bird->isVisible());
@@ -131,8 +131,8 @@ TEST_F(TentTest, TheTapOnTheFoldedTentUnfoldsItAndFadesIntoTheCloseUp) {
     EXPECT_FALSE(screen->raisedCloth->isVisible());
     expectAt(screen->tapHint, kFarAway);
     engine().advance(1.05);  // left pole 1 has come in
-    expectAt(screen->leftRow.poles[0], kPoleHome);
-    expectAt(screen->leftRow.poles[1], kPoleParked);
+    expectAt(screen->leftRow.poles[1], kPoleHome);
+    expectAt(screen->leftRow.poles[2], kPoleParked);
     const auto effects = takeTimedEffects();
     ASSERT_EQ(effects.size(), 3u);
     EXPECT_EQ(effects[0].file, "button_press.mp3");
@@ -152,8 +152,8 @@ TEST_F(TentTest, TouchesOnPartsNotYetBroughtInDoNothing) {
         engine().drag(p, p + engine::Vec2{300, 200});
     }
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(screen->leftPoleState[0], kPoleAtHome);
-    EXPECT_EQ(screen->pegState[0], kPegAtHome);
+    EXPECT_EQ(screen->leftPoleState[1], kPoleAtHome);
+    EXPECT_EQ(screen->pegState[1], kPegAtHome);
     EXPECT_EQ(screen->hammerStep, 0);
     EXPECT_EQ(screen->bagState, kBagAtHome);
     EXPECT_EQ(screen->doorState, kDoorArmed);  // every touch up arms it; only the finale tests it
