@@ -41,7 +41,6 @@ bool Tent_Making_View::init() {
     if (!runActivityPrologue({kActivityNumber, false, false})) return false;
     const auto f = kit::OrientationFactors::fromWindow();
     panel()->moreButton->setPosition(kMoreButtonX * f.fx + kPanelButtonShift, kPanelButtonY * f.fy);
-    computeScaleFactors();
     engine::AudioEngine::instance().stopAllEffects();
     app::playEffect(kWelcomeSound);
     addCampingScene();
@@ -74,7 +73,8 @@ engine::Sprite* Tent_Making_View::addHint(engine::Vec2 at) {
     return hand;
 }
 
-engine::ParticleSystem* Tent_Making_View::addHiddenParticles(std::string_view file, engine::Vec2 at) {
+engine::ParticleSystem* Tent_Making_View::addHiddenParticles(std::string_view file,
+                                                             engine::Vec2 at) {
     engine::ParticleSystem* system = engine::ParticleSystem::create(file);
     system->setPosition(scaled(at));
     system->setScale(sx, sy);
@@ -97,8 +97,8 @@ void Tent_Making_View::addCampingScene() {
 }
 
 void Tent_Making_View::startAmbientAnimation() {
-    const auto flap = engine::Animation::fromPictures({std::string(kBirdFrame2), std::string(kBirdFrame1)},
-                                                      timing::kBirdFrame);
+    const auto flap = engine::Animation::fromPictures(
+        {std::string(kBirdFrame2), std::string(kBirdFrame1)}, timing::kBirdFrame);
     bird->runAction(forever(engine::Animate::create(flap)));
     bird->runAction(forever(engine::Sequence::create(
         engine::MoveTo::create(timing::kBirdFlight, scaled(kBirdGone)), engine::Hide::create(),
@@ -107,7 +107,8 @@ void Tent_Making_View::startAmbientAnimation() {
         const CloudDrift& drift = kClouds[c];
         clouds[c]->runAction(forever(engine::Sequence::create(
             engine::MoveTo::create(drift.drift, scaled(drift.far)), engine::Hide::create(),
-            engine::MoveTo::create(timing::kCloudReturn, scaled(drift.restart)), engine::Show::create())));
+            engine::MoveTo::create(timing::kCloudReturn, scaled(drift.restart)),
+            engine::Show::create())));
     }
 }
 
@@ -203,8 +204,9 @@ void Tent_Making_View::addHintHands() {
     for (const Side side : {Side::Left, Side::Right}) {
         const PoleSide& data = sideData(side);
         engine::Sprite* hand = addHint(kPoleHintHome);
-        hand->runAction(forever(engine::Sequence::create(engine::MoveTo::create(data.hintSweep, scaled(data.hintSweepTo)),
-                                                         engine::MoveTo::create(data.hintSweep, scaled(kPoleHintHome)))));
+        hand->runAction(forever(engine::Sequence::create(
+            engine::MoveTo::create(data.hintSweep, scaled(data.hintSweepTo)),
+            engine::MoveTo::create(data.hintSweep, scaled(kPoleHintHome)))));
         row(side).hint = hand;
     }
     for (int n = 1; n <= kPegCount; ++n) {
@@ -224,7 +226,8 @@ void Tent_Making_View::addParticleSystems() {
     unfoldStars = addHiddenParticles(kUnfoldStars, kUnfoldStarsAt);
     tentDoneBurst = addHiddenParticles(kTentDoneBurst, kTentDoneAt);
     polesDoneBurst = addHiddenParticles(kPolesDoneBurst, kPolesDoneAt);
-    for (int n = 1; n <= kPegCount; ++n) hammerBursts[n] = addHiddenParticles(kHammerBurst, kPegs[n].burstAt);
+    for (int n = 1; n <= kPegCount; ++n)
+        hammerBursts[n] = addHiddenParticles(kHammerBurst, kPegs[n].burstAt);
 }
 
 // ---- helpers
@@ -238,11 +241,13 @@ bool Tent_Making_View::meet(const engine::Node* a, const engine::Node* b) {
 }
 
 void Tent_Making_View::after(std::string key, Member member, float delay) {
-    scheduleOnce(std::move(key), [this, member](float dt) { (this->*member)(dt); }, delay);
+    scheduleOnce(
+        std::move(key), [this, member](float dt) { (this->*member)(dt); }, delay);
 }
 
 // One timer that fires twice: a second scheduling under the same key would
 // only move the first.
 void Tent_Making_View::twice(std::string key, Member member, float first, float again) {
-    schedule(std::move(key), [this, member](float dt) { (this->*member)(dt); }, again, 1, first);
+    schedule(
+        std::move(key), [this, member](float dt) { (this->*member)(dt); }, again, 1, first);
 }

@@ -190,7 +190,9 @@ class Tent_Making_View : public kit::ActivityScreen {
 
     // helpers
     PoleRow& row(tent::Side side) { return side == tent::Side::Left ? leftRow : rightRow; }
-    PerPole<int>& poleState(tent::Side side) { return side == tent::Side::Left ? leftPoleState : rightPoleState; }
+    PerPole<int>& poleState(tent::Side side) {
+        return side == tent::Side::Left ? leftPoleState : rightPoleState;
+    }
     bool touched(const engine::Node* node) const;
     static bool meet(const engine::Node* a, const engine::Node* b);
     engine::Vec2 scaled(engine::Vec2 design) const { return {design.x * sx, design.y * sy}; }

@@ -71,10 +71,13 @@ inline constexpr std::string_view kLeftPole = "tent_making_view_tent_1_part_2_ba
 inline constexpr std::string_view kRightPolePattern = "tent_making_view_tent_1_part_2_baro_%d.png";
 inline constexpr std::string_view kRidgeBar = "tent_making_view_tent_1_part_2_tent_up_bar.png";
 inline constexpr std::string_view kPeg = "tent_making_view_tent_1_part_2_spike.png";
-inline constexpr std::string_view kStandingPegPattern = "tent_making_view_tent_1_part_2_spike_%d_big.png";
-inline constexpr std::string_view kDrivenPegPattern = "tent_making_view_tent_1_part_2_spike_%d_small.png";
+inline constexpr std::string_view kStandingPegPattern =
+    "tent_making_view_tent_1_part_2_spike_%d_big.png";
+inline constexpr std::string_view kDrivenPegPattern =
+    "tent_making_view_tent_1_part_2_spike_%d_small.png";
 inline constexpr std::string_view kHammer = "tent_making_view_tent_1_part_2_hammer.png";
-inline constexpr std::string_view kTentStepPattern = "tent_making_view_tent_1_part_3_tent_steep_%d.png";
+inline constexpr std::string_view kTentStepPattern =
+    "tent_making_view_tent_1_part_3_tent_steep_%d.png";
 inline constexpr int kTentSteps = 4;
 // Tent steps: the pitched tent, the door half open, the door open, the bag inside.
 inline constexpr int kDoorClosedStep = 1;
@@ -97,9 +100,10 @@ inline constexpr std::string_view kPaperBurst = "paperparticle.plist";
 
 // ---- sounds played at once by the handlers
 inline constexpr std::string_view kWelcomeSound = "there_you_go_01.mp3";
-inline constexpr std::string_view kTakeSound = "appClicked2.mp3";      // a pole or a peg taken
-inline constexpr std::string_view kToolSound = "general_button1.mp3";  // the hammer or the bag taken
-inline constexpr std::string_view kThrowSound = "throw.mp3";           // something let go
+inline constexpr std::string_view kTakeSound = "appClicked2.mp3";  // a pole or a peg taken
+inline constexpr std::string_view kToolSound =
+    "general_button1.mp3";                                    // the hammer or the bag taken
+inline constexpr std::string_view kThrowSound = "throw.mp3";  // something let go
 inline constexpr std::string_view kCheerSound = "cheer_1.mp3";
 
 // ---- z-orders
@@ -131,10 +135,12 @@ struct CloudDrift {
     engine::Vec2 restart;
     float drift;  // seconds
 };
+// clang-format off
 inline constexpr kit::ByNumber<CloudDrift, kCloudCount> kClouds{{
     {{192, 700}, {1300, 700}, {-50, 700}, 15},
     {{1100, 700}, {-300, 700}, {1100, 700}, 20},
 }};
+// clang-format on
 
 // Part 2
 inline constexpr engine::Vec2 kClothAt{637.8f, 380.0f};
@@ -142,6 +148,7 @@ struct CornerBar {
     engine::Vec2 at;
     float rotation;
 };
+// clang-format off
 inline constexpr kit::ByNumber<CornerBar, kCornerBarCount> kCornerBars{{
     {{462.1f, 218.3f}, 45},
     {{806.5f, 553.7f}, -135},
@@ -154,15 +161,18 @@ inline constexpr engine::Vec2 kRidgeBarAnchor{0.5f, 0};
 inline constexpr engine::Vec2 kHammerParked{-500, 281.2f};
 inline constexpr engine::Vec2 kHammerRest{184.6f, 281.2f};
 inline constexpr engine::Vec2 kHammerAnchor{0.2f, 0.2f};
+// clang-format on
 
 // Part 3
 inline constexpr engine::Vec2 kTentStepAt{526.0f, 352.1f};
-inline constexpr kit::ByNumber<engine::Vec2, kPart3Pegs> kPart3PegsAt{{{961.3f, 141.4f}, {102.7f, 163.4f}}};
+inline constexpr kit::ByNumber<engine::Vec2, kPart3Pegs> kPart3PegsAt{
+    {{961.3f, 141.4f}, {102.7f, 163.4f}}};
 inline constexpr engine::Vec2 kBagParked{-1000, 137.4f};
 inline constexpr engine::Vec2 kBagHome{210.5f, 137.4f};
 inline constexpr engine::Vec2 kBagGone{2150, 3546};  // unscaled
 
 // Invisible hit markers: targets A1 to A4 (pole tips and peg holes).
+// clang-format off
 inline constexpr kit::ByNumber<engine::Vec2, kTargetCount> kTargets{{
     {407.2f, 157.4f},
     {865.4f, 158.4f},
@@ -173,6 +183,7 @@ inline constexpr engine::Vec2 kSwipeStartAt{517.0f, 148.4f};
 inline constexpr engine::Vec2 kSwipeEndAt{517.0f, 414.0f};
 inline constexpr engine::Vec2 kProbeParked{512, -5000};  // unscaled
 inline constexpr engine::Vec2 kBagTargetAt{526.0f, 260.2f};
+// clang-format on
 
 // Hint hands
 inline constexpr engine::Vec2 kTapHintAt{252.4f, 186.3f};
@@ -202,18 +213,19 @@ struct PathStep {
 };
 
 struct PoleSide {
-    int target;                // the target its tip must meet: A1 or A2
+    int target;  // the target its tip must meet: A1 or A2
     float heldRotation;
     int heldZ;
     int releasedZ;
-    engine::Vec2 tipOffset;    // from the touch point, unscaled
+    engine::Vec2 tipOffset;        // from the touch point, unscaled
     std::array<PathStep, 4> path;  // into the cloth after the push in, then hidden
     engine::Vec2 ridgeBarAt;
     float ridgeBarRotation;
     engine::Vec2 hintSweepTo;
-    float hintSweep;           // seconds each way
+    float hintSweep;  // seconds each way
 };
 
+// clang-format off
 inline constexpr PoleSide kLeftSide{
     1, -135, 10, 0, {80, 75},
     {{{{323.3f, 77.5f}, 1}, {{396.2f, 155.4f}, 0.5f}, {{383.2f, 140.4f}, 0.5f}, {{520.0f, 281.2f}, 1}}},
@@ -222,6 +234,7 @@ inline constexpr PoleSide kRightSide{
     2, 135, 25, 25, {-75, 75},
     {{{{940.3f, 72.5f}, 1}, {{883.4f, 144.4f}, 0.5f}, {{899.4f, 131.4f}, 0.5f}, {{749.6f, 277.2f}, 1}}},
     {853.4f, 183.3f}, -45, {862.4f, 104.5f}, 2};
+// clang-format on
 
 constexpr const PoleSide& sideData(Side side) {
     return side == Side::Left ? kLeftSide : kRightSide;
@@ -231,14 +244,14 @@ constexpr const PoleSide& sideData(Side side) {
 inline constexpr int kRaisedClothPushedZ = 10;
 inline constexpr int kLeftRidgeLeftPushedZ = 10;   // a left pole pushed in
 inline constexpr int kLeftRidgeRightPushedZ = 15;  // a right pole pushed in
-inline constexpr int kRightRidgeZ = 20;             // a right pole taken or pushed in
+inline constexpr int kRightRidgeZ = 20;            // a right pole taken or pushed in
 
 // ---- pegs
 struct PegData {
     engine::Vec2 parked;
     engine::Vec2 home;
-    int hole;          // the target it goes into: A1 to A4
-    float spin;        // degrees, turned while it settles into the hole
+    int hole;    // the target it goes into: A1 to A4
+    float spin;  // degrees, turned while it settles into the hole
     engine::Vec2 placedAt;
     engine::Vec2 standingAt;
     engine::Vec2 drivenAt;
@@ -248,6 +261,7 @@ struct PegData {
     float arrivalDelay;
 };
 
+// clang-format off
 inline constexpr PerPeg<PegData> kPegs{{
     {{-500, 414.9f}, {199.5f, 414.9f}, 3, 315, {377.2f, 651.6f}, {373.2f, 652.6f}, {380.2f, 643.6f},
      {331.4f, 666.6f}, 90, {392.2f, 634.6f}, 0},
@@ -260,11 +274,14 @@ inline constexpr PerPeg<PegData> kPegs{{
 }};
 inline constexpr float kStandingPegScale = 1.2f;
 inline constexpr float kPlacedPegScale = 0.5f;
+// clang-format on
 
 // ---- hammer strokes, one per peg
+// clang-format off
 inline constexpr std::array<float, 6> kStrikeTurnTimes{0.5f, 0.08f, 0.5f, 0.08f, 0.5f, 0.08f};
 inline constexpr std::array<float, 6> kStrikeTurnsA{-45, 50, -50, 50, -50, 50};  // adds up to +5
 inline constexpr std::array<float, 6> kStrikeTurnsB{20, -65, 65, -65, 65, -65};
+// clang-format on
 
 struct Stroke {
     engine::Vec2 strikeAt;
@@ -272,12 +289,14 @@ struct Stroke {
     bool closesUpright;  // rotate-to 0; otherwise a rotate-by 0 that leaves the turn
     bool leavesAfter;    // the hammer slides off to the left afterwards
 };
+// clang-format off
 inline constexpr PerPeg<Stroke> kStrokes{{
     {{313.3f, 593.7f}, &kStrikeTurnsA, false, false},
     {{957.3f, 592.7f}, &kStrikeTurnsB, true, false},
     {{958.2f, 48.6f}, &kStrikeTurnsB, true, false},
     {{296.4f, 72.5f}, &kStrikeTurnsA, true, true},
 }};
+// clang-format on
 
 // ---- timings (seconds)
 namespace timing {

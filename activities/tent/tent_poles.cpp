@@ -38,7 +38,8 @@ std::unique_ptr<engine::Sequence> showAfter(float delay) {
 
 engine::Animation unfoldFrames() {
     std::vector<std::string> frames;
-    for (int f = 1; f <= kFoldedTentFrames; ++f) frames.push_back(kit::numberedName(kFoldedTentPattern, f));
+    for (int f = 1; f <= kFoldedTentFrames; ++f)
+        frames.push_back(kit::numberedName(kFoldedTentPattern, f));
     return engine::Animation::fromPictures(frames, timing::kFoldedTentFrame);
 }
 
@@ -53,33 +54,54 @@ void Tent_Making_View::unfold() {
     after("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnTap);
     // The blink would only go on far off screen.
     tapHint->stopAllActions();
-    tapHint->runAction(engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kFarAway)));
+    tapHint->runAction(engine::Sequence::create(engine::Hide::create(),
+                                                engine::MoveTo::create(timing::kPark, kFarAway)));
     foldedTent->runAction(engine::Animate::create(unfoldFrames()));
-    foldedTent->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kCampingFadeDelay),
-                                                   engine::FadeOut::create(timing::kCampingFade)));
+    foldedTent->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kCampingFadeDelay),
+                                 engine::FadeOut::create(timing::kCampingFade)));
     unfoldStars->runAction(showFor(timing::kStarsDelay, timing::kStarsShown));
-    campingBackground->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kCampingFadeDelay),
-                                                          engine::FadeOut::create(timing::kCampingFade)));
+    campingBackground->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kCampingFadeDelay),
+                                 engine::FadeOut::create(timing::kCampingFade)));
     girl->runAction(engine::Sequence::create(
         engine::DelayTime::create(timing::kGirlJumpDelay),
         engine::JumpTo::create(timing::kGirlJump, scaled(kGirlJumpTo), kGirlJumpHeight, 1),
-        engine::DelayTime::create(timing::kGirlFadeDelay), engine::FadeOut::create(timing::kCampingFade)));
+        engine::DelayTime::create(timing::kGirlFadeDelay),
+        engine::FadeOut::create(timing::kCampingFade)));
     for (engine::Sprite* part : {closeUpBackground, cloth, raisedCloth}) {
         part->runAction(fadeInAfter(timing::kCampingFadeDelay, timing::kCampingFade));
     }
-    after("Stick_InClothLeft1_Come", &Tent_Making_View::Stick_InClothLeft1_Come, timing::kFirstPole);
+    after("Stick_InClothLeft1_Come", &Tent_Making_View::Stick_InClothLeft1_Come,
+          timing::kFirstPole);
 }
 
 // ---- arrivals
 
-void Tent_Making_View::Stick_InClothLeft1_Come(float) { poleComes(Side::Left, 1); }
-void Tent_Making_View::Stick_InClothLeft2_Come(float) { poleComes(Side::Left, 2); }
-void Tent_Making_View::Stick_InClothLeft3_Come(float) { poleComes(Side::Left, 3); }
-void Tent_Making_View::Stick_InClothLeft4_Come(float) { poleComes(Side::Left, 4); }
-void Tent_Making_View::Stick_InClothRight1_Come(float) { poleComes(Side::Right, 1); }
-void Tent_Making_View::Stick_InClothRight2_Come(float) { poleComes(Side::Right, 2); }
-void Tent_Making_View::Stick_InClothRight3_Come(float) { poleComes(Side::Right, 3); }
-void Tent_Making_View::Stick_InClothRight4_Come(float) { poleComes(Side::Right, 4); }
+void Tent_Making_View::Stick_InClothLeft1_Come(float) {
+    poleComes(Side::Left, 1);
+}
+void Tent_Making_View::Stick_InClothLeft2_Come(float) {
+    poleComes(Side::Left, 2);
+}
+void Tent_Making_View::Stick_InClothLeft3_Come(float) {
+    poleComes(Side::Left, 3);
+}
+void Tent_Making_View::Stick_InClothLeft4_Come(float) {
+    poleComes(Side::Left, 4);
+}
+void Tent_Making_View::Stick_InClothRight1_Come(float) {
+    poleComes(Side::Right, 1);
+}
+void Tent_Making_View::Stick_InClothRight2_Come(float) {
+    poleComes(Side::Right, 2);
+}
+void Tent_Making_View::Stick_InClothRight3_Come(float) {
+    poleComes(Side::Right, 3);
+}
+void Tent_Making_View::Stick_InClothRight4_Come(float) {
+    poleComes(Side::Right, 4);
+}
 
 void Tent_Making_View::poleComes(Side side, int n) {
     row(side).poles[n]->runAction(
@@ -93,25 +115,28 @@ struct Arrival {
     Tent_Making_View::Member member;
 };
 // The pole that comes after pole n of a side (n = 1 to 3).
-const kit::ByNumber<Arrival, kPoleCount - 1> kNextLeft{{{"Stick_InClothLeft2_Come", &Tent_Making_View::Stick_InClothLeft2_Come},
-                                        {"Stick_InClothLeft3_Come", &Tent_Making_View::Stick_InClothLeft3_Come},
-                                        {"Stick_InClothLeft4_Come", &Tent_Making_View::Stick_InClothLeft4_Come}}};
-const kit::ByNumber<Arrival, kPoleCount - 1> kNextRight{{{"Stick_InClothRight2_Come", &Tent_Making_View::Stick_InClothRight2_Come},
-                                         {"Stick_InClothRight3_Come", &Tent_Making_View::Stick_InClothRight3_Come},
-                                         {"Stick_InClothRight4_Come", &Tent_Making_View::Stick_InClothRight4_Come}}};
+const kit::ByNumber<Arrival, kPoleCount - 1> kNextLeft{
+    {{"Stick_InClothLeft2_Come", &Tent_Making_View::Stick_InClothLeft2_Come},
+     {"Stick_InClothLeft3_Come", &Tent_Making_View::Stick_InClothLeft3_Come},
+     {"Stick_InClothLeft4_Come", &Tent_Making_View::Stick_InClothLeft4_Come}}};
+const kit::ByNumber<Arrival, kPoleCount - 1> kNextRight{
+    {{"Stick_InClothRight2_Come", &Tent_Making_View::Stick_InClothRight2_Come},
+     {"Stick_InClothRight3_Come", &Tent_Making_View::Stick_InClothRight3_Come},
+     {"Stick_InClothRight4_Come", &Tent_Making_View::Stick_InClothRight4_Come}}};
 
 }  // namespace
 
 // ---- push in
 
 void Tent_Making_View::pushIn(Side side, int n) {
-    PoleRow& poles = row(side);
-    twice("StickINCloth_Sound", &Tent_Making_View::StickINCloth_Sound, delay::kClothFirst, delay::kClothAgain);
+    PoleRow& sideRow = row(side);
+    twice("StickINCloth_Sound", &Tent_Making_View::StickINCloth_Sound, delay::kClothFirst,
+          delay::kClothAgain);
     poleState(side)[n] = kPolePushedIn;
-    poles.poles[n]->setLocalZOrder(0);
+    sideRow.poles[n]->setLocalZOrder(0);
     raisedCloth->setVisible(true);
     runPolePath(side, n);
-    poles.tips[n]->setPosition(kFarAway);
+    sideRow.tips[n]->setPosition(kFarAway);
     if (side == Side::Right && n == kPoleCount) {
         pushInLastRight();
         return;
@@ -128,8 +153,8 @@ void Tent_Making_View::pushIn(Side side, int n) {
         pushInLastLeft();
         return;
     }
-    poles.hint->setVisible(false);
-    showHintLater(poles.hint, timing::kPoleHintAgain);
+    sideRow.hint->setVisible(false);
+    showHintLater(sideRow.hint, timing::kPoleHintAgain);
     const Arrival& next = (side == Side::Left ? kNextLeft : kNextRight)[n];
     after(next.key, next.member, timing::kNextPole);
 }
@@ -137,7 +162,8 @@ void Tent_Making_View::pushIn(Side side, int n) {
 void Tent_Making_View::pushInLastLeft() {
     cancelPendingHint(leftRow.hint);
     leftRow.hint->setVisible(false);
-    after("Stick_InClothRight1_Come", &Tent_Making_View::Stick_InClothRight1_Come, timing::kFirstRightPole);
+    after("Stick_InClothRight1_Come", &Tent_Making_View::Stick_InClothRight1_Come,
+          timing::kFirstRightPole);
     for (const int b : {1, 2}) cornerBars[b]->runAction(showAfter(timing::kCornerBarsShow));
     showHintLater(rightRow.hint, timing::kRightHintFirst);
     after("Welldone_Sound", &Tent_Making_View::Welldone_Sound, delay::kWelldone);
@@ -148,8 +174,10 @@ void Tent_Making_View::pushInLastRight() {
     rightRow.hint->setVisible(false);
     after("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnPoles);
     polesDoneBurst->runAction(engine::Sequence::create(
-        engine::MoveTo::create(timing::kPolesDoneMove, scaled(kPolesDoneTo)), showFor(timing::kPolesDoneDelay, timing::kBurstShown)));
-    for (engine::Node* part : {cloth, raisedCloth, leftRow.ridgeBar, rightRow.ridgeBar}) part->setLocalZOrder(0);
+        engine::MoveTo::create(timing::kPolesDoneMove, scaled(kPolesDoneTo)),
+        showFor(timing::kPolesDoneDelay, timing::kBurstShown)));
+    for (engine::Node* part : {cloth, raisedCloth, leftRow.ridgeBar, rightRow.ridgeBar})
+        part->setLocalZOrder(0);
     growRidgeBar(Side::Right, kPoleCount);
     for (const int b : {3, 4}) cornerBars[b]->runAction(showAfter(timing::kCornerBarsShow));
     after("Amazing_Sound", &Tent_Making_View::Amazing_Sound, delay::kAmazing);
@@ -158,15 +186,17 @@ void Tent_Making_View::pushInLastRight() {
 
 void Tent_Making_View::runPolePath(Side side, int n) {
     engine::FiniteActions steps;
-    for (const PathStep& step : sideData(side).path) steps.push_back(engine::MoveTo::create(step.seconds, scaled(step.to)));
+    for (const PathStep& step : sideData(side).path)
+        steps.push_back(engine::MoveTo::create(step.seconds, scaled(step.to)));
     steps.push_back(engine::Hide::create());
     row(side).poles[n]->runAction(engine::Sequence::create(std::move(steps)));
 }
 
 void Tent_Making_View::growRidgeBar(Side side, int n) {
     const float height = static_cast<float>(n) / kPoleCount;
-    row(side).ridgeBar->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kRidgeGrowDelay),
-                                                           engine::ScaleTo::create(timing::kRidgeGrow, 1, height)));
+    row(side).ridgeBar->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kRidgeGrowDelay),
+                                 engine::ScaleTo::create(timing::kRidgeGrow, 1, height)));
 }
 
 // ---- pole hints

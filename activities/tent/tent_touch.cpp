@@ -95,9 +95,8 @@ void Tent_Making_View::takePole(Side side, int n) {
 
 void Tent_Making_View::dragPole(Side side, int n) {
     if (poleState(side)[n] != kPoleHeld) return;
-    PoleRow& poles = row(side);
-    engine::Sprite* tip = poles.tips[n];
-    poles.poles[n]->setPosition(touchPoint);
+    engine::Sprite* tip = row(side).tips[n];
+    row(side).poles[n]->setPosition(touchPoint);
     tip->setPosition(touchPoint + sideData(side).tipOffset);
     if (meet(tip, targets[sideData(side).target])) pushIn(side, n);
 }
@@ -110,8 +109,9 @@ void Tent_Making_View::releasePole(Side side, int n) {
     row(side).hint->setVisible(true);
     pole->setLocalZOrder(sideData(side).releasedZ);
     state = kPoleAtHome;
-    pole->runAction(engine::Sequence::create(engine::RotateTo::create(timing::kPoleTurn, 0),
-                                             engine::MoveTo::create(timing::kPoleGoHome, scaled(kPoleHome))));
+    pole->runAction(
+        engine::Sequence::create(engine::RotateTo::create(timing::kPoleTurn, 0),
+                                 engine::MoveTo::create(timing::kPoleGoHome, scaled(kPoleHome))));
 }
 
 // ---- pegs
@@ -154,7 +154,9 @@ void Tent_Making_View::checkAllPegsPlaced() {
 // ---- hammer
 
 void Tent_Making_View::takeHammer() {
-    if (hammerPhase(hammerStep) != kHammerWaiting || hammerStep > kLastHammerStep || !touched(hammer)) return;
+    if (hammerPhase(hammerStep) != kHammerWaiting || hammerStep > kLastHammerStep ||
+        !touched(hammer))
+        return;
     app::playEffect(kToolSound);
     hammer->stopAllActions();
     pegHints[hammerPeg(hammerStep)]->setVisible(true);

@@ -2,9 +2,9 @@
 // sleeping bag and the way on; and one whole play from the tap to the bag.
 #include <gtest/gtest.h>
 
+#include "app/globals.h"
 #include "engine/widgets/particle_system.h"
 #include "kit/coin_panal.h"
-#include "app/globals.h"
 #include "tests/activities/tent/tent_fixture.h"
 
 namespace tent_testing {
@@ -17,7 +17,9 @@ class TentFinale : public TentTest {
         playToTheDoor();
         takeTimedEffects();
     }
-    bool nextButtonOnScreen() const { return coinpanel_tentmakingview->nextButton->getPositionY() < 768; }
+    bool nextButtonOnScreen() const {
+        return coinpanel_tentmakingview->nextButton->getPositionY() < 768;
+    }
     std::size_t paperBursts() {
         return engine()
             .findAll([](const engine::Node& n) {
@@ -29,10 +31,10 @@ class TentFinale : public TentTest {
 };
 
 TEST_F(TentFinale, TheCloseUpHasGivenWayToTheCampingSceneWithThePitchedTent) {
-    for (const engine::Node* gone : Nodes{screen->cloth, screen->raisedCloth,
-                                     screen->cornerBars[1], screen->leftRow.ridgeBar, screen->pegs[2],
-                                     screen->standingPegs[3], screen->drivenPegs[4], screen->targets[1],
-                                     screen->closeUpBackground}) {
+    for (const engine::Node* gone :
+         Nodes{screen->cloth, screen->raisedCloth, screen->cornerBars[1], screen->leftRow.ridgeBar,
+               screen->pegs[2], screen->standingPegs[3], screen->drivenPegs[4], screen->targets[1],
+               screen->closeUpBackground}) {
         EXPECT_EQ(gone->getOpacity(), 0);
         expectAt(gone, kFarther);
     }

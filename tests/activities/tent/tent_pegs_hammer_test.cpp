@@ -1,8 +1,8 @@
 // The four pegs and the hammer cycle that drives them in.
 #include <gtest/gtest.h>
 
-#include "engine/widgets/particle_system.h"
 #include "app/globals.h"
+#include "engine/widgets/particle_system.h"
 #include "tests/activities/tent/tent_fixture.h"
 
 namespace tent_testing {
@@ -84,7 +84,8 @@ TEST_F(TentPegs, TheHammerComesOnlyWhenTheFingerIsLiftedAfterTheFourthPeg) {
     takeTimedEffects();
     const double lifted = engine().time();
     engine().touchUp(pegHole(4));
-    EXPECT_EQ(states(screen->pegState), (States{kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced}));
+    EXPECT_EQ(states(screen->pegState),
+              (States{kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced}));
     engine().advance(2.05);
     expectAt(screen->hammer, kHammerRest);
     const auto perfect = timesOf(takeTimedEffects(), "perfect_01.mp3", lifted);

@@ -3,8 +3,8 @@
 // and the pole hints.
 #include <gtest/gtest.h>
 
-#include "engine/widgets/particle_system.h"
 #include "app/globals.h"
+#include "engine/widgets/particle_system.h"
 #include "tests/activities/tent/tent_fixture.h"
 
 namespace tent_testing {
@@ -18,7 +18,9 @@ class TentPoles : public TentTest {
         unfold();
         takeEffects();
     }
-    engine::Sprite* pole(Side side, int n) { return (side == Side::Left ? screen->leftRow : screen->rightRow).poles[n]; }
+    engine::Sprite* pole(Side side, int n) {
+        return (side == Side::Left ? screen->leftRow : screen->rightRow).poles[n];
+    }
     // Puts the finger down on the pole wherever it is (arriving poles overshoot their home).
     void touchPole(Side side, int n) { engine().touchDown(pole(side, n)->getPosition()); }
 };
@@ -76,7 +78,8 @@ TEST_F(TentPoles, APushInRunsThePathGrowsTheRidgeBarAndPlaysTheClothSoundTwice) 
     EXPECT_TRUE(screen->raisedCloth->isVisible());
     expectAt(screen->leftRow.tips[3], kFarAway);
     engine().advance(1.95);
-    EXPECT_FLOAT_EQ(screen->leftRow.ridgeBar->getScaleY(), 0.5f);  // grown by pole 2, not yet by pole 3
+    EXPECT_FLOAT_EQ(screen->leftRow.ridgeBar->getScaleY(),
+                    0.5f);  // grown by pole 2, not yet by pole 3
     engine().advance(1.1);
     EXPECT_FLOAT_EQ(screen->leftRow.ridgeBar->getScaleY(), 0.75f);
     expectAt(third, {520.0f, 281.2f});
@@ -128,8 +131,8 @@ TEST_F(TentPoles, ARightPoleIsHeldAboveTheClothAndTheFourthBringsThePegs) {
     const double pushed = engine().time();
     engine().touchMove(kRightPush);
     engine().touchUp(kRightPush);
-    for (const engine::Node* flat : Nodes{pole(Side::Right, 4), screen->cloth,
-                                     screen->raisedCloth, screen->leftRow.ridgeBar, screen->rightRow.ridgeBar}) {
+    for (const engine::Node* flat : Nodes{pole(Side::Right, 4), screen->cloth, screen->raisedCloth,
+                                          screen->leftRow.ridgeBar, screen->rightRow.ridgeBar}) {
         EXPECT_EQ(flat->getLocalZOrder(), 0);
     }
     engine().advance(3.05);
@@ -155,7 +158,8 @@ TEST_F(TentPoles, APoleHintNeverShowsOverAHeldPoleNorAfterTheEighthPole) {
         for (int n = 1; n <= kPoleCount; ++n) {
             engine::Sprite* hint = (side == Side::Left ? screen->leftRow : screen->rightRow).hint;
             touchPole(side, n);
-            ASSERT_EQ((side == Side::Left ? screen->leftPoleState : screen->rightPoleState)[n], kPoleHeld);
+            ASSERT_EQ((side == Side::Left ? screen->leftPoleState : screen->rightPoleState)[n],
+                      kPoleHeld);
             // Held across the moment a pending hint would have come back.
             for (int f = 0; f < 90; ++f) {
                 engine().frames(1);

@@ -48,8 +48,8 @@ TEST(TentPlay, TheScriptPitchesTheTentPutsTheBagInAndGoesOnToTheLoader) {
     testing_support::TempDir shots;
     const std::string script = scriptText();
     ASSERT_FALSE(script.empty());
-    const auto run = runHoliday({"--headless", "--script", "-", "--data-dir", data.path().string(), "--seed", "4",
-                                 "--screenshot-dir", shots.path().string()},
+    const auto run = runHoliday({"--headless", "--script", "-", "--data-dir", data.path().string(),
+                                 "--seed", "4", "--screenshot-dir", shots.path().string()},
                                 script);
     ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
     const auto lines = run.json();
