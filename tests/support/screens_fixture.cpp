@@ -1,4 +1,4 @@
-#include "tests/screens/screens_fixture.h"
+#include "tests/support/screens_fixture.h"
 
 #include <algorithm>
 
