@@ -85,14 +85,13 @@ PlaceholderActivity* ScreensTest::openPlaceholder(int activity) {
     return open<PlaceholderActivity>(PlaceholderActivity::createScene(activity));
 }
 
+// A stand-in knows its number; a built activity is found by its class in the table.
 int ScreensTest::runningActivity() const {
-    // Every activity layer, placeholder or built, carries its row's tag.
-    const engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (scene == nullptr) return 0;
-    for (const auto& child : scene->getChildren()) {
-        for (const kit::ActivityRow& row : kit::activityTable()) {
-            if (child->getTag() == row.layerTag) return row.number;
-        }
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    if (const auto* placeholder = screenOf<PlaceholderActivity>(running)) return placeholder->activity();
+    if (running == nullptr) return 0;
+    for (const kit::ActivityRow& row : kit::activityTable()) {
+        if (row.className == running->screenClass()) return row.number;
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 // The `holiday` program plays tent making through to its end from a script
-// (tent_play.script beside this file): every step done at the places the
+// (scripts/tent_play.script): every step done at the places the
 // committed pictures show, the bag in the tent, the next button leading on.
 #include <gtest/gtest.h>
 
@@ -19,8 +19,7 @@ using testing_support::runHoliday;
 namespace {
 
 std::string scriptText() {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "tent_play.script";
-    std::ifstream in(file);
+    std::ifstream in(std::string(HOLIDAY_SCRIPT_DIR) + "/tent_play.script");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
