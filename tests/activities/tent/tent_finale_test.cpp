@@ -182,6 +182,30 @@ TEST_F(TentTest, ADoorOpenedBeforeTheSwipeIsArmedStaysOpen) {
     EXPECT_TRUE(takeEffects().empty());
 }
 
+// Every touch up so far has armed the swipe: from the fourth stroke on it is
+// live, so the finger that struck can swipe on; the close-up goes at 5.7 s.
+TEST_F(TentTest, TheCloseUpGoesAtFivePointSevenSecondsAndTheStrikingFingerCanSwipeOn) {
+    openTent();
+    unfold();
+    pitchPoles();
+    placePegs();
+    hammerPegs(kPegCount - 1);
+    engine().touchDown(kHammerGrip);
+    engine().touchMove(kStrikeAt[kPegCount]);
+    ASSERT_EQ(screen->finaleReady, kFinaleReady);
+    EXPECT_EQ(screen->doorState, kDoorArmed);
+    engine().advance(5.6);
+    EXPECT_EQ(screen->cloth->getOpacity(), 255);
+    EXPECT_EQ(screen->campingBackground->getOpacity(), 0);
+    engine().advance(0.7);
+    EXPECT_EQ(screen->cloth->getOpacity(), 0);
+    engine().advance(0.6);
+    EXPECT_EQ(screen->campingBackground->getOpacity(), 255);
+    engine().touchMove(kSwipeFrom + engine::Vec2{0, 10});
+    engine().touchMove(kSwipeTo);
+    EXPECT_EQ(screen->doorState, kDoorOpen);
+}
+
 TEST_F(TentTest, AWholePlayFromTheTapOnTheTentToTheBagInside) {
     playToTheDoor();
     swipeDoor();
