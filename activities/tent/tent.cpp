@@ -29,14 +29,6 @@ std::unique_ptr<engine::RepeatForever> forever(std::unique_ptr<engine::ActionInt
 
 }  // namespace
 
-engine::Scene* Tent_Making_View::createScene() {
-    return kit::wrapInScene<Tent_Making_View>();
-}
-
-Tent_Making_View* Tent_Making_View::create() {
-    return engine::createAutoreleased<Tent_Making_View>();
-}
-
 bool Tent_Making_View::init() {
     if (!runActivityPrologue({kActivityNumber, false, false})) return false;
     const auto f = kit::OrientationFactors::fromWindow();

@@ -18,7 +18,7 @@ class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
-class Tent_Making_View : public kit::ActivityScreen {
+class Tent_Making_View : public kit::ActivityScreen, public kit::ScreenFactory<Tent_Making_View> {
   public:
     template <typename T>
     using PerPole = tent::PerPole<T>;
@@ -26,8 +26,7 @@ class Tent_Making_View : public kit::ActivityScreen {
     using PerPeg = tent::PerPeg<T>;
     using Member = void (Tent_Making_View::*)(float);
 
-    static engine::Scene* createScene();
-    static Tent_Making_View* create();
+    using ScreenFactory::create;  // not the engine layer's
     bool init() override;
     std::string_view className() const override { return "Tent_Making_View"; }
 
