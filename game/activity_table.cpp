@@ -3,6 +3,7 @@
 #include <array>
 
 #include "activities/card/card.h"
+#include "activities/dots/dots.h"
 #include "activities/dressup/dressup.h"
 #include "activities/placeholder/placeholder_activity.h"
 #include "activities/slide/slide.h"
@@ -21,7 +22,8 @@ engine::Scene* placeholderScene() {
 
 // Adding an activity: its folder under activities/ and its row here.
 const std::array<kit::ActivityRow, 7> kRows = {{
-    {1, "PlaceholderActivity", "connect the dots", &placeholderScene<1>, 150, &coinpanel_connectdotsview, nullptr},
+    {1, "Connectdotsview", "connect the dots", &Connectdotsview::createScene, 150, &coinpanel_connectdotsview,
+     nullptr},
     {2, "PlaceholderActivity", "swimming pool cleaning", &placeholderScene<2>, 400, &coinpanel_swimingpool, nullptr},
     {3, "Cardmakingview", "card making", &Cardmakingview::createScene, 100, &coinpanel_cardmakingview,
      &app::invitationKey},

@@ -1,5 +1,8 @@
 #include "tests/platform/program/program_runner.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -106,6 +109,13 @@ ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& s
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
+}
+
+std::string committedScript(const std::string& name) {
+    std::ifstream in(std::filesystem::path(HOLIDAY_SCRIPT_DIR) / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace testing_support

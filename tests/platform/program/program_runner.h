@@ -21,4 +21,7 @@ struct ProgramRun {
 
 ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& script);
 
+// The text of a committed script under tests/platform/program/scripts.
+std::string committedScript(const std::string& name);
+
 }  // namespace testing_support

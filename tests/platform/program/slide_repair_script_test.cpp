@@ -15,13 +15,6 @@ using testing_support::runHoliday;
 
 namespace {
 
-std::string readScript(const std::string& name) {
-    std::ifstream in(std::string(HOLIDAY_SCRIPT_DIR) + "/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The first node of the dump, depth first, showing `image`.
 const json* findImage(const json& node, const std::string& image) {
     if (node.value("image", "") == image) return &node;
@@ -33,7 +26,7 @@ const json* findImage(const json& node, const std::string& image) {
 
 TEST(SlideRepairScript, AChildRepairsTheSlideRocksTheSeesawAndGoesOn) {
     testing_support::TempDir data, shots;
-    const std::string script = readScript("slide_repair.script");
+    const std::string script = testing_support::committedScript("slide_repair.script");
     ASSERT_FALSE(script.empty());
     const auto run = runHoliday({"--headless", "--script", "-", "--data-dir", data.path().string(), "--screenshot-dir",
                                  shots.path().string(), "--seed", "5"},

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +15,6 @@ using nlohmann::json;
 using testing_support::runHoliday;
 
 namespace {
-
-std::string scriptText() {
-    std::ifstream in(std::string(HOLIDAY_SCRIPT_DIR) + "/tent_play.script");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The tent's layer in a dump line, or null.
 const json* tentLayer(const json& dump) {
@@ -45,7 +36,7 @@ const json* childShowing(const json& node, const std::string& picture) {
 TEST(TentPlay, TheScriptPitchesTheTentPutsTheBagInAndGoesOnToTheLoader) {
     testing_support::TempDir data;
     testing_support::TempDir shots;
-    const std::string script = scriptText();
+    const std::string script = testing_support::committedScript("tent_play.script");
     ASSERT_FALSE(script.empty());
     const auto run = runHoliday({"--headless", "--script", "-", "--data-dir", data.path().string(),
                                  "--seed", "4", "--screenshot-dir", shots.path().string()},
