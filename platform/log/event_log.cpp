@@ -52,6 +52,7 @@ double roundedTime() { return std::round(engine::Director::instance().getTotalTi
 void EventLog::add(Json event) {
     Json stamped{{"t", roundedTime()}};
     for (auto& [key, value] : event.items()) stamped[key] = value;
+    if (listener_) listener_(stamped);
     events_.push_back(std::move(stamped));
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <vector>
 
 namespace holiday {
@@ -23,9 +24,12 @@ public:
     // The events since the last take, oldest first.
     std::vector<Json> take();
     std::size_t size() const { return events_.size(); }
+    // Shown each event as it is added (the web page syncs its storage after a save).
+    void setListener(std::function<void(const Json&)> listener) { listener_ = std::move(listener); }
 
 private:
     std::vector<Json> events_;
+    std::function<void(const Json&)> listener_;
 };
 
 // Feeds the log from the host-call front, the settings store and the

@@ -1,0 +1,18 @@
+#include "platform/window/session_input.h"
+
+#include "engine/scene/director.h"
+#include "platform/headless/game_session.h"
+
+namespace holiday {
+
+void SessionInput::touch(engine::TouchPhase phase, engine::Vec2 designPoint) { session_.touch(phase, designPoint); }
+
+// Press and release reach the game apart, as the player makes them.
+void SessionInput::key(engine::KeyCode key, bool pressed) {
+    engine::Director::instance().eventDispatcher().dispatchKey(key, pressed);
+}
+
+void SessionInput::enterBackground() { session_.enterBackground(); }
+void SessionInput::enterForeground() { session_.enterForeground(); }
+
+}  // namespace holiday

@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""The game's web page (make web) in headless Chromium.
+
+  web_page_test.py screenshots PAGE_DIR HOLIDAY
+      The splash at 3 s and the main menu, pictured in the browser, against
+      the same frames rendered off screen by the native program HOLIDAY.
+  web_page_test.py reload PAGE_DIR HOLIDAY
+      Activity 4 opened from the level list, the page reloaded: tile 4's NEW
+      tag is gone, read back from the browser's storage.
+
+The page is served from PAGE_DIR on 127.0.0.1 and driven by its ?script=
+argument. Skips (status 77, with the reason) when the page is not built or
+Chromium is not installed: tools/setup-web, then make web."""
+
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import devtools  # noqa: E402
+import png_image  # noqa: E402
+
+SKIP = 77
+# How long the page may take to load and each step to come.
+LOAD_TIMEOUT = 60
+STEP_TIMEOUT = 60
+# A pixel counts as different beyond this much in a channel (of 255): the
+# browser draws with WebGL, the native renders with SDL's software renderer,
+# and the two round and filter differently.
+PIXEL_THRESHOLD = 48
+# At most this share of pixels may differ, and this mean difference.
+MAX_DIFFERENT_SHARE = 0.01
+MAX_MEAN_DIFFERENCE = 1.5
+
+# The host answers as the script says, in the page as in the native program
+# (the page's own host would have its ads ready on its own after 3 s).
+SPLASH_AND_MENU = """\
+host isLoadinterstitialAd
+host isIconLoaded YES
+wait 3
+screenshot splash_3s
+host isLoadinterstitialAd YES
+wait 6
+screenshot main_menu
+"""
+
+# The level list once its opening scroll has settled, pictured as a dump
+# (where tile 4 is, whether it shows NEW).
+OPEN_LEVEL_LIST = """\
+host isLoadinterstitialAd YES
+wait 9
+tap 403 233
+wait 3
+dump
+"""
+
+
+def skip(reason):
+    print("web page test skipped: " + reason)
+    sys.exit(SKIP)
+
+
+def fail(reason):
+    print("web page test FAILED: " + reason)
+    sys.exit(1)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"})
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(directory):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=directory))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def page_url(server, script):
+    query = urllib.parse.urlencode({"seed": "1", "script": script})
+    return "http://127.0.0.1:%d/index.html?%s" % (server.server_address[1], query)
+
+
+class Page:
+    """The page open in the browser, its console followed line by line."""
+
+    def __init__(self, browser, url):
+        """Opens `url` (None: the page is already loading) and taps its cover."""
+        self.browser = browser
+        self.lines = []
+        if url:
+            browser.navigate(url)
+        browser.wait_for("typeof Module === 'object' && !document.getElementById('cover').classList.contains('hidden')"
+                         " && document.getElementById('message').textContent === 'Tap to start'",
+                         LOAD_TIMEOUT, "the page to load")
+        browser.click(browser.width / 2, browser.height / 2)
+
+    def wait_line(self, wanted):
+        for line in self.browser.console_lines(STEP_TIMEOUT):
+            self.lines.append(line)
+            if line.startswith("uncaught:") or "Aborted" in line:
+                fail("the page stopped: " + line)
+            if line == wanted:
+                return
+        fail("the page never printed %r; it printed:\n  %s" % (wanted, "\n  ".join(self.lines[-30:])))
+
+    def screenshot(self, name):
+        self.wait_line("holiday: screenshot " + name)
+        shot = self.browser.screenshot()
+        self.browser.evaluate("Module._holiday_resume()")
+        return shot
+
+
+def native_renders(holiday, script, work):
+    with open(os.path.join(work, "native.script"), "w") as f:
+        f.write(script)
+    shots = os.path.join(work, "native")
+    subprocess.run([holiday, "--headless", "--script", os.path.join(work, "native.script"), "--screenshot-dir", shots,
+                    "--data-dir", os.path.join(work, "data"), "--seed", "1"], check=True, stdout=subprocess.DEVNULL)
+    return shots
+
+
+def test_screenshots(browser, server, holiday, work):
+    page = Page(browser, page_url(server, SPLASH_AND_MENU))
+    web = {name: page.screenshot(name) for name in ("splash_3s", "main_menu")}
+    shots = native_renders(holiday, SPLASH_AND_MENU, work)
+    for name, png in web.items():
+        with open(os.path.join(work, "web_" + name + ".png"), "wb") as f:
+            f.write(png)
+        with open(os.path.join(shots, name + ".png"), "rb") as f:
+            native = png_image.decode(f.read())
+        mean, share = png_image.difference(png_image.decode(png), native, PIXEL_THRESHOLD)
+        print("%s: mean difference %.2f of 255, %.2f%% of pixels off by more than %d"
+              % (name, mean, 100 * share, PIXEL_THRESHOLD))
+        if mean > MAX_MEAN_DIFFERENCE or share > MAX_DIFFERENT_SHARE:
+            fail("the browser's %s differs from the native render (pictures kept in %s)" % (name, work))
+
+
+def level_list_tile(dump_line, activity):
+    """(tile box, NEW tag shown) of an activity's tile in a scene dump of the level list."""
+    def find(node):
+        if node.get("image") == "holiday_new_level_%d.png" % activity:
+            tags = [c for c in node.get("children", []) if c.get("image", "").startswith("NewTag")]
+            if len(tags) != 1:
+                fail("tile %d has %d NEW tags" % (activity, len(tags)))
+            return node["world"], tags[0]["visible"]
+        for child in node.get("children", []):
+            found = find(child)
+            if found:
+                return found
+        return None
+
+    dump = json.loads(dump_line)
+    for scene in dump["stack"]:
+        found = find(scene)
+        if found:
+            return found
+    fail("no tile %d in the dump" % activity)
+
+
+def last_dump(page):
+    dumps = [line for line in page.lines if line.startswith('{"t"')]
+    if not dumps:
+        fail("the script printed no dump")
+    return dumps[-1]
+
+
+def settle_saves(browser):
+    """Waits for the syncs under way; returns how many succeeded so far."""
+    browser.wait_for("!Module.holidaySync.running", STEP_TIMEOUT, "the storage sync")
+    sync = browser.evaluate("Module.holidaySync")
+    if sync["failed"]:
+        fail("%d syncs of the saved progress failed" % sync["failed"])
+    return sync["saved"]
+
+
+def test_reload(browser, server, holiday, work):
+    url = page_url(server, OPEN_LEVEL_LIST)
+    page = Page(browser, url)
+    page.wait_line("holiday: script finished")
+    (x, y, w, h), shown = level_list_tile(last_dump(page), 4)
+    if not shown:
+        fail("tile 4 has no NEW tag on a fresh profile")
+    saved = settle_saves(browser)
+    # The player's own click (the script is over): design points have y up.
+    centre_x, centre_y = x + w / 2, browser.height - (y + h / 2)
+    if not (0 < centre_x < browser.width and 0 < centre_y < browser.height):
+        fail("tile 4 lies off the screen at %.0f, %.0f" % (centre_x, centre_y))
+    browser.click(centre_x, centre_y)
+    browser.wait_for("Module.holidaySync.saved > %d && !Module.holidaySync.running" % saved, STEP_TIMEOUT,
+                     "activity 4's first play to be saved")
+    settle_saves(browser)
+    browser.send("Page.reload", {"ignoreCache": False})
+    page = Page(browser, None)
+    page.wait_line("holiday: script finished")
+    if level_list_tile(last_dump(page), 4)[1]:
+        fail("tile 4 still shows its NEW tag after the reload")
+    print("tile 4's NEW tag: shown on a fresh profile, gone after activity 4 and a reload")
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[1] not in ("screenshots", "reload"):
+        print(__doc__)
+        return 2
+    scenario, page_dir, holiday = sys.argv[1:]
+    if not os.path.isfile(os.path.join(page_dir, "index.html")) or not os.path.isfile(os.path.join(page_dir, "holiday.wasm")):
+        skip("no page in %s (the web tool chain is not installed: tools/setup-web, then make web)" % page_dir)
+    chromium = shutil.which("chromium") or shutil.which("chromium-browser")
+    if not chromium:
+        skip("Chromium is not installed (tools/setup-web installs it)")
+    work = tempfile.mkdtemp(prefix="holiday-web-test-")
+    server = serve(page_dir)
+    try:
+        with devtools.Chromium(chromium) as browser:
+            {"screenshots": test_screenshots, "reload": test_reload}[scenario](browser, server, holiday, work)
+    finally:
+        server.shutdown()
+    print("web page test (%s) passed" % scenario)
+    shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
