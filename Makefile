@@ -35,6 +35,9 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@tools/bench
+	# The web page's download size and first frame, when the web tool chain is there.
+	@if tools/setup-web --check; then $(MAKE) --no-print-directory web && tools/bench-web; \
+	else echo "The web tool chain is not installed (tools/setup-web): the web page is not measured."; fi
 
 # The game as a web page in build/web/ (serve it with any static server).
 web:

@@ -22,6 +22,8 @@
 
 // Tells the page that the game has ended (its cover offers to play again).
 EM_JS(void, holiday_page_ended, (), { if (Module["holidayEnded"]) Module["holidayEnded"](); });
+// Notes when the first frame was drawn, in the page's own time (tools/bench-web reads it).
+EM_JS(void, holiday_first_frame_drawn, (), { Module["holidayFirstFrameAt"] = performance.now(); });
 
 namespace holiday {
 namespace {
@@ -42,7 +44,10 @@ std::unique_ptr<WebGame>& theGame() {
 
 void browserFrame() {
     WebGame& game = *theGame();
+    static bool drawnBefore = false;
     game.loop->frame(emscripten_get_now() / 1000.0);
+    if (!drawnBefore) holiday_first_frame_drawn();
+    drawnBefore = true;
     game.progress->syncIfSaved();
     if (game.loop->hasEnded()) {
         emscripten_cancel_main_loop();

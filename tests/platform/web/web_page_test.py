@@ -207,6 +207,18 @@ def test_reload(browser, server, holiday, work):
         fail("tile 4 still shows its NEW tag after the reload")
     print("tile 4's NEW tag: shown on a fresh profile, gone after activity 4 and a reload")
 
+    # The browser's storage refusing the next save: said on the console, never counted as saved.
+    saved = settle_saves(browser)
+    browser.evaluate("FS.lookupPath('/data').node.mount.type.syncfs ="
+                     " function (mount, populate, done) { done(new Error('quota exceeded')); }")
+    before = len(page.lines)
+    browser.click(centre_x, centre_y)
+    page.wait_line("holiday: progress NOT saved: the browser's storage refused it (Error: quota exceeded)")
+    sync = browser.evaluate("Module.holidaySync")
+    if sync["failed"] != 1 or sync["saved"] != saved or "holiday: progress saved" in page.lines[before:]:
+        fail("a refused sync was counted as saved: %s (before: %d saved)" % (sync, saved))
+    print("a refused sync: reported on the console, not counted as saved")
+
 
 def main():
     if len(sys.argv) != 4 or sys.argv[1] not in ("screenshots", "reload"):
