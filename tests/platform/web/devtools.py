@@ -126,9 +126,14 @@ class Chromium:
         self.session = attached["sessionId"]
         self.send("Runtime.enable")
         self.send("Page.enable")
-        self.send("Emulation.setDeviceMetricsOverride",
-                  {"width": self.width, "height": self.height, "deviceScaleFactor": 1, "mobile": False})
+        self.resize(self.width, self.height)
         return self.session
+
+    def resize(self, width, height):
+        """The page's viewport, in CSS pixels at one device pixel each."""
+        self.width, self.height = width, height
+        self.send("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
 
     # --- what the tests do with the page
 

@@ -39,6 +39,10 @@ PIXEL_THRESHOLD = 48
 MAX_DIFFERENT_SHARE = 0.01
 MAX_MEAN_DIFFERENCE = 1.5
 
+# The game's design screen, and a phone's screen held sideways.
+DESIGN = (1024, 768)
+PHONE_LANDSCAPE = (960, 540)
+
 # The host answers as the script says, in the page as in the native program
 # (the page's own host would have its ads ready on its own after 3 s).
 SPLASH_AND_MENU = """\
@@ -192,8 +196,14 @@ def test_reload(browser, server, holiday, work):
     if not shown:
         fail("tile 4 has no NEW tag on a fresh profile")
     saved = settle_saves(browser)
-    # The player's own click (the script is over): design points have y up.
-    centre_x, centre_y = x + w / 2, browser.height - (y + h / 2)
+    # A phone's screen held sideways: the canvas follows the window, and the
+    # design stretches over it (exact fit).
+    browser.resize(*PHONE_LANDSCAPE)
+    browser.wait_for("canvas.width === %d && canvas.height === %d" % PHONE_LANDSCAPE, STEP_TIMEOUT,
+                     "the canvas to follow the window")
+    # The player's own click (the script is over), design points (y up) stretched onto the page.
+    centre_x = (x + w / 2) * browser.width / DESIGN[0]
+    centre_y = (DESIGN[1] - (y + h / 2)) * browser.height / DESIGN[1]
     if not (0 < centre_x < browser.width and 0 < centre_y < browser.height):
         fail("tile 4 lies off the screen at %.0f, %.0f" % (centre_x, centre_y))
     browser.click(centre_x, centre_y)
