@@ -188,6 +188,12 @@ class Chromium:
             self.send("Input.dispatchMouseEvent",
                       {"type": kind, "x": x, "y": y, "button": "left", "buttons": 1, "clickCount": 1})
 
+    def press(self, key, code, key_code):
+        """A key pressed and let go, as the keyboard sends it."""
+        for kind in ("keyDown", "keyUp"):
+            self.send("Input.dispatchKeyEvent",
+                      {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": key_code})
+
     def screenshot(self):
         """The page as shown, PNG bytes."""
         shot = self.send("Page.captureScreenshot", {

@@ -148,6 +148,14 @@ def test_screenshots(browser, server, holiday, work):
               % (name, mean, 100 * share, PIXEL_THRESHOLD))
         if mean > MAX_MEAN_DIFFERENCE or share > MAX_DIFFERENT_SHARE:
             fail("the browser's %s differs from the native render (pictures kept in %s)" % (name, work))
+    # The browser's Escape is the back key: on the main menu it ends the game,
+    # and the page offers to play again.
+    page.wait_line("holiday: script finished")
+    browser.press("Escape", "Escape", 27)
+    browser.wait_for("!document.getElementById('cover').classList.contains('hidden')"
+                     " && document.getElementById('message').textContent === 'Tap to play again'",
+                     STEP_TIMEOUT, "the main menu's back key to end the game")
+    print("Escape on the main menu ended the game; the page offers to play again")
 
 
 def level_list_tile(dump_line, activity):
