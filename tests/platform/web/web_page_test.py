@@ -7,6 +7,9 @@
   web_page_test.py reload PAGE_DIR HOLIDAY
       Activity 4 opened from the level list, the page reloaded: tile 4's NEW
       tag is gone, read back from the browser's storage.
+  web_page_test.py video PAGE_DIR HOLIDAY
+      A rewarded video played by the page's own host, under its overlay,
+      unlocks the dress-up's hats.
 
 The page is served from PAGE_DIR on 127.0.0.1 and driven by its ?script=
 argument. Skips (status 77, with the reason) when the page is not built or
@@ -64,6 +67,33 @@ tap 403 233
 wait 3
 dump
 """
+
+
+# The page's own host: its rewarded video is ready at start. Down the level
+# list to the dress-up; its hat icon, a locked hat, watch; half way through
+# the 3 s video a screenshot, then the reward.
+WATCH_A_VIDEO = """\
+wait 10
+tap 403 233
+wait 1
+drag 600 150 600 450 30
+wait 2
+tap 605 210
+wait 2.5
+tap 90 585
+wait 1.2
+tap 925 355
+wait 0.7
+tap 414 210
+wait 1.5
+screenshot video
+wait 2.5
+events
+"""
+# The video overlay's bar (platform/window/video_overlay.h: 600 x 24, centred,
+# its bottom at 42% of the height), on the 1024 x 768 page: y rows down.
+BAR_ROW = 768 - int(768 * 0.42) - 12
+BAR_FILL = (255, 200, 40)
 
 
 def skip(reason):
@@ -238,8 +268,28 @@ def test_reload(browser, server, holiday, work):
     print("a refused sync: reported on the console, not counted as saved")
 
 
+def test_video(browser, server, holiday, work):
+    page = Page(browser, page_url(server, WATCH_A_VIDEO))
+    width, _, rgb = png_image.decode(page.screenshot("video"))
+    page.wait_line("holiday: script finished")
+    events = "\n".join(page.lines)
+    if '"method":"RewardVideoAD"' not in events:
+        fail("the watch button did not ask the host for a video")
+    if '"key":"dressup_key_1","value":1' not in events:
+        fail("the video's reward did not unlock the hats")
+
+    def pixel(x, y):
+        i = 3 * (y * width + x)
+        return tuple(rgb[i:i + 3])
+
+    filled, unfilled = pixel(212 + 30, BAR_ROW), pixel(812 - 30, BAR_ROW)
+    if max(abs(a - b) for a, b in zip(filled, BAR_FILL)) > 24 or max(abs(a - b) for a, b in zip(unfilled, BAR_FILL)) < 60:
+        fail("no half-filled video bar on the page: %s at its start, %s at its end" % (filled, unfilled))
+    print("the page's host played a rewarded video under its overlay, and the reward unlocked the hats")
+
+
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in ("screenshots", "reload"):
+    if len(sys.argv) != 4 or sys.argv[1] not in SCENARIOS:
         print(__doc__)
         return 2
     scenario, page_dir, holiday = sys.argv[1:]
@@ -252,13 +302,15 @@ def main():
     server = serve(page_dir)
     try:
         with devtools.Chromium(chromium) as browser:
-            {"screenshots": test_screenshots, "reload": test_reload}[scenario](browser, server, holiday, work)
+            SCENARIOS[scenario](browser, server, holiday, work)
     finally:
         server.shutdown()
     print("web page test (%s) passed" % scenario)
     shutil.rmtree(work, ignore_errors=True)
     return 0
 
+
+SCENARIOS = {"screenshots": test_screenshots, "reload": test_reload, "video": test_video}
 
 if __name__ == "__main__":
     sys.exit(main())
