@@ -188,6 +188,12 @@ class Chromium:
             self.send("Input.dispatchMouseEvent",
                       {"type": kind, "x": x, "y": y, "button": "left", "buttons": 1, "clickCount": 1})
 
+    def tap(self, x, y):
+        """A finger's tap on the touch screen."""
+        self.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        self.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
     def press(self, key, code, key_code):
         """A key pressed and let go, as the keyboard sends it."""
         for kind in ("keyDown", "keyUp"):

@@ -239,12 +239,12 @@ def test_reload(browser, server, holiday, work):
     browser.resize(*PHONE_LANDSCAPE)
     browser.wait_for("canvas.width === %d && canvas.height === %d" % PHONE_LANDSCAPE, STEP_TIMEOUT,
                      "the canvas to follow the window")
-    # The player's own click (the script is over), design points (y up) stretched onto the page.
+    # The player's own finger (the script is over), design points (y up) stretched onto the page.
     centre_x = (x + w / 2) * browser.width / DESIGN[0]
     centre_y = (DESIGN[1] - (y + h / 2)) * browser.height / DESIGN[1]
     if not (0 < centre_x < browser.width and 0 < centre_y < browser.height):
         fail("tile 4 lies off the screen at %.0f, %.0f" % (centre_x, centre_y))
-    browser.click(centre_x, centre_y)
+    browser.tap(centre_x, centre_y)
     browser.wait_for("Module.holidaySync.saved > %d && !Module.holidaySync.running" % saved, STEP_TIMEOUT,
                      "activity 4's first play to be saved")
     settle_saves(browser)
@@ -260,7 +260,7 @@ def test_reload(browser, server, holiday, work):
     browser.evaluate("FS.lookupPath('/data').node.mount.type.syncfs ="
                      " function (mount, populate, done) { done(new Error('quota exceeded')); }")
     before = len(page.lines)
-    browser.click(centre_x, centre_y)
+    browser.click(centre_x, centre_y)  # the mouse, this time
     page.wait_line("holiday: progress NOT saved: the browser's storage refused it (Error: quota exceeded)")
     sync = browser.evaluate("Module.holidaySync")
     if sync["failed"] != 1 or sync["saved"] != saved or "holiday: progress saved" in page.lines[before:]:
