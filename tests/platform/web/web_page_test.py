@@ -166,6 +166,9 @@ def native_renders(holiday, script, work):
 
 def test_screenshots(browser, server, holiday, work):
     page = Page(browser, page_url(server, SPLASH_AND_MENU))
+    # The tap on the cover let the sound start: SDL2_mixer's audio context runs.
+    browser.wait_for("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running'",
+                     STEP_TIMEOUT, "the sound to start after the tap")
     web = {name: page.screenshot(name) for name in ("splash_3s", "main_menu")}
     shots = native_renders(holiday, SPLASH_AND_MENU, work)
     for name, png in web.items():
@@ -186,6 +189,9 @@ def test_screenshots(browser, server, holiday, work):
                      " && document.getElementById('message').textContent === 'Tap to play again'",
                      STEP_TIMEOUT, "the main menu's back key to end the game")
     print("Escape on the main menu ended the game; the page offers to play again")
+    warned = [line for line in page.lines if "no sound" in line or "cannot decode" in line]
+    if warned:
+        fail("the page's sound is missing: " + warned[0])
 
 
 def level_list_tile(dump_line, activity):
