@@ -4,8 +4,10 @@
 // file://) the game plays on and says so once.
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function mountSavedProgress() {
-  FS.mkdir("/data");
+  // Private to this user, as the game requires of its data folder.
+  FS.mkdir("/data", 0o700);
   FS.mount(IDBFS, {}, "/data");
+  FS.chmod("/data", 0o700);
   addRunDependency("holiday-saved-progress");
   FS.syncfs(true, function (error) {
     if (error) console.error("holiday: saved progress cannot be read from the browser's storage (" + error + "); this visit's progress will not be kept");
