@@ -3,6 +3,7 @@
 #include "activities/card/cardmakingview.h"
 #include "activities/dressup/dressup.h"
 #include "activities/placeholder/placeholder_activity.h"
+#include "activities/pool/pool.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -12,7 +13,7 @@ namespace screens {
 engine::Scene* createActivityScene(int number) {
     switch (number) {
         case 1: return PlaceholderActivity::createScene(1);
-        case 2: return PlaceholderActivity::createScene(2);
+        case 2: return Swimingpool::createScene();
         case 3: return Cardmakingview::createScene();
         case 4: return PlaceholderActivity::createScene(4);
         case 5: return PlaceholderActivity::createScene(5);

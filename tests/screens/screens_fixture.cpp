@@ -1,8 +1,10 @@
 #include "tests/screens/screens_fixture.h"
 
 #include <algorithm>
+#include <array>
 
 #include "activities/placeholder/placeholder_activity.h"
+#include "app/activity_screen.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -84,9 +86,18 @@ PlaceholderActivity* ScreensTest::openPlaceholder(int activity) {
     return open<PlaceholderActivity>(PlaceholderActivity::createScene(activity));
 }
 
+// Built activities and placeholders alike are known by their layer's tag.
 int ScreensTest::runningActivity() const {
-    const auto* activity = screenOf<PlaceholderActivity>(engine::Director::instance().getRunningScene());
-    return activity != nullptr ? activity->activity() : 0;
+    constexpr std::array<int, 7> kLayerTags{150, 400, 100, 500, 300, 350, 200};
+    const engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (scene == nullptr) return 0;
+    for (const auto& child : scene->getChildren()) {
+        const auto* layer = dynamic_cast<const app::ActivityScreen*>(child.get());
+        if (layer == nullptr) continue;
+        const auto* at = std::find(kLayerTags.begin(), kLayerTags.end(), layer->getTag());
+        if (at != kLayerTags.end()) return static_cast<int>(at - kLayerTags.begin()) + 1;
+    }
+    return 0;
 }
 
 TouchCountingActivity* ScreensTest::openTouchCounting(int activity) {

@@ -62,7 +62,7 @@ protected:
 
     // Runs a placeholder of activity n as the only scene.
     PlaceholderActivity* openPlaceholder(int activity);
-    // The activity number of the running placeholder; 0 when another screen runs.
+    // The activity number of the running activity; 0 when another screen runs.
     int runningActivity() const;
     TouchCountingActivity* openTouchCounting(int activity);
 
