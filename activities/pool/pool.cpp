@@ -129,14 +129,13 @@ void Swimingpool::startOpening() {
 }
 
 void Swimingpool::flyAfter(engine::Node* tool, float delay, engine::Vec2 place, Flight flight, bool praise) {
-    auto sound = engine::CallFunc::create([this, flight] { flight == Flight::In ? charcome() : chargoback(); });
-    auto afterwards = engine::CallFunc::create([this, praise] {
-        if (praise) rendomsound();
-    });
-    tool->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay),
-        engine::Spawn::create(engine::MoveTo::create(timing::kToolFlight, scaled(place)), std::move(sound)),
-        std::move(afterwards)));
+    engine::FiniteActions steps;
+    steps.push_back(engine::DelayTime::create(delay));
+    steps.push_back(engine::Spawn::create(
+        engine::MoveTo::create(timing::kToolFlight, scaled(place)),
+        engine::CallFunc::create([this, flight] { flight == Flight::In ? charcome() : chargoback(); })));
+    if (praise) steps.push_back(engine::CallFunc::create([this] { rendomsound(); }));
+    tool->runAction(engine::Sequence::create(std::move(steps)));
 }
 
 void Swimingpool::charcome() {
