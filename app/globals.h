@@ -4,9 +4,9 @@
 // the main thread only.
 #pragma once
 
+#include "bridge/reward_state.h"
 #include "engine/base/geometry.h"
 
-class VantixRewardListener;
 class coin_panal;
 
 // Device window size in pixels, taken at launch before the design size is set.
@@ -17,8 +17,6 @@ extern float Device_Resosultion_Height;
 extern int Which_View_Redirect;
 // 1 while an exit popup is open.
 extern int open_check;
-// True once the host has reported a loaded rewarded video in this run.
-extern bool LockManage;
 // True when this is not the first completed start of the app.
 extern bool RateUsManage;
 // Copies of the "LevelPlay%d" counters by activity number (entries 1 to 7 used).
@@ -26,9 +24,6 @@ extern int LevelValue[40];
 // Design position last used for the icon ad.
 extern float StoreiconadX;
 extern float StoreiconadY;
-
-// The object receiving the rewarded-video callbacks, or null. Not owning.
-extern VantixRewardListener* vantixRewardListener;
 
 // Each activity's navigation panel; not owning, stale once that activity's
 // scene is gone.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/globals.h"
+#include "bridge/reward_state.h"
 #include "bridge/vantix_reward_listener.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/globals.h"
+#include "bridge/reward_state.h"
 #include "bridge/host_answers.h"
 #include "bridge/java_classes.h"
 #include "engine/host/host_call.h"

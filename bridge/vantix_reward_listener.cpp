@@ -1,6 +1,6 @@
 #include "bridge/vantix_reward_listener.h"
 
-#include "app/globals.h"
+#include "bridge/reward_state.h"
 
 VantixRewardListener::~VantixRewardListener() {
     if (vantixRewardListener == this) vantixRewardListener = nullptr;

@@ -7,8 +7,8 @@ class Scene;
 
 namespace screens {
 
-// A new scene of activity 1 to 7 (Which_View_Redirect's numbering); null for
-// any other number.
+// A new scene of the activity with this number (Which_View_Redirect's
+// numbering) in the activity table; null for any other number.
 engine::Scene* createActivityScene(int number);
 
 enum class Opening {

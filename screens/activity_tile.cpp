@@ -12,7 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 namespace screens {
 namespace {
@@ -37,7 +37,7 @@ void runHostCalls(std::span<const HostStep> calls) {
 
 engine::ui::Button* makeActivityTile(int activity, const TileStyle& style, TileCallback onTap,
                                      engine::Sprite** newTag) {
-    auto* tile = engine::ui::Button::create(numberedName("holiday_new_level_%d.png", activity));
+    auto* tile = engine::ui::Button::create(kit::numberedName("holiday_new_level_%d.png", activity));
     tile->setTag(activity);
     tile->setScale(style.tileScale);
     tile->addTouchEventListener(std::move(onTap));

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "screens/activity_launcher.h"
 #include "screens/level_screen_scroll_new.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool Exit_PopUp_Ad_View::init() {
     if (!Layer::init()) return false;
     winSize_ = engine::Director::instance().getWinSize();
     computeScaleFactors();
-    const auto factors = app::OrientationFactors::fromWindow();
+    const auto factors = kit::OrientationFactors::fromWindow();
     fx_ = factors.fx;
     fy_ = factors.fy;
     open_check = 1;
@@ -48,12 +48,12 @@ bool Exit_PopUp_Ad_View::init() {
     Vantix::hideIconAd();
     Vantix::hideBannerAds();
     Vantix::showRectangleBanner(static_cast<Vantix::rectangleBannerPostion>(4));
-    screens::addSprite(this, "level_screen_bg_new.png", {512 * fx_, 384 * fy_}, fx_, fy_);
+    kit::addSprite(this, "level_screen_bg_new.png", {512 * fx_, 384 * fy_}, fx_, fy_);
     // A full-screen button without a callback: it takes every touch no
     // button above it takes, so nothing under the popup reacts.
-    touchBlocker_ = screens::addButton(this, "Zeb_p_BA_trancepirit_bg.png", {winSize_.width / 2, winSize_.height / 2},
+    touchBlocker_ = kit::addButton(this, "Zeb_p_BA_trancepirit_bg.png", {winSize_.width / 2, winSize_.height / 2},
                                        nullptr);
-    question_ = screens::addSprite(this, "holiday_exit_popup.png", {533 * fx_, 110.80f * fy_}, 0.9f * fx_, fy_);
+    question_ = kit::addSprite(this, "holiday_exit_popup.png", {533 * fx_, 110.80f * fy_}, 0.9f * fx_, fy_);
     addButtons(fx_, fy_);
     app::readLevelValues();
     column_ = screens::addTileColumn(this, [this](engine::Ref* sender, TouchType type) { OnButtonClick(sender, type); });
@@ -62,11 +62,11 @@ bool Exit_PopUp_Ad_View::init() {
 }
 
 void Exit_PopUp_Ad_View::addButtons(float fx, float fy) {
-    yes_ = screens::addButton(this, "holiday_yes.png", {496.03f * fx, 238 * fy},
+    yes_ = kit::addButton(this, "holiday_yes.png", {496.03f * fx, 238 * fy},
                               [this](engine::Ref* sender, TouchType type) { Yes_touchEvent(sender, type); });
-    no_ = screens::addButton(this, "holiday_no.png", {600.59f * fx, 238 * fy},
+    no_ = kit::addButton(this, "holiday_no.png", {600.59f * fx, 238 * fy},
                              [this](engine::Ref* sender, TouchType type) { No_touchEvent(sender, type); });
-    more_ = screens::addButton(this, "holiday_more-game.png", {706.06f * fx, 238 * fy},
+    more_ = kit::addButton(this, "holiday_more-game.png", {706.06f * fx, 238 * fy},
                                [this](engine::Ref* sender, TouchType type) { More_touchEvent(sender, type); });
 }
 

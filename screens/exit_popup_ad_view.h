@@ -3,7 +3,7 @@
 // a layer over the paused activity by its back key.
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "screens/tile_scroll.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ class Button;
 }
 }  // namespace engine
 
-class Exit_PopUp_Ad_View : public app::Screen {
+class Exit_PopUp_Ad_View : public kit::Screen {
 public:
     // The layer the back key adds over its paused activity.
     static Exit_PopUp_Ad_View* create();

@@ -17,7 +17,7 @@
 #include "engine/widgets/node_grid.h"
 #include "engine/widgets/waves3d.h"
 #include "screens/level_screen_scroll_new.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr float kIconAdSize = 95;
 
 HelloWorld* HelloWorld::create() { return engine::createAutoreleased<HelloWorld>(); }
 
-engine::Scene* HelloWorld::createScene() { return app::wrapInScene<HelloWorld>(); }
+engine::Scene* HelloWorld::createScene() { return kit::wrapInScene<HelloWorld>(); }
 
 bool HelloWorld::init() {
     if (!Layer::init()) return false;
@@ -54,7 +54,7 @@ bool HelloWorld::init() {
 }
 
 engine::Sprite* HelloWorld::addAt(const char* picture, Vec2 designPoint) {
-    return screens::addSprite(this, picture, {designPoint.x * sx, designPoint.y * sy}, sx, sy);
+    return kit::addSprite(this, picture, {designPoint.x * sx, designPoint.y * sy}, sx, sy);
 }
 
 void HelloWorld::addScenery() {
@@ -84,14 +84,14 @@ void HelloWorld::addToys() {
     for (std::size_t i = 0; i < kToys.size(); ++i) {
         auto* grid = engine::NodeGrid::create();
         addChild(grid);
-        screens::addSprite(grid, screens::numberedName("main_screen_toyes_%d.png", static_cast<int>(i + 1)),
+        kit::addSprite(grid, kit::numberedName("main_screen_toyes_%d.png", static_cast<int>(i + 1)),
                            {kToys[i].x * sx, kToys[i].y * sy}, sx, sy);
         grid->runAction(RepeatForever::create(engine::Waves3D::create(50, {15, 10}, 10, 20)));
     }
 }
 
 void HelloWorld::addButtons() {
-    moreGames_ = screens::addSprite(this, "more_games_sweety.png", {516 * sx, 79 * sy}, 1.5f * sx, 1.5f * sy);
+    moreGames_ = kit::addSprite(this, "more_games_sweety.png", {516 * sx, 79 * sy}, 1.5f * sx, 1.5f * sy);
     moreGames_->runAction(
         RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.5f), ScaleTo::create(0.5f, 1.4f))));
 }
@@ -102,7 +102,7 @@ void HelloWorld::showIconAdIfLoaded() {
         return;
     }
     iconAdFrame_ = addAt("ad_framenew.png", kIconAdFrame);
-    const auto factors = app::OrientationFactors::fromWindow();
+    const auto factors = kit::OrientationFactors::fromWindow();
     Vantix::showIconAd(kIconAd.x * factors.fx, kIconAd.y * factors.fy, kIconAdSize, kIconAdSize);
     StoreiconadX = kIconAd.x;
     StoreiconadY = kIconAd.y;
@@ -110,11 +110,11 @@ void HelloWorld::showIconAdIfLoaded() {
 
 bool HelloWorld::onTouchBegan(engine::Touch& touch, engine::Event&) {
     touchPoint_ = touchPointOf(touch);
-    if (screens::hits(moreGames_, touchPoint_)) {
+    if (kit::hits(moreGames_, touchPoint_)) {
         app::playEffect(app::sounds::kButtonPress);
         Vantix::showMoreApps();
     }
-    if (screens::hits(playButton_, touchPoint_) && leaving_ == 0) {
+    if (kit::hits(playButton_, touchPoint_) && leaving_ == 0) {
         Vantix::hideIconAd();
         leaving_ = 1;
         app::playEffect(app::sounds::kItemChoose);

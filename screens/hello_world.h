@@ -3,13 +3,13 @@
 // the level list; the back key ends the app.
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 namespace engine {
 class Sprite;
 }
 
-class HelloWorld : public app::Screen {
+class HelloWorld : public kit::Screen {
 public:
     static HelloWorld* create();
     static engine::Scene* createScene();

@@ -6,7 +6,7 @@
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/scene/sprite.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 #include "screens/tile_scroll.h"
 
 namespace {
@@ -26,7 +26,7 @@ constexpr screens::TileTapSteps kTap{screens::EffectsStop::None, kTapHostCalls, 
 
 LevelScreenScrollNew* LevelScreenScrollNew::create() { return engine::createAutoreleased<LevelScreenScrollNew>(); }
 
-engine::Scene* LevelScreenScrollNew::createScene() { return app::wrapInScene<LevelScreenScrollNew>(); }
+engine::Scene* LevelScreenScrollNew::createScene() { return kit::wrapInScene<LevelScreenScrollNew>(); }
 
 bool LevelScreenScrollNew::init() {
     if (!Layer::init()) return false;
@@ -34,14 +34,14 @@ bool LevelScreenScrollNew::init() {
     Vantix::hideBannerAds();
     Vantix::removeVantixRewardListener();
     VTXNativeJNI::showNativeAds();
-    const auto factors = app::OrientationFactors::fromWindow();
+    const auto factors = kit::OrientationFactors::fromWindow();
     const float fx = factors.fx;
     const float fy = factors.fy;
-    screens::addSprite(this, "level_screen_bg_new.png", {512 * fx, 384 * fy}, factors.mean(), factors.mean());
+    kit::addSprite(this, "level_screen_bg_new.png", {512 * fx, 384 * fy}, factors.mean(), factors.mean());
     app::readLevelValues();
-    screens::addSprite(this, "holiday_new_pop-up.png", {730 * fx, 320 * fy}, fx, fy);
-    screens::addSprite(this, "holiday_scroll_line.png", {1005 * fx, 335 * fy});
-    scrollHandle_ = screens::addSprite(this, "holiday_button.png", {1005 * fx, kHandle.top * fy});
+    kit::addSprite(this, "holiday_new_pop-up.png", {730 * fx, 320 * fy}, fx, fy);
+    kit::addSprite(this, "holiday_scroll_line.png", {1005 * fx, 335 * fy});
+    scrollHandle_ = kit::addSprite(this, "holiday_button.png", {1005 * fx, kHandle.top * fy});
     addScrollView(fx, fy);
     enableSingleTouch(true);
     return true;

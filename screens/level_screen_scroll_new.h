@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/activity_tile.h"
 
@@ -15,7 +15,7 @@ class ScrollView;
 }
 }  // namespace engine
 
-class LevelScreenScrollNew : public app::Screen {
+class LevelScreenScrollNew : public kit::Screen {
 public:
     static LevelScreenScrollNew* create();
     static engine::Scene* createScene();

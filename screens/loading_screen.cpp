@@ -17,7 +17,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_timer.h"
 #include "screens/activity_launcher.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ std::string percentText(float percent) {
 
 Loading_Screen* Loading_Screen::create() { return engine::createAutoreleased<Loading_Screen>(); }
 
-engine::Scene* Loading_Screen::scene() { return app::wrapInScene<Loading_Screen>(); }
+engine::Scene* Loading_Screen::scene() { return kit::wrapInScene<Loading_Screen>(); }
 
 bool Loading_Screen::init() {
     if (!Layer::init()) return false;
@@ -53,7 +53,7 @@ bool Loading_Screen::init() {
     VTXNativeJNI::showNativeAds();
     Vantix::removeVantixRewardListener();
     rateAsked_ = false;
-    const auto factors = app::OrientationFactors::fromWindow();
+    const auto factors = kit::OrientationFactors::fromWindow();
     addProgress(factors.fx, factors.fy);
     scheduleOnce("progressbar_fill_start", [this](float dt) { progressbar_fill_start(dt); }, kFillStartDelay);
     app::readLevelValues();
@@ -65,8 +65,8 @@ bool Loading_Screen::init() {
 }
 
 void Loading_Screen::addProgress(float fx, float fy) {
-    screens::addSprite(this, "lodloading_bg.png", {512 * fx, 384 * fy}, fx, fy);
-    progressFrame_ = screens::addSprite(this, "SV_progress_bar_01.png", {542 * fx, -139 * fy}, 0.6f, 0.9f);
+    kit::addSprite(this, "lodloading_bg.png", {512 * fx, 384 * fy}, fx, fy);
+    progressFrame_ = kit::addSprite(this, "SV_progress_bar_01.png", {542 * fx, -139 * fy}, 0.6f, 0.9f);
     progressFrame_->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.5f),
         engine::EaseElasticInOut(engine::MoveTo::create(0.2f, {592 * fx, 227 * fy}), 0.3f)));
@@ -79,12 +79,12 @@ void Loading_Screen::addProgress(float fx, float fy) {
     progressFill_->setPosition(frame.width / 2, frame.height / 2);
     progressFill_->setScale(fx, fy);
     progressFrame_->addChild(progressFill_);
-    loadingText_ = screens::addSprite(this, "SV_loading_01.png", {594 * fx, 274 * fy}, 0.8f, 0.8f);
+    loadingText_ = kit::addSprite(this, "SV_loading_01.png", {594 * fx, 274 * fy}, 0.8f, 0.8f);
     loadingText_->setVisible(false);
     loadingText_->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Show::create()));
     loadingText_->runAction(engine::RepeatForever::create(engine::Animate::create(engine::Animation::fromPictures(
         {"SV_loading_01.png", "SV_loading_02.png", "SV_loading_03.png", "SV_loading_04.png"}, 0.3f))));
-    moreGames_ = screens::addSprite(this, "more_games_sweety.png", {570 * fx, 70 * fy}, 1.5f, 1.5f);
+    moreGames_ = kit::addSprite(this, "more_games_sweety.png", {570 * fx, 70 * fy}, 1.5f, 1.5f);
     moreGames_->setVisible(true);
     percentLabel_ = engine::Label::createWithTTF("0%", "arial.ttf", 50);
     percentLabel_->setTextColor({255, 255, 255, 255});
@@ -129,6 +129,6 @@ void Loading_Screen::OnButtonClick(engine::Ref* sender, engine::ui::Widget::Touc
 
 bool Loading_Screen::onTouchBegan(engine::Touch& touch, engine::Event&) {
     const engine::Vec2 point = engine::Director::instance().convertToGL(touch.getLocationInView());
-    if (screens::hits(moreGames_, point)) Vantix::showMoreApps();
+    if (kit::hits(moreGames_, point)) Vantix::showMoreApps();
     return true;
 }

@@ -2,7 +2,7 @@
 // the activity in Which_View_Redirect; its tile column opens another at once.
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "screens/tile_scroll.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
-class Loading_Screen : public app::Screen {
+class Loading_Screen : public kit::Screen {
 public:
     static Loading_Screen* create();
     static engine::Scene* scene();

@@ -19,7 +19,7 @@
 #include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_timer.h"
 #include "screens/hello_world.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::unique_ptr<engine::FiniteTimeAction> showOrHide(bool show) {
 
 Loading_Screen_Tovani* Loading_Screen_Tovani::create() { return engine::createAutoreleased<Loading_Screen_Tovani>(); }
 
-engine::Scene* Loading_Screen_Tovani::createScene() { return app::wrapInScene<Loading_Screen_Tovani>(); }
+engine::Scene* Loading_Screen_Tovani::createScene() { return kit::wrapInScene<Loading_Screen_Tovani>(); }
 
 bool Loading_Screen_Tovani::init() {
     if (!Layer::init()) return false;
@@ -73,7 +73,7 @@ bool Loading_Screen_Tovani::init() {
 }
 
 engine::Sprite* Loading_Screen_Tovani::addAt(const char* picture, Vec2 designPoint, int z) {
-    return screens::addSprite(this, picture, {designPoint.x * sx, designPoint.y * sy}, sx, sy, z);
+    return kit::addSprite(this, picture, {designPoint.x * sx, designPoint.y * sy}, sx, sy, z);
 }
 
 engine::Sprite* Loading_Screen_Tovani::addFull(const char* picture, int z) { return addAt(picture, kCentre, z); }
@@ -177,13 +177,13 @@ void Loading_Screen_Tovani::addTitles() {
     addAt("star_03.png", {440.12f, 300.14f});
     addAt("star_down_ani_01.png", {604.85f, 299.14f});
     std::vector<std::string> frames;
-    for (int i : {1, 2, 3, 4, 5, 4, 3, 2, 1}) frames.push_back(screens::numberedName("02_dragon_ani_0%d.png", i));
+    for (int i : {1, 2, 3, 4, 5, 4, 3, 2, 1}) frames.push_back(kit::numberedName("02_dragon_ani_0%d.png", i));
     addAt("02_dragon_ani_01.png", {623.82f, 131.42f})->runAction(animationForever(frames, 0.1f));
 }
 
 // The bar slides in from the left, then the loading starts.
 void Loading_Screen_Tovani::addProgress() {
-    progressBar_ = screens::addSprite(this, "Load_progressBar_back.png", {-512 * sx, 246 * sy});
+    progressBar_ = kit::addSprite(this, "Load_progressBar_back.png", {-512 * sx, 246 * sy});
     progressBar_->runAction(
         Sequence::create(engine::EaseBackInOut(engine::MoveTo::create(0.5f, {542 * sx, 96 * sy})),
                          CallFunc::create([this] { startLoading(); })));

@@ -3,7 +3,7 @@
 // it records the start and opens the main menu.
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 namespace engine {
 class Label;
@@ -11,7 +11,7 @@ class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
-class Loading_Screen_Tovani : public app::Screen {
+class Loading_Screen_Tovani : public kit::Screen {
 public:
     static Loading_Screen_Tovani* create();
     static engine::Scene* createScene();

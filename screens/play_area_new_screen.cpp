@@ -10,7 +10,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 #include "screens/tile_scroll.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr screens::TileTapSteps kTap{screens::EffectsStop::OnEveryEvent, kTapHos
 
 PlayArea_NewScreen* PlayArea_NewScreen::create() { return engine::createAutoreleased<PlayArea_NewScreen>(); }
 
-engine::Scene* PlayArea_NewScreen::createScene() { return app::wrapInScene<PlayArea_NewScreen>(); }
+engine::Scene* PlayArea_NewScreen::createScene() { return kit::wrapInScene<PlayArea_NewScreen>(); }
 
 bool PlayArea_NewScreen::init() {
     if (!Layer::init()) return false;
@@ -40,21 +40,21 @@ bool PlayArea_NewScreen::init() {
     Vantix::removeVantixRewardListener();
     engine::AudioEngine::instance().pauseAllEffects();
     app::readLevelValues();
-    const auto factors = app::OrientationFactors::fromWindow();
+    const auto factors = kit::OrientationFactors::fromWindow();
     const float fx = factors.fx;
     const float fy = factors.fy;
     const float mean = factors.mean();
-    screens::addSprite(this, "level_screen_bg_new.png", {512 * fx, 384 * fy}, mean, mean);
-    screens::addSprite(this, "holiday_new_play_popup.png", {512 * fx, 384 * fy}, mean, mean);
-    screens::addSprite(this, "holiday_scroll_line.png", {965 * fx, 368 * fy}, mean, mean);
-    scrollHandle_ = screens::addSprite(this, "holiday_button.png", {965 * fx, kHandle.top * fy}, mean, mean);
+    kit::addSprite(this, "level_screen_bg_new.png", {512 * fx, 384 * fy}, mean, mean);
+    kit::addSprite(this, "holiday_new_play_popup.png", {512 * fx, 384 * fy}, mean, mean);
+    kit::addSprite(this, "holiday_scroll_line.png", {965 * fx, 368 * fy}, mean, mean);
+    scrollHandle_ = kit::addSprite(this, "holiday_button.png", {965 * fx, kHandle.top * fy}, mean, mean);
     addTileGrid(mean);
-    closeButton_ = screens::addButton(this, "holiday_close.png", {879 * fx, 634 * fy},
+    closeButton_ = kit::addButton(this, "holiday_close.png", {879 * fx, 634 * fy},
                                       [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
                                           CloseButton_OnButtonClick(sender, type);
                                       });
-    moreGames_ = screens::addSprite(this, "holiday_more.png", {72 * fx, 695 * fy}, mean, mean);
-    iconAdFrame_ = screens::addSprite(this, "ad_framenew.png", {700000 * fx, 89 * fy}, 0.9f * mean, 0.9f * mean,
+    moreGames_ = kit::addSprite(this, "holiday_more.png", {72 * fx, 695 * fy}, mean, mean);
+    iconAdFrame_ = kit::addSprite(this, "ad_framenew.png", {700000 * fx, 89 * fy}, 0.9f * mean, 0.9f * mean,
                                       kIconAdFrameZ);
     iconAdFrame_->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.9f), engine::ScaleTo::create(0.3f, 0.85f),
@@ -66,7 +66,7 @@ bool PlayArea_NewScreen::init() {
 
 // Three columns, three rows; the bottom row holds only slot 4, at the left.
 void PlayArea_NewScreen::addTileGrid(float mean) {
-    const auto factors = app::OrientationFactors::fromWindow();
+    const auto factors = kit::OrientationFactors::fromWindow();
     grid_ = screens::makeTileView(kView, kInner);
     grid_->setPosition(512 * factors.fx, 380 * factors.fy);
     grid_->setScale(mean);
@@ -119,7 +119,7 @@ void PlayArea_NewScreen::CloseButton_OnButtonClick(engine::Ref*, engine::ui::Wid
 
 bool PlayArea_NewScreen::onTouchBegan(engine::Touch& touch, engine::Event&) {
     touchPoint_ = touchPointOf(touch);
-    if (screens::hits(moreGames_, touchPoint_) && moreGames_->getNumberOfRunningActions() == 0) {
+    if (kit::hits(moreGames_, touchPoint_) && moreGames_->getNumberOfRunningActions() == 0) {
         moreGames_->runAction(engine::DelayTime::create(1));
         app::playEffect(app::sounds::kButtonTapNew);
         Vantix::showMoreApps();

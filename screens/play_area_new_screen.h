@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/activity_tile.h"
 
@@ -15,7 +15,7 @@ class Button;
 }
 }  // namespace engine
 
-class PlayArea_NewScreen : public app::Screen {
+class PlayArea_NewScreen : public kit::Screen {
 public:
     static PlayArea_NewScreen* create();
     static engine::Scene* createScene();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "engine/ui/scroll_view.h"
 
 namespace screens {
@@ -31,7 +31,7 @@ engine::ui::ScrollView* makeTileView(engine::Size view, engine::Size inner) {
 }
 
 TileColumn addTileColumn(engine::Node* parent, const TileCallback& onTap) {
-    const auto factors = app::OrientationFactors::fromWindow();
+    const auto factors = kit::OrientationFactors::fromWindow();
     TileColumn column;
     column.view = makeTileView(kColumnView, kColumnInner);
     column.view->setPosition(kColumnAt.x * factors.fx, kColumnAt.y * factors.fy);

@@ -1,8 +1,10 @@
 // Choosing thumbnails: what each category puts on the card, and picking up a
 // clip-art sticker to drag it.
-#include "activities/card/cardmakingview.h"
+#include "activities/card/card.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
+#include "kit/bursts.h"
+#include "kit/sprites.h"
 
 using namespace card_layout;
 
@@ -20,7 +22,7 @@ void playChosen() {
 // that matches reacts, until a sticker is picked up.
 void Cardmakingview::tapThumbnails() {
     const auto shownAndHit = [this](int category, int item) {
-        const engine::Sprite* thumbnail = rows[rowOf(category)].thumbnails[item - 1];
+        const engine::Sprite* thumbnail = rows[rowOf(category)].thumbnails[item];
         return isShown(thumbnail) && hits(thumbnail);
     };
     for (int item = 1; item <= kRowItems; ++item) {
@@ -30,12 +32,12 @@ void Cardmakingview::tapThumbnails() {
         if (shownAndHit(kFrame, item)) chooseFrame(item);
     }
     for (int item = 1; item <= kPhotoItems; ++item) {
-        const engine::Sprite* photo = photos[item - 1];
+        const engine::Sprite* photo = photos[item];
         if (photo->getScaleX() >= 0.5f * sx && hits(photo)) choosePhoto(item);
     }
     // Clip art has no scale test: a thumbnail at scale 0 is a single point.
     for (int item = 1; item <= kRowItems; ++item) {
-        if (hits(rows[rowOf(kClipArt)].thumbnails[item - 1])) chooseClipArt(item);
+        if (hits(rows[rowOf(kClipArt)].thumbnails[item])) chooseClipArt(item);
     }
     if (pickUpSticker()) return;
     for (int item = 1; item <= kRowItems; ++item) {
@@ -50,8 +52,8 @@ void Cardmakingview::tapThumbnails() {
 // names the row a reward would unlock.
 bool Cardmakingview::opensLock(int category, int item) {
     currentCategory = category;
-    if (!isLocked(rowOf(category), item)) return false;
-    openUnlockPopup();
+    if (!locks.isLocked(category, item)) return false;
+    locks.openPopup();
     return true;
 }
 
@@ -66,7 +68,7 @@ void Cardmakingview::putOnCard(engine::Sprite* part, const std::string& picture,
 
 void Cardmakingview::choosePaper(int item) {
     if (opensLock(kPaper, item)) return;
-    putOnCard(openCard, numbered(kCardPaper, {item}), &kPaperBurst);
+    putOnCard(openCard, kit::numberedName(kCardPaper, item), &kPaperBurst);
 }
 
 // A new frame takes its photo away; the player picks one again for it.
@@ -75,8 +77,8 @@ void Cardmakingview::chooseFrame(int item) {
     playChosen();
     addBurst(kFrameBurst);
     framePhoto->setVisible(false);
-    cardFrame->setTexture(numbered(kCardFrame, {item}));
-    frameBack->setTexture(numbered(kCardFrameBack, {item}));
+    cardFrame->setTexture(kit::numberedName(kCardFrame, item));
+    frameBack->setTexture(kit::numberedName(kCardFrameBack, item));
     cardFrame->setVisible(true);
     frameBack->setVisible(true);
     rendomsound();
@@ -85,14 +87,14 @@ void Cardmakingview::chooseFrame(int item) {
 
 // Photos are never locked and leave the current category alone.
 void Cardmakingview::choosePhoto(int item) {
-    putOnCard(framePhoto, numbered(kFramePhoto, {frameNumber, item}), &kPhotoBurst);
+    putOnCard(framePhoto, kit::numberedName(kFramePhoto, {frameNumber, item}), &kPhotoBurst);
 }
 
 void Cardmakingview::chooseClipArt(int item) {
     if (opensLock(kClipArt, item)) return;
     ++stickerCount;
     app::playEffect(app::sounds::kButtonTapNew);
-    auto* sticker = engine::Sprite::create(numbered(kCardClipArt, {item}));
+    auto* sticker = engine::Sprite::create(kit::numberedName(kCardClipArt, item));
     app::playEffect(app::sounds::kColoringSelected);
     addBurst(kClipArtBurst);
     sticker->setPosition(kStickerHome);
@@ -116,21 +118,16 @@ bool Cardmakingview::pickUpSticker() {
 
 void Cardmakingview::chooseText(int item) {
     if (opensLock(kText, item)) return;
-    putOnCard(cardText, numbered(kCardText, {item}), nullptr);
+    putOnCard(cardText, kit::numberedName(kCardText, item), nullptr);
 }
 
 void Cardmakingview::chooseFlowers(int item) {
     if (opensLock(kFlowers, item)) return;
-    putOnCard(cardFlowers, numbered(kCardFlowers, {item}), &kFlowersBurst);
+    putOnCard(cardFlowers, kit::numberedName(kCardFlowers, item), &kFlowersBurst);
 }
 
-// One-shot bursts; a finished one leaves the tree so that a long session of
-// taps does not pile up spent emitters.
 void Cardmakingview::addBurst(const Burst& burst) {
-    auto* particles = engine::ParticleSystem::create(burst.file);
-    if (particles == nullptr) return;
-    particles->setPosition(scaled(burst.at));
-    particles->setScale(burst.scale * sx, burst.scale * sy);
-    particles->setAutoRemoveOnFinish(true);
-    addChild(particles, kBurstZ);
+    if (auto* particles = kit::addBurst(this, burst.file, scaled(burst.at), kBurstZ)) {
+        particles->setScale(burst.scale * sx, burst.scale * sy);
+    }
 }

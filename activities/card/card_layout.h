@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "engine/base/geometry.h"
+#include "kit/numbered.h"
+#include "kit/sprites.h"
 
 namespace card_layout {
 
@@ -26,21 +28,6 @@ inline constexpr int kRowItems = 10;
 inline constexpr int kPhotoItems = 4;
 // Items 1 and 2 of every row are always free.
 inline constexpr int kFreeItems = 2;
-
-// A file name pattern with each "%d" replaced by the next number, in order.
-inline std::string numbered(std::string_view pattern, std::initializer_list<int> numbers) {
-    std::string name;
-    auto next = numbers.begin();
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern.compare(i, 2, "%d") == 0 && next != numbers.end()) {
-            name += std::to_string(*next++);
-            ++i;
-        } else {
-            name += pattern[i];
-        }
-    }
-    return name;
-}
 
 struct Page {
     int first;  // item numbers, 1-based, inclusive
@@ -75,7 +62,7 @@ constexpr int rowPageIndex(int row) {
 
 struct RowLayout {
     std::string_view thumbnail;  // "%d": the item number
-    std::array<engine::Vec2, kRowItems> slots;
+    kit::ByNumber<engine::Vec2, kRowItems> slots;  // by item number
     int pageCount;
     std::array<Page, 3> pages;
 };
@@ -108,18 +95,16 @@ inline constexpr std::array<RowLayout, kRowCount> kRows = {{
 }};
 
 inline std::string thumbnailPicture(int row, int item) {
-    return numbered(kRows[row].thumbnail, {item});
+    return kit::numberedName(kRows[row].thumbnail, item);
 }
 
 // Thumbnails are added item by item in this row order; the photos follow.
 inline constexpr std::array<int, kRowCount> kCreationOrder = {kClipArt, kFlowers, kFrame, kPaper, kText};
 
 inline constexpr std::string_view kPhotoThumbnail = "photo_%d.png";
-inline constexpr std::array<engine::Vec2, kPhotoItems> kPhotoSlots = {{{237, 81}, {367, 81}, {502, 83}, {605, 85}}};
+inline constexpr kit::ByNumber<engine::Vec2, kPhotoItems> kPhotoSlots = {{{237, 81}, {367, 81}, {502, 83}, {605, 85}}};
 // Photos 3 and 4 stand a little smaller.
-inline constexpr std::array<float, kPhotoItems> kPhotoScale = {1.0f, 1.0f, 0.9f, 0.9f};
-
-inline constexpr std::string_view kBadge = "video_button.png";
+inline constexpr kit::ByNumber<float, kPhotoItems> kPhotoScale = {1.0f, 1.0f, 0.9f, 0.9f};
 
 // What a chosen item puts on the card.
 inline constexpr std::string_view kCardPaper = "card_making_view_card_paper_%d.png";
@@ -172,7 +157,7 @@ struct IconLayout {
 };
 inline constexpr float kIconWaitingX = 1200;
 inline constexpr float kIconShownX = 940;
-inline constexpr std::array<IconLayout, kCategoryCount> kIcons = {{
+inline constexpr kit::ByNumber<IconLayout, kCategoryCount> kIcons = {{
     {"paper_i_con.png", 590, 1.0f},
     {"frame_i_con.png", 490, 1.2f},
     {"photo_i_con.png", 390, 1.4f},

@@ -6,13 +6,13 @@
 #include "engine/actions/move_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 using namespace dressup;
 
 namespace {
 
-constexpr int kLayerTag = 200;
+constexpr int kActivityNumber = 7;
 
 }  // namespace
 
@@ -21,44 +21,40 @@ Dressup* Dressup::create() {
 }
 
 engine::Scene* Dressup::createScene() {
-    return app::wrapInScene<Dressup>();
+    return kit::wrapInScene<Dressup>();
 }
 
 bool Dressup::init() {
-    if (!runActivityPrologue({&coinpanel_dressup, kLayerTag, true})) return false;
+    if (!runActivityPrologue({kActivityNumber, true})) return false;
     addScenery();
     addWardrobe();
     addFlyCopies();
     flyIconsIn();
-    addBadges();
-    applySavedUnlocks();
-    applyLockRule();
-    addUnlockPopup();
+    addLocks();
     return true;
 }
 
-engine::Vec2 Dressup::scaled(Place place) const {
-    return {static_cast<float>(place.x * static_cast<double>(sx)),
-            static_cast<float>(place.y * static_cast<double>(sy))};
+engine::Vec2 Dressup::scaled(engine::Vec2 place) const {
+    return {place.x * sx, place.y * sy};
 }
 
 // Every node of the scene sits at z 0, so the order of adding is the draw order.
-engine::Sprite* Dressup::addSprite(std::string_view picture, Place place) {
-    return screens::addSprite(this, picture, scaled(place), sx, sy);
+engine::Sprite* Dressup::addSprite(std::string_view picture, engine::Vec2 place) {
+    return kit::addSprite(this, picture, scaled(place), sx, sy);
 }
 
 void Dressup::addScenery() {
     background = addSprite(kBackground, kScreenCentre);
     for (int c = kFirstCategory; c <= kLastCategory; ++c) {
         icons[c] =
-            addSprite(screens::numberedName(kIconPattern, c), {kIconStartX, kLooks[c].iconY});
+            addSprite(kit::numberedName(kIconPattern, c), {kIconStartX, kLooks[c].iconY});
     }
     girlShadow = addSprite(kGirlShadow, kGirlPlace);
     girl = addSprite(kGirl, kGirlPlace);
     for (int c = kFirstCategory; c <= kLastCategory; ++c) {
         const CategoryLook& look = kLooks[c];
         wornItems[c] =
-            addSprite(screens::numberedName(look.wornPattern, look.firstWorn), look.wornPlace);
+            addSprite(kit::numberedName(look.wornPattern, look.firstWorn), look.wornPlace);
         wornItems[c]->setVisible(look.wornAtStart);
     }
     necklace = addSprite(kNecklace, kNecklacePlace);
@@ -72,7 +68,7 @@ void Dressup::addWardrobe() {
     }
     for (const int c : kThumbnailAddOrder) {
         for (int i = kFirstItem; i <= kLastItem; ++i) {
-            thumbnails[c][i] = addSprite(screens::numberedName(kLooks[c].thumbPattern, i),
+            thumbnails[c][i] = addSprite(kit::numberedName(kLooks[c].thumbPattern, i),
                                          {kParkedX, kLooks[c].thumbParkedY});
         }
     }
@@ -85,7 +81,7 @@ void Dressup::addWardrobe() {
 
 namespace {
 
-Place flyHome(int category, int item) {
+engine::Vec2 flyHome(int category, int item) {
     if (category == kCloth) return kClothSlots[item];
     return {kFlyHomeX, kFlyHomeY[(item - 1) % kFlyHomeY.size()]};
 }
@@ -93,7 +89,7 @@ Place flyHome(int category, int item) {
 // Cloth flies the worn picture; hat and bag fly their thumbnails.
 std::string flyPicture(int category, int item) {
     const CategoryLook& look = kLooks[category];
-    return screens::numberedName(category == kCloth ? look.wornPattern : look.thumbPattern, item);
+    return kit::numberedName(category == kCloth ? look.wornPattern : look.thumbPattern, item);
 }
 
 }  // namespace

@@ -7,23 +7,23 @@
 #include <array>
 
 #include "activities/dressup/dressup_layout.h"
-#include "app/activity_screen.h"
+#include "kit/activity_screen.h"
+#include "app/saved_keys.h"
 #include "app/sound_cues.h"
 #include "bridge/vantix_reward_listener.h"
 #include "engine/ui/button.h"
+#include "kit/video_locks.h"
 
 namespace engine {
-class Layer;
-class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
-class Dressup : public app::ActivityScreen, public VantixRewardListener, public app::PraisePicker {
+class Dressup : public kit::ActivityScreen, public VantixRewardListener, public app::PraisePicker {
   public:
     template <typename T>
-    using PerCategory = std::array<T, dressup::kCategorySlots>;
+    using PerCategory = dressup::PerCategory<T>;
     template <typename T>
-    using PerItem = PerCategory<std::array<T, dressup::kItemSlots>>;
+    using PerItem = PerCategory<dressup::PerItem<T>>;
 
     static Dressup* create();
     static engine::Scene* createScene();
@@ -33,9 +33,6 @@ class Dressup : public app::ActivityScreen, public VantixRewardListener, public 
     bool onTouchBegan(engine::Touch& touch, engine::Event& event) override;
     void onTouchMoved(engine::Touch& touch, engine::Event& event) override;
     void onTouchEnded(engine::Touch& touch, engine::Event& event) override;
-    // The activity back key; an open unlock popup is put away first, or it
-    // would cover the exit popup while the paused game cannot shrink it.
-    void onKeyReleased(engine::KeyCode key) override;
 
     void onRewardAdLoaded() override {}
     void onRewardAdFailedToLoad() override {}
@@ -58,10 +55,10 @@ class Dressup : public app::ActivityScreen, public VantixRewardListener, public 
     int iconReady = 1;        // 1: icons take a tap; 2: an opening is under way
     int itemBusy = 0;         // 1 while a chosen item is being put on
     int currentCategory = 0;  // category of the thumbnail touched last
-    PerCategory<int> panelState{0, 1, 1, 1, 1, 1};  // 1 closed, 2 open
+    PerCategory<int> panelState{1, 1, 1, 1, 1};  // 1 closed, 2 open
     int clothPage = 1;                              // 1 to 4
     int pageReady = 1;  // 1: a cloth page turn may start; 2: one is running
-    PerCategory<int> selectedItem{0, 1, 1, 1, 1, 1};
+    PerCategory<int> selectedItem{1, 1, 1, 1, 1};
     int popupButtonTag = 0;
     engine::Vec2 touchPoint;
 
@@ -76,14 +73,9 @@ class Dressup : public app::ActivityScreen, public VantixRewardListener, public 
     PerCategory<engine::Sprite*> downButtons{};
     PerCategory<engine::Sprite*> upButtons{};
     PerItem<engine::Sprite*> thumbnails{};
-    PerItem<engine::Sprite*> badges{};
     PerItem<engine::Sprite*> flyCopies{};  // hat, cloth and bag only
-    engine::Layer* unlockPopup = nullptr;
-    engine::ui::Button* popupBackdrop = nullptr;
-    engine::Sprite* popupPicture = nullptr;
-    engine::ui::Button* watchButton = nullptr;
-    engine::ui::Button* closeButton = nullptr;
-    PerCategory<engine::ParticleSystem*> lastParticles{};
+    // Badges by category and item number, and the unlock popup.
+    kit::VideoLocks locks{&app::dressupKey, dressup::kLastFreeItem};
 
   private:
     // set-up (dressup.cpp)
@@ -91,15 +83,11 @@ class Dressup : public app::ActivityScreen, public VantixRewardListener, public 
     void addWardrobe();
     void addFlyCopies();
     void flyIconsIn();
-    void addBadges();
-    void applySavedUnlocks();
-    void applyLockRule();
-    void hideBadges(int category);
-    void addUnlockPopup();
-    engine::Sprite* addSprite(std::string_view picture, dressup::Place place);
-    engine::Vec2 scaled(dressup::Place place) const;
+    void addLocks();
+    engine::Sprite* addSprite(std::string_view picture, engine::Vec2 place);
+    engine::Vec2 scaled(engine::Vec2 place) const;
 
-    // interaction (dressup_interaction.cpp)
+    // touch and play (dressup_touch.cpp)
     void runTouchTable();
     bool hits(const engine::Node* node) const;
     void openCategory(int category);
@@ -109,14 +97,9 @@ class Dressup : public app::ActivityScreen, public VantixRewardListener, public 
     void turnClothPageBack();
     void slideItems(int category, int first, int last, const dressup::Row& row, float duration);
     void slideClothPage(int page, float duration);
-    void slide(engine::Node* node, dressup::Place to, float duration);
+    void slide(engine::Node* node, engine::Vec2 to, float duration);
     void afterDelay(float seconds, void (Dressup::*step)());
     void chooseItem(int category, int item);
     void flyCopyToGirl(int category, int item);
     void burstParticles(int category);
-
-    // unlock popup (dressup_unlock.cpp)
-    void openUnlockPopup();
-    void closeUnlockPopup();
-    void putAwayUnlockPopup();
 };

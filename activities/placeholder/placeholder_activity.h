@@ -6,11 +6,11 @@
 
 #include <string_view>
 
-#include "app/activity_screen.h"
+#include "kit/activity_screen.h"
 
-class PlaceholderActivity : public app::ActivityScreen {
+class PlaceholderActivity : public kit::ActivityScreen {
 public:
-    // Null for a number outside 1 to 7.
+    // Null for a number without a row in the activity table.
     static PlaceholderActivity* create(int activity);
     static engine::Scene* createScene(int activity);
     bool init() override;

@@ -1,19 +1,18 @@
 #include "activities/pool/pool.h"
 
-#include "app/globals.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/move_actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 using namespace pool;
 
 namespace {
 
-constexpr int kLayerTag = 400;
+constexpr int kActivityNumber = 2;
 
 }  // namespace
 
@@ -22,11 +21,11 @@ Swimingpool* Swimingpool::create() {
 }
 
 engine::Scene* Swimingpool::createScene() {
-    return app::wrapInScene<Swimingpool>();
+    return kit::wrapInScene<Swimingpool>();
 }
 
 bool Swimingpool::init() {
-    if (!runActivityPrologue({&coinpanel_swimingpool, kLayerTag, false})) return false;
+    if (!runActivityPrologue({kActivityNumber, false})) return false;
     addPool();
     addNetAndBin();
     addWaterTools();
@@ -42,7 +41,7 @@ engine::Vec2 Swimingpool::scaled(engine::Vec2 place) const {
 
 // Every sprite sits at z 0 in the layer, so the order of adding is the draw order.
 engine::Sprite* Swimingpool::addSprite(std::string_view picture, engine::Vec2 place) {
-    return screens::addSprite(this, picture, scaled(place), sx, sy);
+    return kit::addSprite(this, picture, scaled(place), sx, sy);
 }
 
 namespace {
@@ -58,9 +57,7 @@ void Swimingpool::addPool() {
     background = addSprite(kBackground, kScreenCentre);
     dirtyWater = addSprite(kDirtyWater, kDirtyWaterPlace);
     dirtyWater->setAnchorPoint(kDirtyWaterAnchor);
-    for (int n = 0; n < kLeafCount; ++n) {
-        leaves[n] = addSprite(screens::numberedName(kLeafPattern, pictureNumber(n)), kLeafPlaces[n]);
-    }
+    for (int n = 1; n <= kLeafCount; ++n) leaves[n] = addSprite(kit::numberedName(kLeafPattern, n), kLeafPlaces[n]);
     netThumb = addSprite(kNetThumb, kNetThumbParked);
     hintHand1 = hidden(addSprite(kHintHand, kHand1Place));
 }
@@ -70,14 +67,14 @@ void Swimingpool::addNetAndBin() {
     binFront = addSprite(kBinFront, kBinParked);
     netFront = hidden(addSprite(kNetFront, kNetPlace));
     netFront->setAnchorPoint(kNetAnchor);
-    for (int n = 0; n < kLeafCount; ++n) {
+    for (int n = 1; n <= kLeafCount; ++n) {
         const float scale = kNetLeafScales[n];
-        netLeaves[n] = hidden(screens::addSprite(netFront, screens::numberedName(kLeafPattern, pictureNumber(n)),
-                                                 kNetLeafPlaces[n], scale, scale));
+        netLeaves[n] =
+            hidden(kit::addSprite(netFront, kit::numberedName(kLeafPattern, n), kNetLeafPlaces[n], scale, scale));
     }
     netBack = hidden(addSprite(kNetBack, kNetPlace));
     netBack->setAnchorPoint(kNetAnchor);
-    netHead = hidden(screens::addSprite(this, kNetHead, scaled(kNetPlace)));
+    netHead = hidden(kit::addSprite(this, kNetHead, scaled(kNetPlace)));
     netHead->setAnchorPoint(kNetAnchor);
 }
 
@@ -95,20 +92,18 @@ void Swimingpool::addWaterTools() {
     pumpSpray->setPosition(scaled(kPumpSprayPlace));
     pumpSpray->setVisible(false);
     pumpSpray->setDuration(-1);
-    addChild(pumpSpray, kParticlesZ);
+    addChild(pumpSpray, kPumpSprayZ);
 }
 
 void Swimingpool::addToyPanel() {
     toyPanel = addSprite(kToyPanel, parked(kPanelPlace));
     downButton = addSprite(kDownButton, parked(kDownButtonPlace));
     upButton = addSprite(kUpButton, parked(kUpButtonPlace));
-    for (int toy = 0; toy < kToyCount; ++toy) {
-        panelToys[toy] = addSprite(screens::numberedName(kPanelToyPattern, pictureNumber(toy)),
-                                   {kParkedX, kPanelToyYs[toy]});
+    for (int toy = 1; toy <= kToyCount; ++toy) {
+        panelToys[toy] = addSprite(kit::numberedName(kPanelToyPattern, toy), {kParkedX, kPanelToyYs[toy]});
     }
-    for (int toy = 0; toy < kToyCount; ++toy) {
-        poolToys[toy] =
-            hidden(addSprite(screens::numberedName(kPoolToyPattern, pictureNumber(toy)), kPoolToyPlaces[toy]));
+    for (int toy = 1; toy <= kToyCount; ++toy) {
+        poolToys[toy] = hidden(addSprite(kit::numberedName(kPoolToyPattern, toy), kPoolToyPlaces[toy]));
     }
 }
 
@@ -144,7 +139,8 @@ void Swimingpool::charcome() {
 
 void Swimingpool::chargoback() {
     engine::AudioEngine::instance().stopAllEffects();
-    pouring_ = false;
+    stopLoopedEffect(pouringLoop_);
+    pouringLoop_ = 0;
     app::playEffect(app::sounds::kToolBackToPlace);
 }
 
@@ -155,10 +151,4 @@ void Swimingpool::hanpointer(int which) {
     hintHand1->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::Show::create(), engine::MoveTo::create(timing::kHandToPool, scaled(kHand1Target)),
         engine::Hide::create(), engine::MoveTo::create(timing::kHandBack, scaled(kHand1Place)))));
-}
-
-void Swimingpool::onExit() {
-    if (pouring_) engine::AudioEngine::instance().stopAllEffects();
-    pouring_ = false;
-    ActivityScreen::onExit();
 }

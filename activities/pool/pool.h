@@ -4,12 +4,11 @@
 // two-page side panel.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "activities/pool/pool_layout.h"
-#include "app/activity_screen.h"
 #include "app/sound_cues.h"
+#include "kit/activity_screen.h"
 
 namespace engine {
 class ParticleSystem;
@@ -31,19 +30,17 @@ enum class LeafState : int {
     InBin = 2,
 };
 
-class Swimingpool : public app::ActivityScreen, public app::PraisePicker {
+class Swimingpool : public kit::ActivityScreen, public app::PraisePicker {
   public:
     template <typename T>
-    using PerLeaf = std::array<T, pool::kLeafCount>;
+    using PerLeaf = pool::PerLeaf<T>;
     template <typename T>
-    using PerToy = std::array<T, pool::kToyCount>;
+    using PerToy = pool::PerToy<T>;
 
     static engine::Scene* createScene();
     static Swimingpool* create();
     bool init() override;
     std::string_view className() const override { return "Swimingpool"; }
-    // A drain or fill loop still pouring ends with the scene.
-    void onExit() override;
 
     bool onTouchBegan(engine::Touch& touch, engine::Event& event) override;
     void onTouchMoved(engine::Touch& touch, engine::Event& event) override;
@@ -51,7 +48,7 @@ class Swimingpool : public app::ActivityScreen, public app::PraisePicker {
 
     // A tool flies in.
     void charcome();
-    // A tool goes back: every effect stops (the pouring loops with them).
+    // A tool goes back: every effect stops, the pouring loop with them.
     void chargoback();
     // With 1, and only while the net is still waiting, hint hand 1 starts
     // travelling from the net to the pool, for ever; anything else does nothing.
@@ -123,5 +120,5 @@ class Swimingpool : public app::ActivityScreen, public app::PraisePicker {
     void fill();
     void startPouring(std::string_view loop);
 
-    bool pouring_ = false;  // a drain or fill loop may still be playing
+    unsigned pouringLoop_ = 0;  // the drain's or the fill's looped sound, 0 when none
 };

@@ -1,28 +1,28 @@
 // The pool cleaning activity's plain data: pictures, the places nodes start
 // at and move to, and timings. Everything is in design points; the screen
-// multiplies by its factors.
-//
-// Leaves and toys are indexed from 0 in code; their pictures are numbered
-// from 1 ("Clean_leaves_1.png" is leaf index 0): pictureNumber() converts.
+// multiplies by its factors. Leaves 1 to 6 and toys 1 to 10 are addressed by
+// their numbers, the numbers of their pictures.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/base/geometry.h"
+#include "kit/numbered.h"
 
 namespace pool {
 
 inline constexpr int kLeafCount = 6;
 inline constexpr int kToyCount = 10;
 inline constexpr int kToysPerPage = 5;
+template <typename T>
+using PerLeaf = kit::ByNumber<T, kLeafCount>;
+template <typename T>
+using PerToy = kit::ByNumber<T, kToyCount>;
 
-constexpr int pictureNumber(int index) {
-    return index + 1;
-}
+// Toys 1 to 5 form page 1 of the panel, toys 6 to 10 page 2.
 constexpr bool onFirstPage(int toy) {
-    return toy < kToysPerPage;
+    return toy <= kToysPerPage;
 }
 
 inline constexpr std::string_view kBackground = "swiming_pool_clean_view_bg.png";
@@ -62,12 +62,12 @@ inline constexpr engine::Vec2 kDirtyWaterAnchor{0.85f, 0.6f};
 inline constexpr engine::Vec2 kCleanWaterPlace{814.5f, 316.1f};
 inline constexpr engine::Vec2 kCleanWaterAnchor{0.91f, 0.65f};
 
-inline constexpr std::array<engine::Vec2, kLeafCount> kLeafPlaces{{
+inline constexpr PerLeaf<engine::Vec2> kLeafPlaces{{
     {658.8f, 287.2f}, {649.8f, 216.3f}, {428.1f, 280.2f},
     {499.0f, 201.3f}, {462.1f, 371.0f}, {784.6f, 334.1f},
 }};
 // Leaf 2 is the one whose catch is praised.
-inline constexpr int kPraisedLeaf = 1;
+inline constexpr int kPraisedLeaf = 2;
 
 // The net: thumbnail, front, back and head share one place before it is taken.
 inline constexpr engine::Vec2 kNetThumbParked{1200, 64.5f};
@@ -77,11 +77,11 @@ inline constexpr engine::Vec2 kNetAnchor{0.1f, 0};
 inline constexpr engine::Vec2 kNetHeadOffset{50, 180};
 inline constexpr engine::Vec2 kNetOverBin{267.4f, 56.5f};
 // Caught leaves sit in the hoop, in the net front's own space.
-inline constexpr std::array<engine::Vec2, kLeafCount> kNetLeafPlaces{{
+inline constexpr PerLeaf<engine::Vec2> kNetLeafPlaces{{
     {104.7f, 223.3f}, {104.7f, 199.3f}, {91.7f, 210.3f},
     {85.7f, 177.3f}, {78.7f, 190.3f}, {73.7f, 218.3f},
 }};
-inline constexpr std::array<float, kLeafCount> kNetLeafScales{0.3f, 0.4f, 0.4f, 0.4f, 0.8f, 0.8f};
+inline constexpr PerLeaf<float> kNetLeafScales{0.3f, 0.4f, 0.4f, 0.4f, 0.8f, 0.8f};
 // Emptied leaves drop to this offset from the finger, in the net front's space.
 inline constexpr engine::Vec2 kLeafDropOffset{-330, -30};
 
@@ -110,16 +110,16 @@ constexpr engine::Vec2 parked(engine::Vec2 place) {
 }
 
 inline constexpr engine::Vec2 kPumpSprayPlace{883.9f, 323.6f};
-inline constexpr int kParticlesZ = 10;
+inline constexpr int kPumpSprayZ = 10;
 
 // The toy panel and its two pages.
 inline constexpr engine::Vec2 kPanelPlace{958.3f, 341.1f};
 inline constexpr engine::Vec2 kDownButtonPlace{959.3f, 88.5f};
 inline constexpr engine::Vec2 kUpButtonPlace{959.3f, 598.6f};
 inline constexpr float kPanelToyX = 963.3f;
-inline constexpr std::array<float, kToyCount> kPanelToyYs{514.8f, 433.9f, 344.1f, 267.2f, 186.3f,
-                                                          507.8f, 424.9f, 331.1f, 238.2f, 170.4f};
-inline constexpr std::array<engine::Vec2, kToyCount> kPoolToyPlaces{{
+inline constexpr PerToy<float> kPanelToyYs{514.8f, 433.9f, 344.1f, 267.2f, 186.3f,
+                                           507.8f, 424.9f, 331.1f, 238.2f, 170.4f};
+inline constexpr PerToy<engine::Vec2> kPoolToyPlaces{{
     {545.9f, 369.0f}, {363.2f, 229.3f}, {388.2f, 315.1f}, {497.0f, 257.2f}, {745.6f, 247.2f},
     {772.6f, 340.1f}, {637.8f, 188.3f}, {601.9f, 273.2f}, {711.7f, 312.1f}, {493.0f, 180.3f},
 }};

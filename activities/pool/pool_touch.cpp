@@ -7,8 +7,8 @@
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/move_actions.h"
 #include "engine/scene/sprite.h"
-#include "engine/widgets/particle_system.h"
-#include "screens/screen_parts.h"
+#include "kit/bursts.h"
+#include "kit/sprites.h"
 
 using namespace pool;
 
@@ -21,7 +21,7 @@ bool Swimingpool::onTouchBegan(engine::Touch& touch, engine::Event&) {
     if (poolStage == PoolStage::NetWaiting && hits(netThumb)) takeNet();
     if (hits(drainTap) && poolStage == PoolStage::LeavesDone) drain();
     if (hits(fillTap) && poolStage == PoolStage::Drained) fill();
-    for (int toy = 0; toy < kToyCount; ++toy) {
+    for (int toy = 1; toy <= kToyCount; ++toy) {
         if (hits(panelToys[toy]) && panelToys[toy]->getOpacity() >= kFreshToyOpacity) placeToy(toy);
     }
     return true;
@@ -41,7 +41,7 @@ void Swimingpool::onTouchEnded(engine::Touch& touch, engine::Event&) {
 }
 
 bool Swimingpool::hits(const engine::Node* node) const {
-    return screens::hits(node, touchPoint);
+    return kit::hits(node, touchPoint);
 }
 
 namespace {
@@ -64,7 +64,7 @@ void Swimingpool::showLowerPage() {
     app::playEffect(app::sounds::kGeneralClick);
     stopPageMoves();
     slideTo(downButton, scaled(parked(kDownButtonPlace)), timing::kPageLeave);
-    for (int toy = 0; toy < kToyCount; ++toy) {
+    for (int toy = 1; toy <= kToyCount; ++toy) {
         const bool goes = onFirstPage(toy);
         slideTo(panelToys[toy], scaled({goes ? kParkedX : kPanelToyX, kPanelToyYs[toy]}),
                 goes ? timing::kPageLeave : timing::kPageArrive);
@@ -77,7 +77,7 @@ void Swimingpool::showUpperPage() {
     stopPageMoves();
     slideTo(upButton, scaled(parked(kUpButtonPlace)), timing::kPageLeave);
     slideTo(downButton, scaled(kDownButtonPlace), timing::kPageArrive);
-    for (int toy = 0; toy < kToyCount; ++toy) {
+    for (int toy = 1; toy <= kToyCount; ++toy) {
         const bool arrives = onFirstPage(toy);
         slideTo(panelToys[toy], scaled({arrives ? kPanelToyX : kParkedX, kPanelToyYs[toy]}),
                 arrives ? timing::kPageArrive : timing::kPageLeave);
@@ -97,14 +97,9 @@ void Swimingpool::takeNet() {
     poolStage = PoolStage::NetInHand;
 }
 
-// The burst removes itself once spent, so taps leave nothing behind.
 void Swimingpool::placeToy(int toy) {
     app::playEffect(app::sounds::kGeneralClick);
-    if (auto* burst = engine::ParticleSystem::create(kToyBurst)) {
-        burst->setPosition(poolToys[toy]->getPosition());
-        burst->setAutoRemoveOnFinish(true);
-        addChild(burst, kParticlesZ);
-    }
+    kit::addBurst(this, kToyBurst, poolToys[toy]->getPosition());
     app::playEffect(app::sounds::kColoringSelected);
     rendomsound();
     panelToys[toy]->setOpacity(kUsedToyOpacity);
@@ -135,7 +130,7 @@ void Swimingpool::steerNet() {
 
 void Swimingpool::catchLeaves() {
     const engine::Rect area = netHead->getBoundingBox();
-    for (int n = 0; n < kLeafCount; ++n) {
+    for (int n = 1; n <= kLeafCount; ++n) {
         if (!area.intersectsRect(leaves[n]->getBoundingBox()) || leafState[n] != LeafState::InPool) continue;
         leaves[n]->setVisible(false);
         netLeaves[n]->setVisible(true);
@@ -160,7 +155,7 @@ void Swimingpool::emptyNet() {
         binSoundPlayed = 1;
     }
     const engine::Vec2 drop{sx * touchPoint.x + kLeafDropOffset.x, sy * touchPoint.y + kLeafDropOffset.y};
-    for (int n = 0; n < kLeafCount; ++n) {
+    for (int n = 1; n <= kLeafCount; ++n) {
         if (leafState[n] != LeafState::InNet) continue;
         netLeaves[n]->stopAllActions();
         netLeaves[n]->runAction(

@@ -8,7 +8,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 
 using namespace pool;
 
@@ -22,8 +22,7 @@ std::unique_ptr<engine::Sequence> moveAfter(float delay, engine::Vec2 to, float 
 
 void Swimingpool::startPouring(std::string_view loop) {
     app::playEffect(app::sounds::kGeneralClick);
-    app::playLoopingEffect(loop);
-    pouring_ = true;
+    pouringLoop_ = playLoopedEffect(loop);
 }
 
 // The pouring loop ends with the first tool going back (every effect stops).
@@ -51,7 +50,7 @@ void Swimingpool::fill() {
     flyAfter(hose, timing::kFillToolsLeave, parked(kHosePlace), Flight::Back, true);
     flyAfter(fillTap, timing::kFillToolsLeave, parked(kFillTapPlace), Flight::Back);
     toyPanel->runAction(moveAfter(timing::kPanelArrives, scaled(kPanelPlace), timing::kPanelSlide));
-    for (int toy = 0; toy < kToysPerPage; ++toy) {
+    for (int toy = 1; toy <= kToysPerPage; ++toy) {
         panelToys[toy]->runAction(
             moveAfter(timing::kPanelArrives, scaled({kPanelToyX, kPanelToyYs[toy]}), timing::kPanelSlide));
     }

@@ -31,6 +31,10 @@ public:
     virtual void stopAllEffects() = 0;
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
+    // One effect by the id playEffect gave; an id that plays no more is ignored.
+    virtual void stopEffect(unsigned id) = 0;
+    virtual void pauseEffect(unsigned id) = 0;
+    virtual void resumeEffect(unsigned id) = 0;
 
     // A sound that was not found leaves the current music as it is.
     virtual void playMusic(const SoundFile& sound, bool loop) = 0;

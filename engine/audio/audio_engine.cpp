@@ -50,6 +50,15 @@ unsigned AudioEngine::playEffect(std::string_view file, bool loop, float pitch, 
 void AudioEngine::stopAllEffects() { backend_->stopAllEffects(); }
 void AudioEngine::pauseAllEffects() { backend_->pauseAllEffects(); }
 void AudioEngine::resumeAllEffects() { backend_->resumeAllEffects(); }
+void AudioEngine::stopEffect(unsigned id) {
+    if (id != 0) backend_->stopEffect(id);
+}
+void AudioEngine::pauseEffect(unsigned id) {
+    if (id != 0) backend_->pauseEffect(id);
+}
+void AudioEngine::resumeEffect(unsigned id) {
+    if (id != 0) backend_->resumeEffect(id);
+}
 
 void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
     backend_->playMusic(resolve(file), loop);

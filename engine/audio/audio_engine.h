@@ -27,6 +27,10 @@ public:
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
+    // One effect by its id; 0 or an id that plays no more is ignored.
+    void stopEffect(unsigned id);
+    void pauseEffect(unsigned id);
+    void resumeEffect(unsigned id);
 
     void playBackgroundMusic(std::string_view file, bool loop = false);
     void pauseBackgroundMusic();

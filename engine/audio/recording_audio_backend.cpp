@@ -32,12 +32,14 @@ unsigned RecordingAudioBackend::playEffect(const SoundFile& sound, const EffectP
     if (!sound.found()) return 0;
     // Ids stay non-zero when the counter wraps, since 0 means "nothing plays".
     if (++lastEffectId_ == 0) lastEffectId_ = 1;
+    if (params.loop) loops_[lastEffectId_] = Loop{sound.name};
     return lastEffectId_;
 }
 
 void RecordingAudioBackend::stopAllEffects() {
     record(EffectsEvent{EffectsOp::Stop});
     effectsPaused_ = false;
+    loops_.clear();
 }
 
 void RecordingAudioBackend::pauseAllEffects() {
@@ -48,6 +50,37 @@ void RecordingAudioBackend::pauseAllEffects() {
 void RecordingAudioBackend::resumeAllEffects() {
     record(EffectsEvent{EffectsOp::Resume});
     effectsPaused_ = false;
+    for (auto& [id, loop] : loops_) loop.paused = false;
+}
+
+void RecordingAudioBackend::stopEffect(unsigned id) {
+    record(EffectsEvent{EffectsOp::Stop, id});
+    loops_.erase(id);
+}
+
+void RecordingAudioBackend::pauseEffect(unsigned id) {
+    record(EffectsEvent{EffectsOp::Pause, id});
+    if (const auto it = loops_.find(id); it != loops_.end()) it->second.paused = true;
+}
+
+void RecordingAudioBackend::resumeEffect(unsigned id) {
+    record(EffectsEvent{EffectsOp::Resume, id});
+    if (const auto it = loops_.find(id); it != loops_.end()) it->second.paused = false;
+}
+
+std::vector<std::string> RecordingAudioBackend::playingLoops() const {
+    std::vector<std::string> files;
+    if (effectsPaused_) return files;
+    for (const auto& [id, loop] : loops_) {
+        if (!loop.paused) files.push_back(loop.file);
+    }
+    return files;
+}
+
+std::vector<std::string> RecordingAudioBackend::liveLoops() const {
+    std::vector<std::string> files;
+    for (const auto& [id, loop] : loops_) files.push_back(loop.file);
+    return files;
 }
 
 void RecordingAudioBackend::playMusic(const SoundFile& sound, bool loop) {

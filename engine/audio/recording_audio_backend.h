@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +33,7 @@ struct EffectEvent {
 };
 struct EffectsEvent {
     EffectsOp op;
+    unsigned id = 0;  // 0: every effect
     friend bool operator==(const EffectsEvent&, const EffectsEvent&) = default;
 };
 // `file` is the file asked to play, or for the other operations the current music's.
@@ -64,6 +66,9 @@ public:
     void stopAllEffects() override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
+    void stopEffect(unsigned id) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
     void playMusic(const SoundFile& sound, bool loop) override;
     void pauseMusic() override;
     void resumeMusic() override;
@@ -83,6 +88,10 @@ public:
     float effectsVolume() const { return effectsVolume_; }
     bool effectsPaused() const { return effectsPaused_; }
     unsigned lastEffectId() const { return lastEffectId_; }
+    // The looped effects that sound now (not stopped, not paused), by file.
+    std::vector<std::string> playingLoops() const;
+    // The looped effects not stopped yet, paused or not, by file.
+    std::vector<std::string> liveLoops() const;
 
 private:
     template <typename Event>
@@ -99,6 +108,12 @@ private:
     float effectsVolume_ = 1.0f;
     bool effectsPaused_ = false;
     unsigned lastEffectId_ = 0;
+    struct Loop {
+        std::string file;
+        bool paused = false;
+    };
+    // A loop plays until stopped; one-shot effects are not followed.
+    std::map<unsigned, Loop> loops_;
 };
 
 }  // namespace engine

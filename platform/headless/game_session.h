@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/game_app.h"
+#include "game/game_app.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/input/key_code.h"
 #include "engine/input/touch.h"

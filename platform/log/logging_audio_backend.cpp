@@ -4,13 +4,38 @@ namespace holiday {
 
 unsigned LoggingAudioBackend::playEffect(const engine::SoundFile& sound, const engine::EffectParams& params) {
     log_.add(Json{{"ev", "effect"}, {"file", sound.name}, {"loop", params.loop}});
-    return inner_->playEffect(sound, params);
+    const unsigned id = inner_->playEffect(sound, params);
+    if (id != 0 && params.loop) loops_[id] = sound.name;
+    return id;
+}
+
+// One effect's operation names the effect's file ("" for a one-shot effect).
+void LoggingAudioBackend::effect(const char* op, unsigned id) {
+    const auto it = loops_.find(id);
+    log_.add(Json{{"ev", "effects"}, {"op", op}, {"file", it != loops_.end() ? it->second : std::string()}});
+}
+
+void LoggingAudioBackend::stopEffect(unsigned id) {
+    effect("stop", id);
+    loops_.erase(id);
+    inner_->stopEffect(id);
+}
+
+void LoggingAudioBackend::pauseEffect(unsigned id) {
+    effect("pause", id);
+    inner_->pauseEffect(id);
+}
+
+void LoggingAudioBackend::resumeEffect(unsigned id) {
+    effect("resume", id);
+    inner_->resumeEffect(id);
 }
 
 void LoggingAudioBackend::effects(const char* op) { log_.add(Json{{"ev", "effects"}, {"op", op}}); }
 
 void LoggingAudioBackend::stopAllEffects() {
     effects("stop");
+    loops_.clear();
     inner_->stopAllEffects();
 }
 

@@ -3,7 +3,9 @@
 // the same way as a headless one.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/audio/audio_backend.h"
 #include "platform/log/event_log.h"
@@ -19,6 +21,9 @@ public:
     void stopAllEffects() override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
+    void stopEffect(unsigned id) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
     void playMusic(const engine::SoundFile& sound, bool loop) override;
     void pauseMusic() override;
     void resumeMusic() override;
@@ -30,10 +35,13 @@ public:
 private:
     void music(const char* op);
     void effects(const char* op);
+    void effect(const char* op, unsigned id);
 
     std::unique_ptr<engine::AudioBackend> inner_;
     EventLog& log_;
     std::string musicFile_;
+    // The files of the looped effects still playing, to name them in the log.
+    std::map<unsigned, std::string> loops_;
 };
 
 }  // namespace holiday

@@ -81,7 +81,26 @@ unsigned SdlMixerBackend::playEffect(const engine::SoundFile& sound, const engin
     gains_[static_cast<std::size_t>(channel)] = std::isfinite(params.gain) ? std::max(0.0f, params.gain) : 0.0f;
     applyChannelVolume(channel);
     pan(channel, params.pan);
-    return ++lastId_;
+    if (++lastId_ == 0) lastId_ = 1;
+    channelIds_[static_cast<std::size_t>(channel)] = lastId_;
+    return lastId_;
+}
+
+int SdlMixerBackend::channelOf(unsigned id) const {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (channelIds_[static_cast<std::size_t>(channel)] == id && Mix_Playing(channel) != 0) return channel;
+    }
+    return -1;
+}
+
+void SdlMixerBackend::stopEffect(unsigned id) {
+    if (const int channel = channelOf(id); channel >= 0) Mix_HaltChannel(channel);
+}
+void SdlMixerBackend::pauseEffect(unsigned id) {
+    if (const int channel = channelOf(id); channel >= 0) Mix_Pause(channel);
+}
+void SdlMixerBackend::resumeEffect(unsigned id) {
+    if (const int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
 }
 
 void SdlMixerBackend::stopAllEffects() { Mix_HaltChannel(-1); }

@@ -33,6 +33,9 @@ public:
     void stopAllEffects() override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
+    void stopEffect(unsigned id) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
     void playMusic(const engine::SoundFile& sound, bool loop) override;
     void pauseMusic() override;
     void resumeMusic() override;
@@ -66,6 +69,10 @@ private:
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
     std::array<float, kChannels> gains_{};
+    // The id of the effect each channel was given last.
+    std::array<unsigned, kChannels> channelIds_{};
+    // The channel still playing effect `id`, or -1.
+    int channelOf(unsigned id) const;
     unsigned lastId_ = 0;
 };
 

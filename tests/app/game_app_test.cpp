@@ -1,4 +1,4 @@
-#include "app/game_app.h"
+#include "game/game_app.h"
 
 #include <gtest/gtest.h>
 

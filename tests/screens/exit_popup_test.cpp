@@ -12,7 +12,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
-#include "tests/screens/screens_fixture.h"
+#include "tests/support/screens_fixture.h"
 
 namespace {
 

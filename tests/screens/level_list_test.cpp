@@ -12,7 +12,7 @@
 #include "engine/storage/user_default.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "tests/screens/screens_fixture.h"
+#include "tests/support/screens_fixture.h"
 
 namespace {
 

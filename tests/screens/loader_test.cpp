@@ -12,7 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_timer.h"
-#include "tests/screens/screens_fixture.h"
+#include "tests/support/screens_fixture.h"
 
 namespace {
 

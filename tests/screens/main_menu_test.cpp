@@ -8,7 +8,7 @@
 #include "app/globals.h"
 #include "engine/actions/action.h"
 #include "engine/scene/sprite.h"
-#include "tests/screens/screens_fixture.h"
+#include "tests/support/screens_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/storage/user_default.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/particle_system.h"
-#include "tests/screens/screens_fixture.h"
+#include "tests/support/screens_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "screens/exit_popup_ad_view.h"
 #include "screens/loading_screen.h"
 #include "screens/play_area_new_screen.h"
-#include "tests/screens/screens_fixture.h"
+#include "tests/support/screens_fixture.h"
 
 namespace {
 

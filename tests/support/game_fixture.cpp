@@ -9,11 +9,13 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/user_default.h"
+#include "game/wiring.h"
 
 namespace testing_support {
 
 void GameTest::SetUp() {
     EngineTest::SetUp();
+    game::wireUp();
     app::resetGlobals();
     app::RandomSource::instance().useSeed(1);
     auto& store = engine::UserDefault::instance();

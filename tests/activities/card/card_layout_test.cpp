@@ -4,7 +4,7 @@
 
 #include "app/globals.h"
 #include "engine/scene/sprite.h"
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 #include "tests/activities/card/card_test.h"
 
 using namespace card_layout;
@@ -68,7 +68,7 @@ TEST_F(CardTest, SetUpAddsEveryNodeInDrawingOrder) {
     EXPECT_EQ(card->background->getLocalZOrder(), -1);
     EXPECT_EQ(card->getChildren()[order.size() - 2].get(), coinpanel_cardmakingview);
     EXPECT_EQ(coinpanel_cardmakingview->getLocalZOrder(), 10);
-    EXPECT_EQ(card->unlockPopup->getLocalZOrder(), 1000);
+    EXPECT_EQ(card->locks.popup().layer->getLocalZOrder(), 1000);
 }
 
 TEST_F(CardTest, FreshScreenWaitsWithTheCardOnTheTable) {
@@ -90,8 +90,8 @@ TEST_F(CardTest, FreshScreenWaitsWithTheCardOnTheTable) {
     EXPECT_EQ(card->hintHand1->getNumberOfRunningActions(), 1u);
     EXPECT_EQ(card->hintHand2->getNumberOfRunningActions(), 1u);
     EXPECT_FLOAT_EQ(card->hintHand2->getRotation(), 90);
-    for (int i = 0; i < kCategoryCount; ++i) {
-        EXPECT_EQ(card->categoryIcons[i]->getPosition(), engine::Vec2(1200, kIcons[i].y));
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        EXPECT_EQ(card->categoryIcons[category]->getPosition(), engine::Vec2(1200, kIcons[category].y));
     }
     for (const auto& row : card->rows) {
         EXPECT_EQ(row.nextPage->getPosition(), engine::Vec2(695, 82));
@@ -100,7 +100,7 @@ TEST_F(CardTest, FreshScreenWaitsWithTheCardOnTheTable) {
         EXPECT_EQ(row.nextPage->getScaleX(), 0);
         EXPECT_EQ(row.previousPage->getScaleX(), 0);
     }
-    EXPECT_EQ(card->unlockPopup->getScaleX(), 0);
+    EXPECT_EQ(card->locks.popup().layer->getScaleX(), 0);
 }
 
 TEST_F(CardTest, EveryTenItemThumbnailCarriesACentredBadge) {
@@ -134,7 +134,7 @@ TEST_F(CardTest, FreshScreenIgnoresEveryThumbnailAndPageButton) {
     EXPECT_EQ(card->currentCategory, 0);
     EXPECT_EQ(card->stickerCount, 0);
     EXPECT_EQ(card->touchGuard, 0);
-    EXPECT_EQ(card->unlockPopup->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(card->locks.popup().layer->getNumberOfRunningActions(), 0u);
 }
 
 }  // namespace

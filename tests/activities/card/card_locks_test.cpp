@@ -51,8 +51,8 @@ class CardLocksTest : public CardTest {
         switchTo(category);
         engine().tap(thumbnailAt(category, item));
     }
-    bool popupIsOpen() const { return card->unlockPopup->isVisible() && card->unlockPopup->getScaleX() == 1.0f; }
-    bool popupIsClosed() const { return !card->unlockPopup->isVisible() && card->unlockPopup->getScaleX() == 0.0f; }
+    bool popupIsOpen() const { return card->locks.popup().layer->isVisible() && card->locks.popup().layer->getScaleX() == 1.0f; }
+    bool popupIsClosed() const { return !card->locks.popup().layer->isVisible() && card->locks.popup().layer->getScaleX() == 0.0f; }
 };
 
 TEST_F(CardLocksTest, WithoutLockManageNothingIsLocked) {

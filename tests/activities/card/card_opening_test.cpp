@@ -49,12 +49,12 @@ TEST_F(CardTest, TheSecondTapOpensTheCardAndFliesTheIconsIn) {
     // The icons leave one after the other, 0.2 s apart, each with its sound.
     engine().advance(0.55);
     EXPECT_EQ(takeEffects(), (Effects{"tool_fly_in.mp3"}));
-    EXPECT_EQ(card->categoryIcons[1]->getPosition(), engine::Vec2(1200, 490));
+    EXPECT_EQ(card->categoryIcons[kFrame]->getPosition(), engine::Vec2(1200, 490));
     engine().advance(1.5);
     EXPECT_EQ(takeEffects(), Effects(5, "tool_fly_in.mp3"));
-    for (int i = 0; i < kCategoryCount; ++i) {
-        EXPECT_EQ(card->categoryIcons[i]->getPosition(), iconAt(i + 1));
-        EXPECT_FLOAT_EQ(card->categoryIcons[i]->getRotation(), 360);
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        EXPECT_EQ(card->categoryIcons[category]->getPosition(), iconAt(category));
+        EXPECT_FLOAT_EQ(card->categoryIcons[category]->getRotation(), 360);
     }
 }
 

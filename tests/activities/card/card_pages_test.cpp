@@ -33,7 +33,7 @@ TEST_F(CardPagesTest, CategoryIconShowsTheFirstPageOfItsRow) {
     EXPECT_EQ(visibleBadges(kFrame), (Items{3, 4}));
     engine().advance(0.95);
     EXPECT_EQ(card->switching, 1);
-    EXPECT_EQ(card->categoryIcons[kFrame - 1]->getScaleX(), 1.0f);  // the squash is over
+    EXPECT_EQ(card->categoryIcons[kFrame]->getScaleX(), 1.0f);  // the squash is over
     engine().advance(0.1);
     EXPECT_EQ(card->switching, 0);
     EXPECT_EQ(card->touchGuard, 0);
@@ -45,10 +45,10 @@ TEST_F(CardPagesTest, CategoryIconShowsTheFirstPageOfItsRow) {
 TEST_F(CardPagesTest, PhotoIconGrowsTheFourPhotosAndEndsTheSwitchWithTheLast) {
     switchTo(kPhoto);
     EXPECT_EQ(card->switching, 0);
-    EXPECT_EQ(card->photos[0]->getScaleX(), 1.0f);
     EXPECT_EQ(card->photos[1]->getScaleX(), 1.0f);
-    EXPECT_FLOAT_EQ(card->photos[2]->getScaleX(), 0.9f);
+    EXPECT_EQ(card->photos[2]->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(card->photos[3]->getScaleX(), 0.9f);
+    EXPECT_FLOAT_EQ(card->photos[4]->getScaleX(), 0.9f);
 }
 
 TEST_F(CardPagesTest, ASwitchLeavesTheOtherRowsAtScaleZeroAndResetsEveryPage) {
@@ -68,7 +68,7 @@ TEST_F(CardTest, IconsReactWhileFlyingIn) {
     engine().advance(0.6);
     engine().tap(kClosedCardDropped);
     engine().advance(1.4);  // the paper icon is on its way in
-    const engine::Vec2 flying = card->categoryIcons[0]->getPosition();
+    const engine::Vec2 flying = card->categoryIcons[kPaper]->getPosition();
     ASSERT_LT(flying.x, 1000.0f);
     ASSERT_GT(flying.x, 940.0f);
     takeEffects();

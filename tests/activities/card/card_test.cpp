@@ -36,21 +36,21 @@ void CardTest::turnPage(bool next) {
 }
 
 engine::Vec2 CardTest::thumbnailAt(int category, int item) {
-    if (category == kPhoto) return kPhotoSlots[item - 1];
-    return kRows[rowOf(category)].slots[item - 1];
+    if (category == kPhoto) return kPhotoSlots[item];
+    return kRows[rowOf(category)].slots[item];
 }
 
 engine::Vec2 CardTest::iconAt(int category) {
-    return {kIconShownX, kIcons[category - 1].y};
+    return {kIconShownX, kIcons[category].y};
 }
 
 engine::Sprite* CardTest::thumbnail(int category, int item) const {
-    if (category == kPhoto) return card->photos[item - 1];
-    return card->rows[rowOf(category)].thumbnails[item - 1];
+    if (category == kPhoto) return card->photos[item];
+    return card->rows[rowOf(category)].thumbnails[item];
 }
 
 engine::Sprite* CardTest::badge(int category, int item) const {
-    return card->rows[rowOf(category)].badges[item - 1];
+    return card->locks.badge(category, item);
 }
 
 std::vector<int> CardTest::shownItems(int category) const {

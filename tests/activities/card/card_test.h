@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activities/card/card_layout.h"
-#include "activities/card/cardmakingview.h"
+#include "activities/card/card.h"
 #include "tests/support/game_fixture.h"
 
 namespace engine {

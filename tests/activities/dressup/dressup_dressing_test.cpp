@@ -70,7 +70,6 @@ TEST_P(DressupPutOn, ChoosingAThumbnailDressesTheGirlWithSoundAndABurst) {
     EXPECT_TRUE(worn->isVisible());
     const auto bursts = particlesIn(screen);
     ASSERT_EQ(bursts.size(), 1u);
-    EXPECT_EQ(bursts[0], screen->lastParticles[d.category]);
     EXPECT_EQ(bursts[0]->getFileName(), d.particles);
     EXPECT_EQ(bursts[0]->getLocalZOrder(), 10);
     expectAt(bursts[0], d.particlePlace);
@@ -124,8 +123,9 @@ TEST_F(DressupTest, TheClothBurstLastsHalfASecond) {
     openCategory(kCloth);
     engine().tap({933, 340});
     engine().advance(1.0);
-    ASSERT_NE(screen->lastParticles[kCloth], nullptr);
-    EXPECT_FLOAT_EQ(screen->lastParticles[kCloth]->getDuration(), 0.5f);
+    const auto bursts = particlesIn(screen);
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_FLOAT_EQ(bursts[0]->getDuration(), 0.5f);
 }
 
 TEST_F(DressupTest, TheFlyCopyTravelsToTheGirlAndGrowsToFullSize) {
@@ -154,7 +154,7 @@ TEST_F(DressupTest, ASecondChoiceDuringAFlightIsIgnoredButButtonsStillWork) {
     EXPECT_TRUE(takeEffects().empty());
     EXPECT_EQ(screen->selectedItem[kHat], 3);
     EXPECT_FALSE(screen->flyCopies[kHat][4]->isVisible());
-    engine().tap(point(kDownShown));
+    engine().tap(kDownShown);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"button_tap_new.mp3"});
     engine().advance(0.7);
     EXPECT_EQ(screen->wornItems[kHat]->getFileName(), "dress_up_view_hat_3.png");
@@ -177,25 +177,38 @@ TEST_F(DressupTest, ChoosingTheSameItemAgainPutsItOnAgainWithANewBurst) {
     openWithIconsIn();
     openCategory(kShoes);
     engine().tap({928, 445});
-    const engine::ParticleSystem* first = screen->lastParticles[kShoes];
+    ASSERT_EQ(particlesIn(screen).size(), 1u);
+    const engine::ParticleSystem* first = particlesIn(screen)[0];
     takeEffects();
     engine().tap({928, 445});
     const auto effects = takeEffects();
     ASSERT_EQ(effects.size(), 3u);
     EXPECT_EQ(effects[0], "general_click.mp3");
     EXPECT_EQ(effects[1], "coloring_selected.mp3");
-    EXPECT_EQ(particlesIn(screen).size(), 2u);  // the first burst stays
-    EXPECT_NE(screen->lastParticles[kShoes], first);
+    const auto bursts = particlesIn(screen);
+    ASSERT_EQ(bursts.size(), 2u);  // the first burst is not spent yet
+    EXPECT_EQ(bursts[0], first);
+    EXPECT_NE(bursts[1], first);
+}
+
+// A long session of taps piles nothing up: a spent burst leaves the tree.
+TEST_F(DressupTest, SpentBurstsLeaveTheScene) {
+    openWithIconsIn();
+    openCategory(kShoes);
+    engine().tap({928, 445});
+    ASSERT_EQ(particlesIn(screen).size(), 1u);
+    engine().advance(10);
+    EXPECT_TRUE(particlesIn(screen).empty());
 }
 
 TEST_F(DressupTest, WithoutALoadedVideoTheLastItemsArePutOnAtOnce) {
     openWithIconsIn();
     openCategory(kGoggles);
-    engine().tap(point(kDownShown));
+    engine().tap(kDownShown);
     engine().advance(1.05);
     engine().tap({928, 125});  // item 10
     EXPECT_EQ(screen->wornItems[kGoggles]->getFileName(), "dress_up_view_goggles_10.png");
-    EXPECT_EQ(screen->unlockPopup->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(screen->locks.popup().layer->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(DressupTest, ChangeOutsideTheCategoriesOnlyClicksAndFreesTheChoice) {

@@ -19,9 +19,6 @@ using namespace dressup;
 inline engine::Vec2 iconPlace(int c) {
     return {90, static_cast<float>(kLooks[c].iconY)};
 }
-inline engine::Vec2 point(Place p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
 
 class DressupTest : public testing_support::GameTest {
   protected:
@@ -64,14 +61,14 @@ class DressupUnlock : public DressupTest {
         engine().tap(thirdSlot(category));
     }
     static engine::Vec2 thirdSlot(int category) {
-        if (category == kCloth) return point(kClothSlots[3]);
+        if (category == kCloth) return kClothSlots[3];
         return {category == kHat ? 925.0f : 928.0f, 355};
     }
     void waitForPopup() { engine().advance(0.55); }
     bool popupOpen() const {
-        return screen->unlockPopup->isVisible() && screen->unlockPopup->getScaleX() == 1.0f;
+        return screen->locks.popup().layer->isVisible() && screen->locks.popup().layer->getScaleX() == 1.0f;
     }
-    bool popupClosed() const { return screen->unlockPopup->getScaleX() == 0.0f; }
+    bool popupClosed() const { return screen->locks.popup().layer->getScaleX() == 0.0f; }
 };
 
 // Expects the node at the design point, within a hundredth of a point.

@@ -42,15 +42,15 @@ TEST_F(DressupUnlock, ARewardFromTheHostThreadFreesTheCategoryOnTheMainThread) {
 
     earnRewardOnHostThread();
     EXPECT_EQ(savedKey(kBag), 0);  // nothing yet: the work waits for the next frame
-    EXPECT_TRUE(screen->badges[kBag][3]->isVisible());
+    EXPECT_TRUE(screen->locks.badge(kBag, 3)->isVisible());
     engine().frames(1);
 
     EXPECT_EQ(savedKey(kBag), 1);
     ASSERT_EQ(writers.size(), 1u);
     EXPECT_EQ(writers[0], mainThread);
     for (int i = kFirstItem; i <= kLastItem; ++i)
-        EXPECT_FALSE(screen->badges[kBag][i]->isVisible());
-    EXPECT_TRUE(screen->badges[kHat][3]->isVisible());
+        EXPECT_FALSE(screen->locks.badge(kBag, i)->isVisible());
+    EXPECT_TRUE(screen->locks.badge(kHat, 3)->isVisible());
     EXPECT_EQ(vantixRewardListener, nullptr);
     engine::UserDefault::instance().setWriteObserver(nullptr);
 
@@ -78,8 +78,8 @@ TEST_F(DressupUnlock, TheUnlockHoldsAfterARelaunch) {
     screen = screenOf<Dressup>(relaunched);
     ASSERT_NE(screen, nullptr);
     for (int i = kFirstItem; i <= kLastItem; ++i)
-        EXPECT_FALSE(screen->badges[kGoggles][i]->isVisible());
-    EXPECT_TRUE(screen->badges[kCloth][3]->isVisible());
+        EXPECT_FALSE(screen->locks.badge(kGoggles, i)->isVisible());
+    EXPECT_TRUE(screen->locks.badge(kCloth, 3)->isVisible());
 }
 
 TEST_F(DressupUnlock, TheRewardFreesTheCategoryTouchedLast) {
@@ -94,8 +94,8 @@ TEST_F(DressupUnlock, TheRewardFreesTheCategoryTouchedLast) {
     engine().frames(1);
     EXPECT_EQ(savedKey(kHat), 1);
     EXPECT_EQ(savedKey(kBag), 0);
-    EXPECT_FALSE(screen->badges[kHat][7]->isVisible());
-    EXPECT_TRUE(screen->badges[kBag][7]->isVisible());
+    EXPECT_FALSE(screen->locks.badge(kHat, 7)->isVisible());
+    EXPECT_TRUE(screen->locks.badge(kBag, 7)->isVisible());
 }
 
 // The scene is left after the watch press and before the reward.
@@ -124,7 +124,7 @@ TEST_P(DressupRewardAfterLeaving, UnlocksNothing) {
     engine().frames(1);
     for (int c = kFirstCategory; c <= kLastCategory; ++c) EXPECT_EQ(savedKey(c), 0);
     if (auto* fresh = screenOf<Dressup>(engine().runningScene())) {
-        EXPECT_TRUE(fresh->badges[kCloth][3]->isVisible());
+        EXPECT_TRUE(fresh->locks.badge(kCloth, 3)->isVisible());
     }
 }
 

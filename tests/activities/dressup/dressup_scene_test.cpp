@@ -9,7 +9,7 @@
 #include "app/globals.h"
 #include "engine/storage/user_default.h"
 #include "screens/activity_launcher.h"
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 #include "tests/activities/dressup/dressup_fixture.h"
 
 namespace dressup_testing {
@@ -76,11 +76,11 @@ TEST_F(DressupTest, PanelIsStoredWithItsNextButtonOnScreenAndTheUnlockPopupWaits
     EXPECT_EQ(coinpanel_dressup->getParent(), screen);
     EXPECT_EQ(coinpanel_dressup->getLocalZOrder(), 10);
     expectAt(coinpanel_dressup->nextButton, {390, 705});
-    EXPECT_EQ(screen->unlockPopup->getLocalZOrder(), 1000);
-    EXPECT_EQ(screen->unlockPopup->getScaleX(), 0);
-    EXPECT_EQ(screen->unlockPopup->getScaleY(), 0);
-    EXPECT_EQ(screen->watchButton->getTag(), 1);
-    EXPECT_EQ(screen->closeButton->getTag(), 2);
+    EXPECT_EQ(screen->locks.popup().layer->getLocalZOrder(), 1000);
+    EXPECT_EQ(screen->locks.popup().layer->getScaleX(), 0);
+    EXPECT_EQ(screen->locks.popup().layer->getScaleY(), 0);
+    EXPECT_EQ(screen->locks.popup().watch->getTag(), 1);
+    EXPECT_EQ(screen->locks.popup().close->getTag(), 2);
 }
 
 TEST_F(DressupTest, NodesDrawInTheOrderTheyWereAdded) {
@@ -128,7 +128,7 @@ TEST_F(DressupTest, ThumbnailsWaitOffScreenWithTheirOwnScalesAndABadgeAtTheirCen
         for (int i = kFirstItem; i <= kLastItem; ++i) {
             const engine::Sprite* thumb = screen->thumbnails[c][i];
             expectAt(thumb, {1200, c == kCloth ? 340.0f : 355.0f});
-            const engine::Sprite* badge = screen->badges[c][i];
+            const engine::Sprite* badge = screen->locks.badge(c, i);
             ASSERT_EQ(badge->getParent(), thumb);
             EXPECT_EQ(badge->getFileName(), "video_button.png");
             expectAt(badge,
@@ -210,7 +210,7 @@ TEST_P(DressupLocks, BadgesFollowTheFlagAndTheSavedKeys) {
     for (int c = kFirstCategory; c <= kLastCategory; ++c) {
         for (int i = kFirstItem; i <= kLastItem; ++i) {
             const bool locked = ((lock.lockedCategoryMask >> c) & 1) != 0 && i > 2;
-            EXPECT_EQ(screen->badges[c][i]->isVisible(), locked)
+            EXPECT_EQ(screen->locks.badge(c, i)->isVisible(), locked)
                 << "category " << c << " item " << i;
         }
     }

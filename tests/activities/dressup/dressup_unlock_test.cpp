@@ -66,8 +66,8 @@ TEST_F(DressupUnlock, CloseShutsThePopupAndLeavesTheCategoryLocked) {
     EXPECT_EQ(screen->popupButtonTag, 2);
     engine().advance(0.25);
     EXPECT_TRUE(popupClosed());
-    EXPECT_FALSE(screen->unlockPopup->isVisible());
-    EXPECT_TRUE(screen->badges[kShoes][3]->isVisible());
+    EXPECT_FALSE(screen->locks.popup().layer->isVisible());
+    EXPECT_TRUE(screen->locks.badge(kShoes, 3)->isVisible());
     EXPECT_EQ(vantixRewardListener, nullptr);
     EXPECT_TRUE(takeHostCalls().empty());
 }
@@ -123,7 +123,7 @@ TEST_F(DressupUnlock, TheBackKeyPutsAnOpenUnlockPopupAwayForTheExitPopup) {
     waitForPopup();
     engine().pressKey();
     EXPECT_TRUE(popupClosed());
-    EXPECT_FALSE(screen->unlockPopup->isVisible());
+    EXPECT_FALSE(screen->locks.popup().layer->isVisible());
     EXPECT_EQ(open_check, 1);
     engine().tap({600.59f, 238});  // the exit popup's no button
     EXPECT_EQ(open_check, 0);

@@ -69,7 +69,7 @@ TEST_P(DressupPaging, DownShowsItemsSixToTenAndUpBringsOneToFiveToTheirOwnRow) {
     openWithIconsIn();
     openCategory(c);
     takeEffects();
-    engine().tap(point(kDownShown));
+    engine().tap(kDownShown);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"button_tap_new.mp3"});
     EXPECT_TRUE(parked(screen->downButtons[c]));
     engine().advance(1.05);
@@ -78,7 +78,7 @@ TEST_P(DressupPaging, DownShowsItemsSixToTenAndUpBringsOneToFiveToTheirOwnRow) {
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(parked(screen->thumbnails[c][i]));
     expectAt(screen->upButtons[c], {934, 630});
 
-    engine().tap(point(kUpShown));
+    engine().tap(kUpShown);
     engine().advance(1.05);
     const float upYs[] = {540, 460, 340, 238, 125};
     for (int i = 1; i <= 5; ++i) expectAt(screen->thumbnails[c][i], {x, upYs[i - 1]});
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(TwoPages, DressupPaging,
 TEST_F(DressupTest, LeavingAPageMidSlideParksItsThumbnailsForGood) {
     openWithIconsIn();
     openCategory(kHat);
-    engine().tap(point(kDownShown));
+    engine().tap(kDownShown);
     engine().advance(0.6);  // the up button is on screen, items 6-10 still sliding
     engine().tap({1000, 630});
     engine().advance(1.05);
@@ -131,7 +131,7 @@ class DressupCloth : public DressupTest {
             const bool onPage =
                 i >= kClothPages[view.page].first && i <= kClothPages[view.page].last;
             if (onPage) {
-                expectAt(screen->thumbnails[kCloth][i], point(kClothSlots[i]));
+                expectAt(screen->thumbnails[kCloth][i], kClothSlots[i]);
             } else {
                 EXPECT_TRUE(parked(screen->thumbnails[kCloth][i])) << "item " << i;
             }
@@ -142,11 +142,11 @@ class DressupCloth : public DressupTest {
         if (view.upShown) expectAt(screen->upButtons[kCloth], {934, 630});
     }
     void forward() {
-        engine().tap(point(kDownShown));
+        engine().tap(kDownShown);
         engine().advance(0.85);
     }
     void back() {
-        engine().tap(point(kUpShown));
+        engine().tap(kUpShown);
         engine().advance(0.85);
     }
 };
@@ -173,14 +173,14 @@ TEST_F(DressupCloth, OnlyTheShownButtonsWorkAtTheEnds) {
     openWithIconsIn();
     openCategory(kCloth);
     takeEffects();
-    engine().tap(point(kUpShown));  // parked on page 1: nothing there
+    engine().tap(kUpShown);  // parked on page 1: nothing there
     EXPECT_TRUE(takeEffects().empty());
     expectPage({1, true, false});
     forward();
     forward();
     forward();
     takeEffects();
-    engine().tap(point(kDownShown));  // gone on page 4
+    engine().tap(kDownShown);  // gone on page 4
     engine().advance(0.85);
     EXPECT_TRUE(takeEffects().empty());
     expectPage({4, false, true});
@@ -190,11 +190,11 @@ TEST_F(DressupCloth, PageButtonsDuringATurnOnlyClick) {
     openWithIconsIn();
     openCategory(kCloth);
     takeEffects();
-    engine().tap(point(kDownShown));
+    engine().tap(kDownShown);
     EXPECT_EQ(screen->pageReady, 2);
     engine().advance(0.3);
-    engine().tap(point(kDownShown));
-    engine().tap(point(kUpShown));
+    engine().tap(kDownShown);
+    engine().tap(kUpShown);
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"button_tap_new.mp3", "button_tap_new.mp3",
                                                        "button_tap_new.mp3"}));
     EXPECT_EQ(screen->clothPage, 2);
@@ -222,7 +222,7 @@ TEST_F(DressupCloth, ReopeningAfterLeavingOnPageThreeShowsPageOne) {
 TEST_F(DressupCloth, OpeningAnotherCategoryDuringATurnEndsIt) {
     openWithIconsIn();
     openCategory(kCloth);
-    engine().tap(point(kDownShown));
+    engine().tap(kDownShown);
     engine().advance(0.2);
     openCategory(kGoggles);
     for (int i = kFirstItem; i <= kLastItem; ++i)

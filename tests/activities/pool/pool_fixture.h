@@ -19,7 +19,7 @@ using namespace pool;
 // Where the finger goes to bring the net head over a leaf's middle: the head
 // spans (43.6 .. 107.6, 180 .. 244) from the finger. Leaf 2 and 4 lie so low
 // that the finger is near the bottom edge.
-inline const std::array<engine::Vec2, kLeafCount> kFingerOverLeaf{{
+inline constexpr PerLeaf<engine::Vec2> kFingerOverLeaf{{
     {583, 75}, {574, 10}, {352, 68}, {423, 10}, {386, 159}, {709, 122},
 }};
 // The finger well inside the screen with the net head over the bin.
@@ -56,7 +56,7 @@ class PoolTest : public testing_support::GameTest {
     void moveFinger(engine::Vec2 to) { engine().touchMove(to); }
     void catchLeaf(int leaf) { moveFinger(kFingerOverLeaf[leaf]); }
     void catchAllLeaves() {
-        for (int n = 0; n < kLeafCount; ++n) catchLeaf(n);
+        for (int n = 1; n <= kLeafCount; ++n) catchLeaf(n);
     }
     // Empties the net, then drags over the bin once more, which ends the stage.
     void cleanAllLeaves() {
@@ -87,13 +87,8 @@ class PoolTest : public testing_support::GameTest {
         takeEffects();
     }
 
-    // Whether a looped effect started and no stop of every effect came after it.
-    bool loopStillPlaying() { return loopingAfter(audio().events()); }
-    // The game fixture's take, keeping track of the looped effects.
-    std::vector<std::string> takeEffects() {
-        looping_ = loopingAfter(audio().events());
-        return GameTest::takeEffects();
-    }
+    // Whether a looped effect has been started and not stopped.
+    bool loopStillPlaying() { return !audio().liveLoops().empty(); }
     // Effects played since the last take that are not praise words.
     std::vector<std::string> takeNonPraiseEffects();
 
@@ -101,19 +96,6 @@ class PoolTest : public testing_support::GameTest {
 
     Swimingpool* screen = nullptr;
 
-  private:
-    bool loopingAfter(const std::vector<engine::AudioEvent>& events) const {
-        bool playing = looping_;
-        for (const auto& event : events) {
-            if (const auto* effect = std::get_if<engine::EffectEvent>(&event.what)) {
-                playing = playing || effect->loop;
-            } else if (const auto* all = std::get_if<engine::EffectsEvent>(&event.what)) {
-                if (all->op == engine::EffectsOp::Stop) playing = false;
-            }
-        }
-        return playing;
-    }
-    bool looping_ = false;
 };
 
 inline bool isPraise(const std::string& effect) {

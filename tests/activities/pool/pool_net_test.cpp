@@ -38,7 +38,7 @@ TEST_F(PoolTest, EachLeafGoesIntoTheNetOnceAndOnlyLeafTwoIsPraised) {
     openWithNetIn();
     takeNet();
     takeEffects();
-    for (int n = 0; n < kLeafCount; ++n) {
+    for (int n = 1; n <= kLeafCount; ++n) {
         catchLeaf(n);
         EXPECT_EQ(screen->leafState[n], LeafState::InNet) << n;
         EXPECT_FALSE(screen->leaves[n]->isVisible()) << n;
@@ -100,18 +100,18 @@ TEST_F(PoolTest, TheBinSoundPlaysOncePerNewCatch) {
     moveFinger(kFingerOverBin);  // the empty net
     moveFinger(kFingerOverBin + engine::Vec2{10, 0});
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"item_dust.mp3"});
-    catchLeaf(0);
+    catchLeaf(1);
     moveFinger(kFingerOverBin);
     moveFinger(kFingerOverBin + engine::Vec2{10, 0});
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"item_dust.mp3"});
     EXPECT_EQ(screen->binSoundPlayed, 1);
-    catchLeaf(2);
+    catchLeaf(3);
     EXPECT_EQ(screen->binSoundPlayed, 0);
     moveFinger(kFingerOverBin);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"item_dust.mp3"});
-    EXPECT_EQ(screen->leafState[0], LeafState::InBin);
-    EXPECT_EQ(screen->leafState[2], LeafState::InBin);
-    EXPECT_EQ(screen->leafState[1], LeafState::InPool);
+    EXPECT_EQ(screen->leafState[1], LeafState::InBin);
+    EXPECT_EQ(screen->leafState[3], LeafState::InBin);
+    EXPECT_EQ(screen->leafState[2], LeafState::InPool);
 }
 
 TEST_F(PoolTest, TheExtraMoveSendsNetAndBinsAwayAndBringsTheDrainTools) {

@@ -3,7 +3,7 @@
 
 #include "engine/widgets/particle_system.h"
 #include "engine/scene/director.h"
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 #include "tests/activities/pool/pool_fixture.h"
 
 namespace pool_testing {
@@ -23,7 +23,7 @@ TEST_F(PoolTest, ThePoolOpensDirtyWithSixLeavesAndEverythingElseAwayOrHidden) {
     openPool();
     EXPECT_EQ(screen->dirtyWater->getAnchorPoint(), kDirtyWaterAnchor);
     EXPECT_EQ(screen->dirtyWater->getScaleX(), 1);
-    for (int n = 0; n < kLeafCount; ++n) {
+    for (int n = 1; n <= kLeafCount; ++n) {
         expectAt(screen->leaves[n], kLeafPlaces[n]);
         EXPECT_TRUE(screen->leaves[n]->isVisible());
         EXPECT_FALSE(screen->netLeaves[n]->isVisible());
@@ -40,12 +40,12 @@ TEST_F(PoolTest, ThePoolOpensDirtyWithSixLeavesAndEverythingElseAwayOrHidden) {
                                          screen->hintHand2, screen->hintHand3}) {
         EXPECT_FALSE(hidden->isVisible());
     }
-    for (int toy = 0; toy < kToyCount; ++toy) {
+    for (int toy = 1; toy <= kToyCount; ++toy) {
         EXPECT_TRUE(offScreen(screen->panelToys[toy]));
         EXPECT_EQ(screen->panelToys[toy]->getOpacity(), 255);
         EXPECT_FALSE(screen->poolToys[toy]->isVisible());
     }
-    EXPECT_EQ(screen->pumpSpray->getLocalZOrder(), kParticlesZ);
+    EXPECT_EQ(screen->pumpSpray->getLocalZOrder(), kPumpSprayZ);
     EXPECT_FALSE(screen->pumpSpray->isVisible());
     EXPECT_LT(screen->pumpSpray->getDuration(), 0);
 }

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/particle_system.h"
-#include "screens/coin_panal.h"
+#include "kit/bursts.h"
+#include "kit/coin_panal.h"
 #include "tests/activities/pool/pool_fixture.h"
 
 namespace pool_testing {
@@ -11,14 +12,14 @@ namespace {
 
 std::vector<int> toysOnScreen(const Swimingpool& pool) {
     std::vector<int> shown;
-    for (int toy = 0; toy < kToyCount; ++toy) {
+    for (int toy = 1; toy <= kToyCount; ++toy) {
         if (pool.panelToys[toy]->getPositionX() < 1024) shown.push_back(toy);
     }
     return shown;
 }
 
-const std::vector<int> kFirstPage{0, 1, 2, 3, 4};
-const std::vector<int> kSecondPage{5, 6, 7, 8, 9};
+const std::vector<int> kFirstPage{1, 2, 3, 4, 5};
+const std::vector<int> kSecondPage{6, 7, 8, 9, 10};
 
 int burstsIn(const Swimingpool& pool) {
     int count = 0;
@@ -65,34 +66,34 @@ TEST_F(PoolTest, TwoQuickPageTapsLeaveOnlyTheLastPageOnScreen) {
 
 TEST_F(PoolTest, APlacedToyShowsInThePoolWithABurstThatRemovesItself) {
     filledWithPanelIn();
-    engine().tap(panelToyPlace(2));
+    engine().tap(panelToyPlace(3));
     const std::vector<std::string> played = takeEffects();
     ASSERT_EQ(played.size(), 3u);
     EXPECT_EQ(played[0], "general_click.mp3");
     EXPECT_EQ(played[1], "coloring_selected.mp3");
     EXPECT_TRUE(isPraise(played[2]));
-    EXPECT_TRUE(screen->poolToys[2]->isVisible());
-    EXPECT_EQ(screen->panelToys[2]->getOpacity(), kUsedToyOpacity);
+    EXPECT_TRUE(screen->poolToys[3]->isVisible());
+    EXPECT_EQ(screen->panelToys[3]->getOpacity(), kUsedToyOpacity);
     EXPECT_EQ(screen->toysPlaced, 1);
     ASSERT_EQ(burstsIn(*screen), 1);
     const engine::Node* burst = engine().find(
         [](const engine::Node& n) { return dynamic_cast<const engine::ParticleSystem*>(&n) != nullptr &&
                                            static_cast<const engine::ParticleSystem&>(n).getFileName() == kToyBurst; });
     ASSERT_NE(burst, nullptr);
-    expectAt(burst, kPoolToyPlaces[2]);
-    EXPECT_EQ(burst->getLocalZOrder(), kParticlesZ);
+    expectAt(burst, kPoolToyPlaces[3]);
+    EXPECT_EQ(burst->getLocalZOrder(), kit::kBurstZ);
     engine().advance(10);
     EXPECT_EQ(burstsIn(*screen), 0);
 }
 
 TEST_F(PoolTest, AUsedToyCannotBeUsedAgain) {
     filledWithPanelIn();
-    engine().tap(panelToyPlace(0));
+    engine().tap(panelToyPlace(1));
     takeEffects();
-    engine().tap(panelToyPlace(0));
+    engine().tap(panelToyPlace(1));
     EXPECT_TRUE(takeEffects().empty());
     EXPECT_EQ(screen->toysPlaced, 1);
-    EXPECT_EQ(screen->panelToys[0]->getOpacity(), kUsedToyOpacity);
+    EXPECT_EQ(screen->panelToys[1]->getOpacity(), kUsedToyOpacity);
 }
 
 TEST_F(PoolTest, TheTenthToyClearsThePanelAtOnceEvenMidPage) {
@@ -100,13 +101,13 @@ TEST_F(PoolTest, TheTenthToyClearsThePanelAtOnceEvenMidPage) {
     for (const int toy : kFirstPage) engine().tap(panelToyPlace(toy));
     engine().tap(kDownButtonPlace);
     engine().advance(1.05);
-    for (const int toy : {5, 6, 7, 8}) engine().tap(panelToyPlace(toy));
+    for (const int toy : {6, 7, 8, 9}) engine().tap(panelToyPlace(toy));
     engine().tap(kUpButtonPlace);
     engine().advance(0.7);
     engine().tap(onScreenPartOf(screen->downButton));
     engine().advance(0.7);  // the last toy slides in, the up button too
     ASSERT_GT(screen->upButton->getNumberOfRunningActions(), 0u);
-    engine().tap(onScreenPartOf(screen->panelToys[9]));
+    engine().tap(onScreenPartOf(screen->panelToys[10]));
     ASSERT_EQ(screen->toysPlaced, kToyCount);
     for (const engine::Sprite* toy : screen->panelToys) {
         expectAt(toy, kClearedPlace);
@@ -129,10 +130,10 @@ TEST_F(PoolTest, AWholePlayFromTheNetToTheTenthToy) {
     openWithNetIn();
     engine().touchDown(kNetPlace);
     engine().advance(0.6);
-    engine().drag(kNetPlace, kFingerOverLeaf[0], 10);
-    engine().touchDown(kFingerOverLeaf[0]);
+    engine().drag(kNetPlace, kFingerOverLeaf[1], 10);
+    engine().touchDown(kFingerOverLeaf[1]);
     catchAllLeaves();
-    engine().drag(kFingerOverLeaf[5], kFingerOverBin, 20);
+    engine().drag(kFingerOverLeaf[6], kFingerOverBin, 20);
     engine().drag(kFingerOverBin, kFingerOverBin + engine::Vec2{20, 0}, 5);
     EXPECT_EQ(screen->poolStage, PoolStage::LeavesDone);
     engine().advance(4);

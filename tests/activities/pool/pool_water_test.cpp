@@ -4,7 +4,7 @@
 
 #include "engine/scene/director.h"
 #include "engine/widgets/particle_system.h"
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 #include "tests/activities/pool/pool_fixture.h"
 
 namespace pool_testing {
@@ -63,7 +63,7 @@ TEST_F(PoolTest, TheFillTapFillsWhileThePumpSpraysThenBringsTheToyPanel) {
     EXPECT_FLOAT_EQ(screen->cleanWater->getScaleX(), 1);
     engine().advance(2.0);  // 8 s: the panel and the first page are in
     expectAt(screen->toyPanel, kPanelPlace);
-    for (int toy = 0; toy < kToyCount; ++toy) {
+    for (int toy = 1; toy <= kToyCount; ++toy) {
         if (onFirstPage(toy)) {
             expectAt(screen->panelToys[toy], panelToyPlace(toy));
         } else {
@@ -86,7 +86,7 @@ TEST_P(NextButtonTiming, ComesNineSecondsAfterTheFillTap) {
     engine().tap(kFillTapPlace);
     const double tapped = engine().time() - testing_support::kFrame;
     engine().advance(8.05);
-    for (int toy = 0; toy < toysToPlace; ++toy) engine().tap(panelToyPlace(toy));
+    for (int toy = 1; toy <= toysToPlace; ++toy) engine().tap(panelToyPlace(toy));
     ASSERT_EQ(screen->toysPlaced, toysToPlace);
     while (!nextButtonShown()) {
         ASSERT_LT(engine().time() - tapped, 9.1);
@@ -97,41 +97,48 @@ TEST_P(NextButtonTiming, ComesNineSecondsAfterTheFillTap) {
 
 INSTANTIATE_TEST_SUITE_P(Toys, NextButtonTiming, ::testing::Values(0, 3));
 
-// Ways of leaving while the dirty water drains; the pouring loop must end.
+// Ways of leaving, or covering, the activity while the dirty water drains.
 struct LeavingCase {
     const char* name;
-    void (*leave)(PoolTest& test, testing_support::EngineHarness& engine);
+    void (*leave)(testing_support::EngineHarness& engine);
+    bool activityGone;  // false: covered by a pushed popup, it comes back later
 };
 
 const LeavingCase kLeavingCases[] = {
     {"BackKeyThenYes",
-     [](PoolTest&, testing_support::EngineHarness& engine) {
+     [](testing_support::EngineHarness& engine) {
          engine.pressKey();
          engine.tap({496, 238});
          engine.advance(0.5);
-     }},
-    {"LevelButtonPushesTheExitPopup",
-     [](PoolTest&, testing_support::EngineHarness& engine) {
-         engine.tap({60, 705});
-         engine.advance(0.5);
-     }},
+     },
+     true},
     {"AnotherSceneReplacesIt",
-     [](PoolTest&, testing_support::EngineHarness& engine) {
+     [](testing_support::EngineHarness& engine) {
          engine::Director::instance().replaceScene(engine::Scene::create());
          engine.frames(1);
-     }},
+     },
+     true},
+    {"LevelButtonPushesTheExitPopup",
+     [](testing_support::EngineHarness& engine) {
+         engine.tap({60, 705});
+         engine.advance(0.5);
+     },
+     false},
 };
 
 class LeavingMidDrain : public PoolTest, public ::testing::WithParamInterface<LeavingCase> {};
 
-TEST_P(LeavingMidDrain, StopsThePouringLoop) {
+TEST_P(LeavingMidDrain, LeavesNoPouringLoopSounding) {
     readyToDrain();
     engine().tap(kDrainTapPlace);
     engine().advance(2);
-    ASSERT_TRUE(loopStillPlaying());
-    GetParam().leave(*this, engine());
+    ASSERT_EQ(audio().playingLoops(), std::vector<std::string>{"pour_water.mp3"});
+    GetParam().leave(engine());
     EXPECT_NE(runningClass(), "Swimingpool");
-    EXPECT_FALSE(loopStillPlaying());
+    EXPECT_TRUE(audio().playingLoops().empty());
+    if (GetParam().activityGone) {
+        EXPECT_TRUE(audio().liveLoops().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingMidDrain, ::testing::ValuesIn(kLeavingCases),

@@ -12,16 +12,19 @@
 #include <vector>
 
 #include "activities/card/card_layout.h"
-#include "app/activity_screen.h"
+#include "kit/activity_screen.h"
+#include "app/saved_keys.h"
 #include "app/sound_cues.h"
 #include "bridge/vantix_reward_listener.h"
 #include "engine/ui/button.h"
+#include "kit/numbered.h"
+#include "kit/video_locks.h"
 
 namespace engine {
 class Sprite;
 }
 
-class Cardmakingview : public app::ActivityScreen, public VantixRewardListener, public app::PraisePicker {
+class Cardmakingview : public kit::ActivityScreen, public VantixRewardListener, public app::PraisePicker {
   public:
     static engine::Scene* createScene();
     static Cardmakingview* create();
@@ -49,8 +52,6 @@ class Cardmakingview : public app::ActivityScreen, public VantixRewardListener, 
     void iconsound();
     // Both unlock-popup buttons: close (tag 2) and watch a video (tag 1).
     void OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-    // The activity back key; an open unlock popup is put away first.
-    void onKeyReleased(engine::KeyCode key) override;
 
     // ---- play state (tests and the program's dumps read it)
     int touchGuard = 0;            // 100 while a category switch or a page turn runs
@@ -67,17 +68,15 @@ class Cardmakingview : public app::ActivityScreen, public VantixRewardListener, 
 
     // ---- nodes (owned by the scene graph)
     struct ItemRow {
-        std::array<engine::Sprite*, card_layout::kRowItems> thumbnails{};
-        // Visible = locked; scale 1 only on the page on display.
-        std::array<engine::Sprite*, card_layout::kRowItems> badges{};
+        kit::ByNumber<engine::Sprite*, card_layout::kRowItems> thumbnails{};
         engine::Sprite* nextPage = nullptr;
         engine::Sprite* previousPage = nullptr;
     };
     // Paper, frame, clip art, text, flowers (card_layout::kRowCategory).
     std::array<ItemRow, card_layout::kRowCount> rows{};
-    std::array<engine::Sprite*, card_layout::kPhotoItems> photos{};
+    kit::ByNumber<engine::Sprite*, card_layout::kPhotoItems> photos{};
     // By category number - 1.
-    std::array<engine::Sprite*, card_layout::kCategoryCount> categoryIcons{};
+    kit::ByNumber<engine::Sprite*, card_layout::kCategoryCount> categoryIcons{};
 
     engine::Sprite* background = nullptr;  // a running delay on it is the popup buttons' lock-out
     engine::Sprite* tableCard = nullptr;   // its opacity records the opening step
@@ -97,11 +96,9 @@ class Cardmakingview : public app::ActivityScreen, public VantixRewardListener, 
     engine::Sprite* hintHand1 = nullptr;
     engine::Sprite* hintHand2 = nullptr;
 
-    engine::Layer* unlockPopup = nullptr;
-    engine::ui::Button* popupBackdrop = nullptr;
-    engine::Sprite* popupPicture = nullptr;
-    engine::ui::Button* watchButton = nullptr;
-    engine::ui::Button* closeButton = nullptr;
+    // The video badges by row category and item (visible = locked; scale 1
+    // only on the page on display), and the unlock popup.
+    kit::VideoLocks locks{&app::invitationKey, card_layout::kFreeItems};
 
     // Sticker n at index n - 1; never removed while the screen lives.
     std::vector<engine::Sprite*> stickers;
@@ -112,19 +109,14 @@ class Cardmakingview : public app::ActivityScreen, public VantixRewardListener, 
     void addFixedSprites();
     void addThumbnailRows();
     void addVideoBadges();
+    engine::Sprite* badge(int row, int item) const;
     void addCategoryIcons();
     void addPageButtons();
     void addHintHands();
-    void hideFreeBadges();
 
     // locks and the unlock popup
     void buildUnlockPopup();
     void applySavedLocks();
-    bool isLocked(int row, int item) const;
-    void openUnlockPopup();
-    void closeUnlockPopup();
-    void putAwayUnlockPopup();
-    void hideRowBadges(int row);
 
     // opening, category switch, page turns
     void tapTableCard();

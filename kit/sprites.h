@@ -1,6 +1,8 @@
-// Small builders the navigation screens share.
+// Placing and hit-testing sprites in design points, and numbered asset names:
+// what every screen and activity builds its scene with.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,7 @@ class Button;
 }
 }  // namespace engine
 
-namespace screens {
+namespace kit {
 
 // A sprite of `picture` at `at`, scaled (scaleX, scaleY), added at z `z`.
 engine::Sprite* addSprite(engine::Node* parent, std::string_view picture, engine::Vec2 at, float scaleX = 1,
@@ -30,10 +32,12 @@ inline engine::Sprite* addSprite(engine::Node* parent, std::string_view picture,
 engine::ui::Button* addButton(engine::Node* parent, std::string_view picture, engine::Vec2 at,
                               engine::ui::Widget::TouchCallback onTouch);
 
-// The asset name `pattern` with its "%d" replaced by the decimal number n.
-std::string numberedName(std::string_view pattern, int n);
+// The asset name `pattern` with its "%d"s replaced, in turn, by the decimal
+// numbers given ("frame_%d_photo_%d.png" with {2, 3}: "frame_2_photo_3.png").
+std::string numberedName(std::string_view pattern, std::initializer_list<int> numbers);
+inline std::string numberedName(std::string_view pattern, int n) { return numberedName(pattern, {n}); }
 
 // Whether the touch point lies in the node's bounding box (edges included).
 bool hits(const engine::Node* node, engine::Vec2 point);
 
-}  // namespace screens
+}  // namespace kit

@@ -1,9 +1,9 @@
-#include "app/screen.h"
+#include "kit/screen.h"
 
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 
-namespace app {
+namespace kit {
 
 ScaleFactors ScaleFactors::fromWindow() {
     const engine::Size win = engine::Director::instance().getWinSize();
@@ -24,11 +24,26 @@ void Screen::enableSingleTouch(bool swallow) {
     if (touchListener_) return;
     touchListener_ = engine::TouchListener::create();
     touchListener_->setSwallowTouches(swallow);
-    touchListener_->onTouchBegan = [this](engine::Touch& t, engine::Event& e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](engine::Touch& t, engine::Event& e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](engine::Touch& t, engine::Event& e) { onTouchEnded(t, e); };
-    touchListener_->onTouchCancelled = [this](engine::Touch& t, engine::Event& e) { onTouchEnded(t, e); };
+    touchListener_->onTouchBegan = [this](engine::Touch& t, engine::Event& e) {
+        touchCutOff_ = false;
+        return onTouchBegan(t, e);
+    };
+    touchListener_->onTouchMoved = [this](engine::Touch& t, engine::Event& e) {
+        if (!touchCutOff_) onTouchMoved(t, e);
+    };
+    touchListener_->onTouchEnded = [this](engine::Touch& t, engine::Event& e) {
+        if (!touchCutOff_) onTouchEnded(t, e);
+    };
+    touchListener_->onTouchCancelled = touchListener_->onTouchEnded;
     engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
+}
+
+void Screen::pauseOwnTouch() {
+    if (touchListener_) touchListener_->setEnabled(false);
+}
+
+void Screen::resumeOwnTouch() {
+    if (touchListener_) touchListener_->setEnabled(true);
 }
 
 engine::Vec2 Screen::touchPointOf(const engine::Touch& touch) const {
@@ -42,4 +57,4 @@ void Screen::computeScaleFactors() {
     sy = f.sy;
 }
 
-}  // namespace app
+}  // namespace kit

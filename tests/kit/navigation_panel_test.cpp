@@ -1,4 +1,4 @@
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "app/globals.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "tests/screens/screens_fixture.h"
+#include "tests/support/screens_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/unlock_popup.h"
+#include "kit/unlock_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Scene* scene = engine().runScene();
-        popup_ = app::UnlockPopup::addTo(scene, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        popup_ = kit::UnlockPopup::addTo(scene, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
             if (type == engine::ui::Widget::TouchEventType::ENDED) pressed_.push_back(dynamic_cast<engine::Node*>(sender)->getTag());
         });
     }
     bool isOpen() const { return popup_.layer->isVisible() && popup_.layer->getScale() == 1.0f; }
     bool isClosed() const { return !popup_.layer->isVisible() && popup_.layer->getScale() == 0.0f; }
-    app::UnlockPopup popup_;
+    kit::UnlockPopup popup_;
     std::vector<int> pressed_;
 };
 
@@ -31,7 +31,7 @@ TEST_F(UnlockPopupTest, WaitsClosedAndTakesNoTapAtTheScreenCentre) {
 }
 
 TEST_F(UnlockPopupTest, OpensAfterItsDelayAndItsButtonsReport) {
-    app::openUnlockPopup(popup_.layer);
+    kit::openUnlockPopup(popup_.layer);
     engine().advance(0.15);
     EXPECT_TRUE(isClosed());
     engine().advance(0.4);
@@ -39,30 +39,30 @@ TEST_F(UnlockPopupTest, OpensAfterItsDelayAndItsButtonsReport) {
     EXPECT_EQ(popup_.layer->getPosition(), (engine::Vec2{0, 0}));
     engine().tap({414, 210});
     engine().tap({660, 560});
-    EXPECT_EQ(pressed_, (std::vector<int>{app::UnlockPopup::kWatchTag, app::UnlockPopup::kCloseTag}));
-    app::closeUnlockPopup(popup_.layer);
+    EXPECT_EQ(pressed_, (std::vector<int>{kit::UnlockPopup::kWatchTag, kit::UnlockPopup::kCloseTag}));
+    kit::closeUnlockPopup(popup_.layer);
     engine().advance(0.25);
     EXPECT_TRUE(isClosed());
 }
 
 TEST_F(UnlockPopupTest, ReopeningDuringTheClosingHopLandsBackInPlace) {
-    app::openUnlockPopup(popup_.layer);
+    kit::openUnlockPopup(popup_.layer);
     engine().advance(0.6);
-    app::closeUnlockPopup(popup_.layer);
+    kit::closeUnlockPopup(popup_.layer);
     engine().advance(0.1);  // half way up the closing hop
     ASSERT_GT(popup_.layer->getPositionY(), 1.0f);
-    app::openUnlockPopup(popup_.layer);
+    kit::openUnlockPopup(popup_.layer);
     engine().advance(0.6);
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(popup_.layer->getPosition(), (engine::Vec2{0, 0}));
     engine().tap({414, 210});
-    EXPECT_EQ(pressed_, (std::vector<int>{app::UnlockPopup::kWatchTag}));
+    EXPECT_EQ(pressed_, (std::vector<int>{kit::UnlockPopup::kWatchTag}));
 }
 
 TEST_F(UnlockPopupTest, PutAwayIsImmediate) {
-    app::openUnlockPopup(popup_.layer);
+    kit::openUnlockPopup(popup_.layer);
     engine().advance(0.4);
-    app::putAwayUnlockPopup(popup_.layer);
+    kit::putAwayUnlockPopup(popup_.layer);
     EXPECT_TRUE(isClosed());
     EXPECT_EQ(popup_.layer->getNumberOfRunningActions(), 0u);
     engine().advance(1);

@@ -9,7 +9,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 
-namespace app {
+namespace kit {
 
 // sx = window width / 1024, sy = window height / 768. Design points are
 // placed at (x * sx, y * sy); after launch both are 1.
@@ -38,6 +38,10 @@ protected:
     // Creates the screen's single-touch listener, bound to the three handlers
     // and registered with this layer at scene-graph priority.
     void enableSingleTouch(bool swallow);
+    // Stops and restarts only this layer's own listener; the listeners of its
+    // children (the navigation panel, buttons) go on.
+    void pauseOwnTouch();
+    void resumeOwnTouch();
     // The touch's location in view, converted to design points and then to
     // this layer's node space.
     engine::Vec2 touchPointOf(const engine::Touch& touch) const;
@@ -46,8 +50,14 @@ protected:
     float sx = 1;
     float sy = 1;
 
+public:
+    // The touch under way reaches no handler any more; the next touch down
+    // is handled again.
+    void cutOffTouch() { touchCutOff_ = true; }
+
 private:
     std::shared_ptr<engine::TouchListener> touchListener_;
+    bool touchCutOff_ = false;
 };
 
 // The scene wrapper: a new scene holding one new layer made by the class
@@ -60,4 +70,4 @@ engine::Scene* wrapInScene() {
     return scene;
 }
 
-}  // namespace app
+}  // namespace kit

@@ -3,7 +3,7 @@
 // card_items.cpp.
 #include <utility>
 
-#include "activities/card/cardmakingview.h"
+#include "activities/card/card.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/move_actions.h"
@@ -81,10 +81,10 @@ void Cardmakingview::tapClosedCard() {
     }
     girl->runAction(engine::Spawn::create(engine::MoveTo::create(kMoveTime, scaled(kGirlGone)),
                                           engine::CallFunc::create([this] { iconsound(); })));
-    for (int i = 0; i < kCategoryCount; ++i) {
-        categoryIcons[i]->runAction(engine::Sequence::create(
-            engine::DelayTime::create(kIcons[i].delay),
-            engine::Spawn::create(engine::MoveTo::create(kMoveTime, scaled({kIconShownX, kIcons[i].y})),
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        categoryIcons[category]->runAction(engine::Sequence::create(
+            engine::DelayTime::create(kIcons[category].delay),
+            engine::Spawn::create(engine::MoveTo::create(kMoveTime, scaled({kIconShownX, kIcons[category].y})),
                                   engine::RotateBy::create(kMoveTime, kIconTurn),
                                   engine::CallFunc::create([this] { iconsound(); }))));
     }
@@ -93,8 +93,8 @@ void Cardmakingview::tapClosedCard() {
 // ---- category switch
 
 void Cardmakingview::tapCategoryIcons() {
-    for (int i = 0; i < kCategoryCount; ++i) {
-        if (switching == 0 && hits(categoryIcons[i])) switchCategory(i + 1);
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        if (switching == 0 && hits(categoryIcons[category])) switchCategory(category);
     }
 }
 
@@ -103,7 +103,7 @@ void Cardmakingview::switchCategory(int category) {
     switching = 1;
     app::playEffect(app::sounds::kButtonTapNew);
     moveallobject();
-    categoryIcons[category - 1]->runAction(engine::Sequence::create(engine::ScaleTo::create(kSquashStep, 0.9f, 1.1f),
+    categoryIcons[category]->runAction(engine::Sequence::create(engine::ScaleTo::create(kSquashStep, 0.9f, 1.1f),
                                                                     engine::ScaleTo::create(kSquashStep, 1.1f, 0.9f),
                                                                     engine::ScaleTo::create(kSquashStep, 1, 1)));
     thumbnailPanel->setPosition(scaled(kPanelShown));
@@ -124,12 +124,12 @@ void Cardmakingview::showFirstPage(int row) {
 // The photo row has no page buttons: the switch ends with the last photo.
 void Cardmakingview::showFirstPhotos() {
     for (int item = 1; item <= kPhotoItems; ++item) {
-        const float scale = kPhotoScale[item - 1];
+        const float scale = kPhotoScale[item];
         auto scaleUp = engine::ScaleTo::create(kGrowTime, scale * sx, scale * sy);
         if (item < kPhotoItems) {
-            photos[item - 1]->runAction(std::move(scaleUp));
+            photos[item]->runAction(std::move(scaleUp));
         } else {
-            photos[item - 1]->runAction(
+            photos[item]->runAction(
                 engine::Sequence::create(std::move(scaleUp), engine::CallFunc::create([this] { iconman(); })));
         }
     }

@@ -18,7 +18,7 @@ class Sprite;
 
 class VantixRewardListener;
 
-namespace app {
+namespace kit {
 
 struct UnlockPopup {
     static constexpr int kZOrder = 1000;
@@ -53,4 +53,4 @@ void putAwayUnlockPopup(engine::Layer* popup);
 std::optional<int> pressUnlockPopupButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type,
                                           engine::Node* guard, engine::Layer* popup, VantixRewardListener* listener);
 
-}  // namespace app
+}  // namespace kit

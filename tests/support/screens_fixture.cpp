@@ -1,14 +1,14 @@
-#include "tests/screens/screens_fixture.h"
+#include "tests/support/screens_fixture.h"
 
 #include <algorithm>
-#include <array>
 
 #include "activities/placeholder/placeholder_activity.h"
-#include "app/activity_screen.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/activity_screen.h"
+#include "kit/activity_table.h"
 
 namespace testing_support {
 
@@ -88,14 +88,13 @@ PlaceholderActivity* ScreensTest::openPlaceholder(int activity) {
 
 // Built activities and placeholders alike are known by their layer's tag.
 int ScreensTest::runningActivity() const {
-    constexpr std::array<int, 7> kLayerTags{150, 400, 100, 500, 300, 350, 200};
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (scene == nullptr) return 0;
     for (const auto& child : scene->getChildren()) {
-        const auto* layer = dynamic_cast<const app::ActivityScreen*>(child.get());
-        if (layer == nullptr) continue;
-        const auto* at = std::find(kLayerTags.begin(), kLayerTags.end(), layer->getTag());
-        if (at != kLayerTags.end()) return static_cast<int>(at - kLayerTags.begin()) + 1;
+        if (dynamic_cast<const kit::ActivityScreen*>(child.get()) == nullptr) continue;
+        for (const kit::ActivityRow& row : kit::activityTable()) {
+            if (row.layerTag == child->getTag()) return row.number;
+        }
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "screens/coin_panal.h"
+#include "kit/coin_panal.h"
 
 #include "app/globals.h"
 #include "app/sound_cues.h"
@@ -9,9 +9,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
-#include "screens/exit_popup_ad_view.h"
-#include "screens/loading_screen.h"
-#include "screens/play_area_new_screen.h"
+#include "kit/navigation.h"
 
 namespace {
 
@@ -24,13 +22,17 @@ engine::Sprite* addButton(engine::Node* panel, const char* picture, engine::Vec2
     return sprite;
 }
 
+void pushScene(engine::Scene* scene) {
+    if (scene != nullptr) engine::Director::instance().pushScene(scene);
+}
+
 }  // namespace
 
 coin_panal* coin_panal::create() { return engine::createAutoreleased<coin_panal>(); }
 
 bool coin_panal::init() {
     if (!Layer::init()) return false;
-    const auto factors = app::OrientationFactors::fromWindow();
+    const auto factors = kit::OrientationFactors::fromWindow();
     fx = factors.fx;
     fy = factors.fy;
     busyTimer = addButton(this, "next_button11.png", {20000, 20000});
@@ -74,7 +76,7 @@ void coin_panal::pressPlay() {
     playButton->runAction(engine::Sequence::create(
         engine::EaseBackOut(engine::ScaleTo::create(0.2f, 1.1f * fx, 1.1f * fy)),
         engine::EaseBackOut(engine::ScaleTo::create(0.2f, fx, fy)),
-        engine::CallFunc::create([] { engine::Director::instance().pushScene(PlayArea_NewScreen::createScene()); })));
+        engine::CallFunc::create([] { pushScene(kit::makeLevelPickerScene()); })));
 }
 
 void coin_panal::pressMore() {
@@ -92,11 +94,11 @@ void coin_panal::pressNext() {
 }
 
 void coin_panal::Replace_Level() {
-    if (open_check == 0) engine::Director::instance().pushScene(Exit_PopUp_Ad_View::scene());
+    if (open_check == 0) pushScene(kit::makeExitPopupScene());
 }
 
 void coin_panal::Replace_Next() {
     nextButton->setOpacity(254);
     Which_View_Redirect = Which_View_Redirect == 7 ? 1 : Which_View_Redirect + 1;
-    engine::Director::instance().replaceScene(Loading_Screen::scene());
+    if (engine::Scene* loader = kit::makeLoaderScene()) engine::Director::instance().replaceScene(loader);
 }

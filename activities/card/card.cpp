@@ -1,6 +1,6 @@
 // The card making screen's set-up and the small operations its touch
 // handling calls.
-#include "activities/card/cardmakingview.h"
+#include "activities/card/card.h"
 
 #include <utility>
 
@@ -15,7 +15,7 @@ using namespace card_layout;
 
 namespace {
 
-constexpr int kLayerTag = 100;
+constexpr int kActivityNumber = 3;
 constexpr int kBackgroundZ = -1;
 constexpr float kHandJumpHeight = 25;
 constexpr float kHand2Rotation = 90;
@@ -23,7 +23,7 @@ constexpr float kHand2Rotation = 90;
 }  // namespace
 
 engine::Scene* Cardmakingview::createScene() {
-    return app::wrapInScene<Cardmakingview>();
+    return kit::wrapInScene<Cardmakingview>();
 }
 
 // frameNumber starts at 1 through its member initialiser, before set-up runs.
@@ -32,7 +32,7 @@ Cardmakingview* Cardmakingview::create() {
 }
 
 bool Cardmakingview::init() {
-    if (!runActivityPrologue({&coinpanel_cardmakingview, kLayerTag, true})) return false;
+    if (!runActivityPrologue({kActivityNumber, true})) return false;
     addFixedSprites();
     addThumbnailRows();
     addVideoBadges();
@@ -41,7 +41,6 @@ bool Cardmakingview::init() {
     addHintHands();
     buildUnlockPopup();
     applySavedLocks();
-    hideFreeBadges();
     return true;
 }
 
@@ -84,34 +83,20 @@ void Cardmakingview::addThumbnailRows() {
     for (int item = 1; item <= kRowItems; ++item) {
         for (const int category : kCreationOrder) {
             const int row = rowOf(category);
-            engine::Sprite* thumbnail = addSprite(thumbnailPicture(row, item), kRows[row].slots[item - 1]);
+            engine::Sprite* thumbnail = addSprite(thumbnailPicture(row, item), kRows[row].slots[item]);
             thumbnail->setScale(0);
-            rows[row].thumbnails[item - 1] = thumbnail;
+            rows[row].thumbnails[item] = thumbnail;
         }
     }
     for (int item = 1; item <= kPhotoItems; ++item) {
-        photos[item - 1] = addSprite(numbered(kPhotoThumbnail, {item}), kPhotoSlots[item - 1]);
-        photos[item - 1]->setScale(0);
-    }
-}
-
-void Cardmakingview::addVideoBadges() {
-    for (int item = 1; item <= kRowItems; ++item) {
-        for (ItemRow& row : rows) {
-            engine::Sprite* thumbnail = row.thumbnails[item - 1];
-            auto* badge = engine::Sprite::create(kBadge);
-            const engine::Size size = thumbnail->getContentSize();
-            badge->setPosition(size.width / 2, size.height / 2);
-            badge->setScale(sx, sy);
-            thumbnail->addChild(badge);
-            row.badges[item - 1] = badge;
-        }
+        photos[item] = addSprite(kit::numberedName(kPhotoThumbnail, item), kPhotoSlots[item]);
+        photos[item]->setScale(0);
     }
 }
 
 void Cardmakingview::addCategoryIcons() {
-    for (int i = 0; i < kCategoryCount; ++i) {
-        categoryIcons[i] = addSprite(kIcons[i].picture, {kIconWaitingX, kIcons[i].y});
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        categoryIcons[category] = addSprite(kIcons[category].picture, {kIconWaitingX, kIcons[category].y});
     }
 }
 
@@ -137,14 +122,8 @@ void Cardmakingview::addHintHands() {
         engine::MoveTo::create(kMoveTime, scaled(kHand2At)), engine::MoveTo::create(kMoveTime, scaled(kHand2Out)))));
 }
 
-void Cardmakingview::hideFreeBadges() {
-    for (ItemRow& row : rows) {
-        for (int item = 1; item <= kFreeItems; ++item) row.badges[item - 1]->setVisible(false);
-    }
-}
-
 void Cardmakingview::moveallobject() {
-    hideFreeBadges();
+    locks.applyLockRule();
     for (ItemRow& row : rows) {
         for (engine::Sprite* thumbnail : row.thumbnails) thumbnail->setScale(0);
         row.nextPage->setScale(0);
@@ -197,7 +176,7 @@ void Cardmakingview::grow(engine::Node* node, std::function<void()> then) const 
 
 void Cardmakingview::growItems(int row, Page page, std::function<void()> afterLast) const {
     for (int item = page.first; item <= page.last; ++item) {
-        engine::Sprite* thumbnail = rows[row].thumbnails[item - 1];
+        engine::Sprite* thumbnail = rows[row].thumbnails[item];
         grow(thumbnail, item == page.last ? std::move(afterLast) : std::function<void()>{});
     }
 }
@@ -206,6 +185,6 @@ void Cardmakingview::growItems(int row, Page page, std::function<void()> afterLa
 void Cardmakingview::setBadgeScales(int row, Page page) {
     for (int item = 1; item <= kRowItems; ++item) {
         const bool onPage = item >= page.first && item <= page.last;
-        rows[row].badges[item - 1]->setScale(onPage ? sx : 0, onPage ? sy : 0);
+        badge(row, item)->setScale(onPage ? sx : 0, onPage ? sy : 0);
     }
 }

@@ -1,10 +1,9 @@
-#include "app/game_app.h"
+#include "game/game_app.h"
 
 #include "app/globals.h"
-#include "app/sound_cues.h"
-#include "bridge/vantix.h"
 #include "engine/scene/director.h"
-#include "engine/scene/layer.h"
+#include "game/wiring.h"
+#include "kit/banner_check.h"
 #include "screens/loading_screen_tovani.h"
 
 namespace {
@@ -20,6 +19,7 @@ void GameApp::initGLContextAttrs() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
+    game::wireUp();
     engine::Director& director = engine::Director::instance();
     if (director.getOpenGLView() == nullptr) director.setOpenGLView(std::make_unique<engine::View>(kDefaultFrame));
     // Still the device frame here: the design size is not set yet.
@@ -36,13 +36,4 @@ void GameApp::applicationDidEnterBackground() { engine::Director::instance().sto
 
 void GameApp::applicationWillEnterForeground() { engine::Director::instance().startAnimation(); }
 
-void GameApp::GetBannerHeight(engine::Layer* layer) {
-    app::startBackgroundMusicIfSilent();
-    if (layer == nullptr || layer->getScaleY() != 1.0f) return;
-    layer->setAnchorPoint({0.5f, 0.0f});
-    const int banner = Vantix::getBannerHeight();
-    // A height that is negative or does not leave any screen below it is not
-    // a banner; neither is anything on a device whose height is unknown.
-    if (banner <= 0 || Device_Resosultion_Height <= 0 || static_cast<float>(banner) >= Device_Resosultion_Height) return;
-    layer->setScaleY(1.0f - static_cast<float>(banner) / Device_Resosultion_Height);
-}
+void GameApp::GetBannerHeight(engine::Layer* layer) { kit::checkBannerAndMusic(layer); }

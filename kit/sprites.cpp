@@ -1,9 +1,9 @@
-#include "screens/screen_parts.h"
+#include "kit/sprites.h"
 
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 
-namespace screens {
+namespace kit {
 
 engine::Sprite* addSprite(engine::Node* parent, std::string_view picture, engine::Vec2 at, float scaleX, float scaleY,
                           int z) {
@@ -23,9 +23,17 @@ engine::ui::Button* addButton(engine::Node* parent, std::string_view picture, en
     return button;
 }
 
-std::string numberedName(std::string_view pattern, int n) {
-    std::string name(pattern);
-    if (const auto at = name.find("%d"); at != std::string::npos) name.replace(at, 2, std::to_string(n));
+std::string numberedName(std::string_view pattern, std::initializer_list<int> numbers) {
+    std::string name;
+    auto next = numbers.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.compare(i, 2, "%d") == 0 && next != numbers.end()) {
+            name += std::to_string(*next++);
+            ++i;
+        } else {
+            name += pattern[i];
+        }
+    }
     return name;
 }
 
@@ -33,4 +41,4 @@ bool hits(const engine::Node* node, engine::Vec2 point) {
     return node != nullptr && node->getBoundingBox().containsPoint(point);
 }
 
-}  // namespace screens
+}  // namespace kit

@@ -4,13 +4,13 @@
 // still sees every tap.
 #pragma once
 
-#include "app/screen.h"
+#include "kit/screen.h"
 
 namespace engine {
 class Sprite;
 }
 
-class coin_panal : public app::Screen {
+class coin_panal : public kit::Screen {
 public:
     static coin_panal* create();
     bool init() override;

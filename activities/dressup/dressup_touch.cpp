@@ -8,7 +8,8 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
-#include "screens/screen_parts.h"
+#include "kit/bursts.h"
+#include "kit/sprites.h"
 
 using namespace dressup;
 
@@ -35,7 +36,7 @@ void Dressup::onTouchEnded(engine::Touch& touch, engine::Event&) {
 }
 
 bool Dressup::hits(const engine::Node* node) const {
-    return screens::hits(node, touchPoint);
+    return kit::hits(node, touchPoint);
 }
 
 // Each test looks at one node where it is now, so one touch may act on more
@@ -60,7 +61,7 @@ void Dressup::runTouchTable() {
 // Thumbnails and page buttons slide only while their page is on show: parking
 // them stops the slide, or it would carry them back onto the screen.
 void Dressup::moveall() {
-    applyLockRule();
+    locks.applyLockRule();
     for (int c = kFirstCategory; c <= kLastCategory; ++c) {
         for (int i = kFirstItem; i <= kLastItem; ++i) {
             thumbnails[c][i]->stopAllActions();
@@ -73,7 +74,7 @@ void Dressup::moveall() {
     }
 }
 
-void Dressup::slide(engine::Node* node, Place to, float duration) {
+void Dressup::slide(engine::Node* node, engine::Vec2 to, float duration) {
     node->runAction(engine::MoveTo::create(duration, scaled(to)));
 }
 
@@ -176,8 +177,8 @@ void Dressup::chooseItem(int category, int item) {
     // A locked pair of goggles stays silent; everything else clicks at once.
     if (category != kGoggles) app::playEffect(app::sounds::kGeneralClick);
     currentCategory = category;
-    if (badges[category][item]->isVisible()) {
-        openUnlockPopup();
+    if (locks.isLocked(category, item)) {
+        locks.openPopup();
         return;
     }
     if (category == kGoggles) app::playEffect(app::sounds::kGeneralClick);
@@ -205,7 +206,7 @@ void Dressup::change() {
     app::playEffect(app::sounds::kColoringSelected);
     const int c = currentCategory;
     if (isCategory(c)) {
-        wornItems[c]->setTexture(screens::numberedName(kLooks[c].wornPattern, selectedItem[c]));
+        wornItems[c]->setTexture(kit::numberedName(kLooks[c].wornPattern, selectedItem[c]));
         wornItems[c]->setVisible(true);
         burstParticles(c);
         rendomsound();
@@ -213,13 +214,9 @@ void Dressup::change() {
     itemBusy = 0;
 }
 
-// Earlier bursts stay in the scene; only the last one is remembered.
+// One-shot: a spent burst leaves the tree.
 void Dressup::burstParticles(int category) {
     const Dressing& dressing = kDressing[category];
-    engine::ParticleSystem* particles = engine::ParticleSystem::create(dressing.particles);
-    if (particles == nullptr) return;
-    particles->setPosition(scaled(dressing.particlePlace));
-    if (category == kCloth) particles->setDuration(kClothParticleDuration);
-    addChild(particles, kParticlesZ);
-    lastParticles[category] = particles;
+    engine::ParticleSystem* particles = kit::addBurst(this, dressing.particles, scaled(dressing.particlePlace), kParticlesZ);
+    if (particles != nullptr && category == kCloth) particles->setDuration(kClothParticleDuration);
 }

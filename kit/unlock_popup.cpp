@@ -1,8 +1,8 @@
-#include "app/unlock_popup.h"
+#include "kit/unlock_popup.h"
 
 #include <initializer_list>
 
-#include "app/screen.h"
+#include "kit/screen.h"
 #include "app/sound_cues.h"
 #include "bridge/vantix.h"
 #include "engine/actions/composite_actions.h"
@@ -12,7 +12,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 
-namespace app {
+namespace kit {
 namespace {
 
 // The pieces sit this many window points left of their scaled places, as the
@@ -97,7 +97,7 @@ std::optional<int> pressUnlockPopupButton(engine::Ref* sender, engine::ui::Widge
     if (guard->getNumberOfRunningActions() > 0) return tag;
     guard->runAction(engine::DelayTime::create(kPressGuard));
     if (tag != UnlockPopup::kWatchTag && tag != UnlockPopup::kCloseTag) return tag;
-    playEffect(sounds::kButtonTapNew);
+    app::playEffect(app::sounds::kButtonTapNew);
     closeUnlockPopup(popup);
     if (tag == UnlockPopup::kWatchTag) {
         Vantix::setVantixRewardListener(listener);
@@ -106,4 +106,4 @@ std::optional<int> pressUnlockPopupButton(engine::Ref* sender, engine::ui::Widge
     return tag;
 }
 
-}  // namespace app
+}  // namespace kit

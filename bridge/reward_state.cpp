@@ -1,0 +1,4 @@
+#include "bridge/reward_state.h"
+
+bool LockManage = false;
+VantixRewardListener* vantixRewardListener = nullptr;

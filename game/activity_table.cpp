@@ -1,0 +1,37 @@
+#include "game/activity_table.h"
+
+#include <array>
+
+#include "activities/card/card.h"
+#include "activities/dressup/dressup.h"
+#include "activities/placeholder/placeholder_activity.h"
+#include "activities/pool/pool.h"
+#include "app/globals.h"
+#include "app/saved_keys.h"
+
+namespace game {
+namespace {
+
+// A stand-in's scene for an activity whose own class is not built yet.
+template <int Number>
+engine::Scene* placeholderScene() {
+    return PlaceholderActivity::createScene(Number);
+}
+
+// Adding an activity: its folder under activities/ and its row here.
+const std::array<kit::ActivityRow, 7> kRows = {{
+    {1, "PlaceholderActivity", "connect the dots", &placeholderScene<1>, 150, &coinpanel_connectdotsview, nullptr},
+    {2, "Swimingpool", "swimming pool cleaning", &Swimingpool::createScene, 400, &coinpanel_swimingpool, nullptr},
+    {3, "Cardmakingview", "card making", &Cardmakingview::createScene, 100, &coinpanel_cardmakingview,
+     &app::invitationKey},
+    {4, "PlaceholderActivity", "tent making", &placeholderScene<4>, 500, &coinpanel_tentmakingview, nullptr},
+    {5, "PlaceholderActivity", "sand castle", &placeholderScene<5>, 300, &coinpanel_sandCastleview, nullptr},
+    {6, "PlaceholderActivity", "slide repair", &placeholderScene<6>, 350, &coinpanel_sliderepaireview, nullptr},
+    {7, "Dressup", "dress-up", &Dressup::createScene, 200, &coinpanel_dressup, &app::dressupKey},
+}};
+
+}  // namespace
+
+std::span<const kit::ActivityRow> activityRows() { return kRows; }
+
+}  // namespace game

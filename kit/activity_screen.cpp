@@ -1,0 +1,99 @@
+#include "kit/activity_screen.h"
+
+#include <algorithm>
+
+#include "app/globals.h"
+#include "app/sound_cues.h"
+#include "bridge/vantix.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/scene/director.h"
+#include "kit/activity_table.h"
+#include "kit/banner_check.h"
+#include "kit/coin_panal.h"
+#include "kit/navigation.h"
+#include "kit/popup_order.h"
+#include "kit/video_locks.h"
+
+namespace kit {
+namespace {
+
+constexpr int kPanelZ = 10;
+constexpr int kExitPopupZ = 100;
+
+}  // namespace
+
+ActivityScreen::~ActivityScreen() {
+    auto& audio = engine::AudioEngine::instance();
+    for (const unsigned id : loops_) audio.stopEffect(id);
+}
+
+bool ActivityScreen::runActivityPrologue(const ActivitySetup& setup) {
+    const ActivityRow* row = findActivity(setup.activity);
+    if (row == nullptr || !Layer::init()) return false;
+    panel_ = coin_panal::create();
+    if (row->panelGlobal != nullptr) *row->panelGlobal = panel_;
+    addChild(panel_, kPanelZ);
+    if (setup.nextButtonAtSetup && panel_ != nullptr) panel_->Enter_Next_Btn();
+    Vantix::hideRectangleBanner();
+    Vantix::removeVantixRewardListener();
+    checkBannerAndMusic(this);
+    runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(1), engine::CallFunc::create([this] { checkBannerAndMusic(this); }))));
+    setTag(row->layerTag);
+    computeScaleFactors();
+    setKeypadEnabled(true);
+    if (setup.touchAtSetup) enableSingleTouch(true);
+    return true;
+}
+
+void ActivityScreen::onKeyReleased(engine::KeyCode) {
+    // With the director paused an open unlock popup could never shrink away,
+    // and its backdrop would take every touch meant for the exit popup.
+    if (open_check == 0 && locks_ != nullptr) locks_->putAwayPopup();
+    openExitPopupOver(this);
+}
+
+void ActivityScreen::onEnter() {
+    Screen::onEnter();
+    auto& audio = engine::AudioEngine::instance();
+    for (const unsigned id : loops_) audio.resumeEffect(id);
+}
+
+// Covered by a pushed popup or picker, or replaced: the loops hold still.
+void ActivityScreen::onExit() {
+    auto& audio = engine::AudioEngine::instance();
+    for (const unsigned id : loops_) audio.pauseEffect(id);
+    Screen::onExit();
+}
+
+unsigned ActivityScreen::playLoopedEffect(std::string_view file) {
+    const unsigned id = engine::AudioEngine::instance().playEffect(file, true);
+    if (id != 0) loops_.push_back(id);
+    return id;
+}
+
+void ActivityScreen::stopLoopedEffect(unsigned id) {
+    const auto it = std::find(loops_.begin(), loops_.end(), id);
+    if (it == loops_.end()) return;
+    loops_.erase(it);
+    engine::AudioEngine::instance().stopEffect(id);
+}
+
+void openExitPopupOver(Screen* activity) {
+    if (open_check != 0) return;
+    auto& audio = engine::AudioEngine::instance();
+    audio.pauseAllEffects();
+    audio.pauseBackgroundMusic();
+    engine::Director::instance().pause();
+    app::playEffect(app::sounds::kButtonTapNew);
+    engine::Layer* popup = makeExitPopupLayer();
+    if (popup == nullptr) return;
+    // A finger held down since before the popup goes on moving under it.
+    activity->cutOffTouch();
+    drawAbove(popup, kExitPopupGlobalZ);
+    activity->addChild(popup, kExitPopupZ);
+}
+
+}  // namespace kit

@@ -1,0 +1,60 @@
+// What the seven activities share: the set-up prologue (navigation panel,
+// banner-and-music check, tag, keypad, touch), the back key that pauses the
+// game under the exit popup, and the lifecycle rules: looped effects never
+// outlive the activity, a touch under way when the exit popup opens does
+// nothing more, an open unlock popup is put away before the exit popup.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "kit/screen.h"
+
+class coin_panal;
+
+namespace kit {
+
+class VideoLocks;
+
+struct ActivitySetup {
+    int activity;              // its number in the activity table
+    bool nextButtonAtSetup;    // bring the panel's next button on screen at once
+    bool touchAtSetup = true;  // false: the activity registers its touch itself, later
+};
+
+class ActivityScreen : public Screen {
+public:
+    ~ActivityScreen() override;
+
+    // Any key release: the exit popup over the paused game, unless one is open.
+    void onKeyReleased(engine::KeyCode key) override;
+    void onEnter() override;
+    void onExit() override;
+
+    // A looped effect that belongs to this activity: paused while the
+    // activity is off screen or covered, resumed when it is back, stopped
+    // when it goes. Returns the effect's id (0 when nothing plays).
+    unsigned playLoopedEffect(std::string_view file);
+    void stopLoopedEffect(unsigned id);
+    const std::vector<unsigned>& loopedEffects() const { return loops_; }
+
+    coin_panal* panel() const { return panel_; }
+
+protected:
+    // The prologue, after the base layer's own set-up; false when that fails
+    // or the activity has no row in the table.
+    bool runActivityPrologue(const ActivitySetup& setup);
+    // The activity's video locks, whose popup the back key puts away.
+    void useVideoLocks(VideoLocks* locks) { locks_ = locks; }
+
+private:
+    coin_panal* panel_ = nullptr;
+    VideoLocks* locks_ = nullptr;
+    std::vector<unsigned> loops_;
+};
+
+// The activity back key: pauses the game and the sound and adds the exit
+// popup over the activity, unless one is open.
+void openExitPopupOver(Screen* activity);
+
+}  // namespace kit
