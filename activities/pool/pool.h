@@ -32,11 +32,6 @@ enum class LeafState : int {
 
 class Swimingpool : public kit::ActivityScreen, public app::PraisePicker {
   public:
-    template <typename T>
-    using PerLeaf = pool::PerLeaf<T>;
-    template <typename T>
-    using PerToy = pool::PerToy<T>;
-
     static engine::Scene* createScene();
     static Swimingpool* create();
     bool init() override;
@@ -56,7 +51,7 @@ class Swimingpool : public kit::ActivityScreen, public app::PraisePicker {
 
     // ---- play state
     PoolStage poolStage = PoolStage::NetWaiting;
-    PerLeaf<LeafState> leafState{};
+    pool::PerLeaf<LeafState> leafState{};
     int binSoundPlayed = 0;  // 1 once the bin sound played for the leaves now in the net
     int toysPlaced = 0;
     engine::Vec2 touchPoint;
@@ -64,13 +59,13 @@ class Swimingpool : public kit::ActivityScreen, public app::PraisePicker {
     // ---- nodes (owned by the scene graph)
     engine::Sprite* background = nullptr;
     engine::Sprite* dirtyWater = nullptr;
-    PerLeaf<engine::Sprite*> leaves{};
+    pool::PerLeaf<engine::Sprite*> leaves{};
     engine::Sprite* netThumb = nullptr;
     engine::Sprite* hintHand1 = nullptr;
     engine::Sprite* binBack = nullptr;
     engine::Sprite* binFront = nullptr;
     engine::Sprite* netFront = nullptr;
-    PerLeaf<engine::Sprite*> netLeaves{};
+    pool::PerLeaf<engine::Sprite*> netLeaves{};
     engine::Sprite* netBack = nullptr;
     engine::Sprite* netHead = nullptr;  // never shown: its box is the catching area
     engine::Sprite* drainTap = nullptr;
@@ -84,8 +79,8 @@ class Swimingpool : public kit::ActivityScreen, public app::PraisePicker {
     engine::Sprite* toyPanel = nullptr;
     engine::Sprite* downButton = nullptr;
     engine::Sprite* upButton = nullptr;
-    PerToy<engine::Sprite*> panelToys{};
-    PerToy<engine::Sprite*> poolToys{};
+    pool::PerToy<engine::Sprite*> panelToys{};
+    pool::PerToy<engine::Sprite*> poolToys{};
 
   private:
     // set-up (pool.cpp)
