@@ -2,7 +2,7 @@
 .PHONY: all play test bench assets deps clean
 
 JOBS ?= $(shell nproc)
-TSAN_TARGETS = engine_base_tests bridge_thread_tests dressup_reward_tests holiday
+TSAN_TARGETS = engine_base_tests bridge_thread_tests video_locks_tests holiday
 
 all: test
 

@@ -39,6 +39,8 @@ public:
     const std::vector<unsigned>& loopedEffects() const { return loops_; }
 
     coin_panal* panel() const { return panel_; }
+    // The activity's video locks, or null when it has none.
+    const VideoLocks* videoLocks() const { return locks_; }
 
 protected:
     // The prologue, after the base layer's own set-up; false when that fails

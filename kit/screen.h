@@ -70,4 +70,14 @@ engine::Scene* wrapInScene() {
     return scene;
 }
 
+// The class factory and the scene function of a screen class that needs
+// nothing but its set-up: `class X : public kit::Screen, public kit::ScreenFactory<X>`
+// gives `X::create()` and `X::createScene()` (with `using ScreenFactory::create;`
+// in X, since the engine's layer has a create of its own).
+template <typename ScreenClass>
+struct ScreenFactory {
+    static ScreenClass* create() { return engine::createAutoreleased<ScreenClass>(); }
+    static engine::Scene* createScene() { return wrapInScene<ScreenClass>(); }
+};
+
 }  // namespace kit

@@ -22,15 +22,6 @@ constexpr float kHand2Rotation = 90;
 
 }  // namespace
 
-engine::Scene* Cardmakingview::createScene() {
-    return kit::wrapInScene<Cardmakingview>();
-}
-
-// frameNumber starts at 1 through its member initialiser, before set-up runs.
-Cardmakingview* Cardmakingview::create() {
-    return engine::createAutoreleased<Cardmakingview>();
-}
-
 bool Cardmakingview::init() {
     if (!runActivityPrologue({kActivityNumber, true})) return false;
     addFixedSprites();
@@ -133,17 +124,17 @@ void Cardmakingview::moveallobject() {
 }
 
 void Cardmakingview::iconman() {
-    touchGuard = 0;
-    switching = 0;
+    touchGuard = kGuardOff;
+    switching = kFlagClear;
     rowPage.fill(0);
 }
 
 void Cardmakingview::nextbackmange() {
-    pageTurning = 0;
+    pageTurning = kFlagClear;
 }
 
 void Cardmakingview::TouchManageMethod(float) {
-    touchGuard = 0;
+    touchGuard = kGuardOff;
 }
 
 void Cardmakingview::iconsound() {

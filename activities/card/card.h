@@ -24,10 +24,13 @@ namespace engine {
 class Sprite;
 }
 
-class Cardmakingview : public kit::ActivityScreen, public VantixRewardListener, public app::PraisePicker {
+// frameNumber starts at 1 through its member initialiser, before set-up runs.
+class Cardmakingview : public kit::ActivityScreen,
+                       public kit::ScreenFactory<Cardmakingview>,
+                       public VantixRewardListener,
+                       public app::PraisePicker {
   public:
-    static engine::Scene* createScene();
-    static Cardmakingview* create();
+    using ScreenFactory::create;  // not the engine layer's
     bool init() override;
     std::string_view className() const override { return "Cardmakingview"; }
 
@@ -54,16 +57,16 @@ class Cardmakingview : public kit::ActivityScreen, public VantixRewardListener, 
     void OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     // ---- play state (tests and the program's dumps read it)
-    int touchGuard = 0;            // 100 while a category switch or a page turn runs
-    int switching = 0;             // 1 from a category tap until iconman
-    int pageTurning = 0;           // 1 from a three-page turn until nextbackmange
+    int touchGuard = card_layout::kGuardOff;  // kGuardOn while a category switch or a page turn runs
+    int switching = card_layout::kFlagClear;  // set from a category tap until iconman
+    int pageTurning = card_layout::kFlagClear;  // set from a three-page turn until nextbackmange
     std::array<int, 4> rowPage{};  // page index 0..2 of the frame, clip art, text and flowers rows
     int frameNumber = 1;           // frame chosen last: picks the photo pictures
     int currentCategory = 0;       // category of the thumbnail touched last
     int popupButtonTag = 0;
     int stickerCount = 0;  // sticker n has tag n
     int dragTag = 0;
-    int dragging = 0;
+    int dragging = card_layout::kFlagClear;
     engine::Vec2 touchPoint;
 
     // ---- nodes (owned by the scene graph)

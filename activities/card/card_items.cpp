@@ -106,11 +106,11 @@ void Cardmakingview::chooseClipArt(int item) {
 
 // The newest sticker lies on top, so it is tried first.
 bool Cardmakingview::pickUpSticker() {
-    if (stickerCount <= 0 || dragging != 0) return false;
+    if (stickerCount <= 0 || dragging != kFlagClear) return false;
     for (int tag = stickerCount; tag >= 1; --tag) {
         if (!hits(stickers[tag - 1])) continue;
         dragTag = tag;
-        dragging = 1;
+        dragging = kFlagSet;
         return true;
     }
     return false;

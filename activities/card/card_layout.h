@@ -184,6 +184,10 @@ inline constexpr float kMoveTime = 0.5f;
 inline constexpr float kHand2Delay = 1.0f;
 inline constexpr float kSquashStep = 0.2f;
 
+// Values of the screen's guard and flag members.
+inline constexpr int kGuardOff = 0;
 inline constexpr int kGuardOn = 100;
+inline constexpr int kFlagClear = 0;  // switching, pageTurning, dragging
+inline constexpr int kFlagSet = 1;
 
 }  // namespace card_layout

@@ -23,7 +23,7 @@ bool Cardmakingview::onTouchBegan(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
     tapTableCard();
     tapClosedCard();
-    if (touchGuard == 0) {
+    if (touchGuard == kGuardOff) {
         tapCategoryIcons();
         tapPageButtons();
     }
@@ -35,7 +35,7 @@ bool Cardmakingview::onTouchBegan(engine::Touch& touch, engine::Event&) {
 // overlaps the card.
 void Cardmakingview::onTouchMoved(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    if (dragging != 1 || dragTag < 1 || dragTag > stickerCount) return;
+    if (dragging != kFlagSet || dragTag < 1 || dragTag > stickerCount) return;
     engine::Sprite* sticker = stickers[dragTag - 1];
     if (hits(sticker) && sticker->getBoundingBox().intersectsRect(openCard->getBoundingBox())) {
         sticker->setPosition(touchPoint);
@@ -45,8 +45,8 @@ void Cardmakingview::onTouchMoved(engine::Touch& touch, engine::Event&) {
 // Dropped off the card, a sticker jumps back to where stickers appear.
 void Cardmakingview::onTouchEnded(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    if (dragTag < 1 || dragTag > stickerCount || dragging != 1) return;
-    dragging = 0;
+    if (dragTag < 1 || dragTag > stickerCount || dragging != kFlagSet) return;
+    dragging = kFlagClear;
     engine::Sprite* sticker = stickers[dragTag - 1];
     const bool onCard = sticker->getBoundingBox().intersectsRect(openCard->getBoundingBox());
     sticker->setPosition(onCard ? touchPoint : kStickerHome);
@@ -94,13 +94,13 @@ void Cardmakingview::tapClosedCard() {
 
 void Cardmakingview::tapCategoryIcons() {
     for (int category = 1; category <= kCategoryCount; ++category) {
-        if (switching == 0 && hits(categoryIcons[category])) switchCategory(category);
+        if (switching == kFlagClear && hits(categoryIcons[category])) switchCategory(category);
     }
 }
 
 void Cardmakingview::switchCategory(int category) {
     touchGuard = kGuardOn;
-    switching = 1;
+    switching = kFlagSet;
     app::playEffect(app::sounds::kButtonTapNew);
     moveallobject();
     categoryIcons[category]->runAction(engine::Sequence::create(engine::ScaleTo::create(kSquashStep, 0.9f, 1.1f),
@@ -185,8 +185,8 @@ void Cardmakingview::turnPaperPage(bool next) {
 void Cardmakingview::turnRowPage(int row, bool next) {
     int& page = rowPage[rowPageIndex(row)];
     const int target = page + (next ? 1 : -1);
-    if (pageTurning == 1 || target < 0 || target >= kRows[row].pageCount) return;
-    pageTurning = 1;
+    if (pageTurning == kFlagSet || target < 0 || target >= kRows[row].pageCount) return;
+    pageTurning = kFlagSet;
     beginPageTurn();
     page = target;
     ItemRow& buttons = rows[row];

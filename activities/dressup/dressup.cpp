@@ -16,14 +16,6 @@ constexpr int kActivityNumber = 7;
 
 }  // namespace
 
-Dressup* Dressup::create() {
-    return engine::createAutoreleased<Dressup>();
-}
-
-engine::Scene* Dressup::createScene() {
-    return kit::wrapInScene<Dressup>();
-}
-
 bool Dressup::init() {
     if (!runActivityPrologue({kActivityNumber, true})) return false;
     addScenery();

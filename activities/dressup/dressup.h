@@ -18,15 +18,17 @@ namespace engine {
 class Sprite;
 }  // namespace engine
 
-class Dressup : public kit::ActivityScreen, public VantixRewardListener, public app::PraisePicker {
+class Dressup : public kit::ActivityScreen,
+                public kit::ScreenFactory<Dressup>,
+                public VantixRewardListener,
+                public app::PraisePicker {
   public:
+    using ScreenFactory::create;  // not the engine layer's
     template <typename T>
     using PerCategory = dressup::PerCategory<T>;
     template <typename T>
     using PerItem = PerCategory<dressup::PerItem<T>>;
 
-    static Dressup* create();
-    static engine::Scene* createScene();
     bool init() override;
     std::string_view className() const override { return "Dressup"; }
 
@@ -45,19 +47,19 @@ class Dressup : public kit::ActivityScreen, public VantixRewardListener, public 
     void moveall();
     // Hides the fly copies and puts them back at their places, small.
     void movereturn();
-    void iconman() { iconReady = 1; }
-    void nextbackman() { pageReady = 1; }
+    void iconman() { iconReady = dressup::kIconsReady; }
+    void nextbackman() { pageReady = dressup::kPageReady; }
     // Puts selectedItem[currentCategory] on the girl.
     void change();
     void OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     // ---- play state
-    int iconReady = 1;        // 1: icons take a tap; 2: an opening is under way
-    int itemBusy = 0;         // 1 while a chosen item is being put on
+    int iconReady = dressup::kIconsReady;
+    int itemBusy = dressup::kItemFree;
     int currentCategory = 0;  // category of the thumbnail touched last
-    PerCategory<int> panelState{1, 1, 1, 1, 1};  // 1 closed, 2 open
+    PerCategory<int> panelState{1, 1, 1, 1, 1};  // all dressup::kWardrobeClosed
     int clothPage = 1;                              // 1 to 4
-    int pageReady = 1;  // 1: a cloth page turn may start; 2: one is running
+    int pageReady = dressup::kPageReady;
     PerCategory<int> selectedItem{1, 1, 1, 1, 1};
     int popupButtonTag = 0;
     engine::Vec2 touchPoint;

@@ -149,6 +149,16 @@ inline constexpr PerCategory<Dressing> kDressing{{
 }};
 inline constexpr float kClothParticleDuration = 0.5f;
 
+// Values of the screen's state members.
+inline constexpr int kIconsReady = 1;    // iconReady: icons take a tap
+inline constexpr int kIconsOpening = 2;  // iconReady: an opening is under way
+inline constexpr int kWardrobeClosed = 1;  // panelState
+inline constexpr int kWardrobeOpen = 2;
+inline constexpr int kPageReady = 1;     // pageReady: a cloth page turn may start
+inline constexpr int kPageTurning = 2;   // pageReady: one is running
+inline constexpr int kItemFree = 0;      // itemBusy
+inline constexpr int kItemGoingOn = 1;   // itemBusy: a chosen item is being put on
+
 // Timings, in seconds.
 namespace timing {
 inline constexpr float kIconFirstDelay = 0.8f;

@@ -43,14 +43,14 @@ bool Dressup::hits(const engine::Node* node) const {
 // than one; parked nodes are off screen and cannot be hit.
 void Dressup::runTouchTable() {
     for (const int c : kTwoPageCategories) {
-        if (hits(icons[c]) && iconReady == 1 && panelState[c] == 1) openCategory(c);
+        if (hits(icons[c]) && iconReady == kIconsReady && panelState[c] == kWardrobeClosed) openCategory(c);
         if (hits(downButtons[c])) showLowerPage(c);
         if (hits(upButtons[c])) showUpperPage(c);
     }
-    if (hits(icons[kCloth]) && iconReady == 1 && panelState[kCloth] == 1) openCategory(kCloth);
+    if (hits(icons[kCloth]) && iconReady == kIconsReady && panelState[kCloth] == kWardrobeClosed) openCategory(kCloth);
     if (hits(downButtons[kCloth])) turnClothPageForward();
     if (hits(upButtons[kCloth])) turnClothPageBack();
-    if (itemBusy != 0) return;
+    if (itemBusy != kItemFree) return;
     for (const int c : kThumbnailTestOrder) {
         for (int i = kFirstItem; i <= kLastItem; ++i) {
             if (hits(thumbnails[c][i])) chooseItem(c, i);
@@ -100,8 +100,8 @@ void Dressup::slideClothPage(int page, float duration) {
 
 void Dressup::openCategory(int category) {
     app::playEffect(app::sounds::kButtonTapNew);
-    iconReady = 2;
-    for (int c = kFirstCategory; c <= kLastCategory; ++c) panelState[c] = c == category ? 2 : 1;
+    iconReady = kIconsOpening;
+    for (int c = kFirstCategory; c <= kLastCategory; ++c) panelState[c] = c == category ? kWardrobeOpen : kWardrobeClosed;
     if (category == kCloth) clothPage = kFirstClothPage;
     moveall();
     icons[category]->runAction(
@@ -136,9 +136,9 @@ void Dressup::showUpperPage(int category) {
 
 void Dressup::turnClothPageForward() {
     app::playEffect(app::sounds::kButtonTapNew);
-    if (clothPage < kFirstClothPage || clothPage >= kLastClothPage || pageReady != 1) return;
+    if (clothPage < kFirstClothPage || clothPage >= kLastClothPage || pageReady != kPageReady) return;
     moveall();
-    pageReady = 2;
+    pageReady = kPageTurning;
     const int from = clothPage;
     slideClothPage(from + 1, timing::kClothTurn);
     engine::Sprite* down = downButtons[kCloth];
@@ -154,9 +154,9 @@ void Dressup::turnClothPageForward() {
 
 void Dressup::turnClothPageBack() {
     app::playEffect(app::sounds::kButtonTapNew);
-    if (clothPage <= kFirstClothPage || clothPage > kLastClothPage || pageReady != 1) return;
+    if (clothPage <= kFirstClothPage || clothPage > kLastClothPage || pageReady != kPageReady) return;
     moveall();
-    pageReady = 2;
+    pageReady = kPageTurning;
     const int from = clothPage;
     slideClothPage(from - 1, timing::kClothTurn);
     clothPage = from - 1;
@@ -184,7 +184,7 @@ void Dressup::chooseItem(int category, int item) {
     if (category == kGoggles) app::playEffect(app::sounds::kGeneralClick);
     movereturn();
     selectedItem[category] = item;
-    itemBusy = 1;
+    itemBusy = kItemGoingOn;
     if (fliesCopy(category)) {
         flyCopyToGirl(category, item);
     } else {
@@ -211,7 +211,7 @@ void Dressup::change() {
         burstParticles(c);
         rendomsound();
     }
-    itemBusy = 0;
+    itemBusy = kItemFree;
 }
 
 // One-shot: a spent burst leaves the tree.

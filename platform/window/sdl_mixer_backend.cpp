@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -92,6 +93,39 @@ int SdlMixerBackend::channelOf(unsigned id) const {
     }
     return -1;
 }
+
+namespace {
+
+// What holdOutput paused, to be started again by releaseOutput.
+std::vector<int> heldChannels;
+bool heldMusic = false;
+
+}  // namespace
+
+void SdlMixerBackend::holdOutput() {
+    if (liveBackends == 0) return;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0) {
+            Mix_Pause(channel);
+            heldChannels.push_back(channel);
+        }
+    }
+    if (Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0) {
+        Mix_PauseMusic();
+        heldMusic = true;
+    }
+}
+
+void SdlMixerBackend::releaseOutput() {
+    if (liveBackends > 0) {
+        for (const int channel : heldChannels) Mix_Resume(channel);
+        if (heldMusic) Mix_ResumeMusic();
+    }
+    heldChannels.clear();
+    heldMusic = false;
+}
+
+bool SdlMixerBackend::isChannelPaused(int channel) { return liveBackends > 0 && Mix_Paused(channel) != 0; }
 
 void SdlMixerBackend::stopEffect(unsigned id) {
     if (const int channel = channelOf(id); channel >= 0) Mix_HaltChannel(channel);

@@ -44,6 +44,17 @@ public:
     void setMusicVolume(float volume) override;
     void setEffectsVolume(float volume) override;
 
+    // A minimised window holds every sound that plays where it is, and starts
+    // only those again on restore: the mixer is the process's, so these act
+    // on it whoever plays, and the game hears nothing of it.
+    static void holdOutput();
+    static void releaseOutput();
+
+    // The channel effect `id` plays on, -1 when it plays no more; whether a
+    // channel is paused (for inspection).
+    int channelOfEffect(unsigned id) const { return channelOf(id); }
+    static bool isChannelPaused(int channel);
+
     // The mixer volumes in use (0..128), for inspection.
     int mixerMusicVolume() const;
     int mixerChannelVolume(int channel) const;

@@ -1,5 +1,7 @@
 #include "platform/window/window_loop.h"
 
+#include "platform/window/sdl_mixer_backend.h"
+
 #include <ctime>
 #include <thread>
 
@@ -32,8 +34,17 @@ void WindowLoop::SessionInput::key(engine::KeyCode key, bool pressed) {
     engine::Director::instance().eventDispatcher().dispatchKey(key, pressed);
 }
 
-void WindowLoop::SessionInput::enterBackground() { session_.enterBackground(); }
-void WindowLoop::SessionInput::enterForeground() { session_.enterForeground(); }
+// A minimised window is silent: its sound holds still below the game, whose
+// own background rules stay as they are.
+void WindowLoop::SessionInput::enterBackground() {
+    SdlMixerBackend::holdOutput();
+    session_.enterBackground();
+}
+
+void WindowLoop::SessionInput::enterForeground() {
+    session_.enterForeground();
+    SdlMixerBackend::releaseOutput();
+}
 
 WindowLoop::~WindowLoop() { session_.setFrameHook({}); }
 

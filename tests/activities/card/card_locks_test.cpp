@@ -1,5 +1,6 @@
-// Video locks: the saved keys and LockManage at set-up, the unlock popup and
-// its buttons, and the rewarded video end to end through the bridge.
+// What the card adds to the video locks every locked activity shares
+// (tests/kit/video_locks_suite_test.cpp): every row's items 3 to 10, the
+// photo row without a key, and what a locked or freed thumbnail does to the card.
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,27 +56,9 @@ class CardLocksTest : public CardTest {
     bool popupIsClosed() const { return !card->locks.popup().layer->isVisible() && card->locks.popup().layer->getScaleX() == 0.0f; }
 };
 
-TEST_F(CardLocksTest, WithoutLockManageNothingIsLocked) {
-    LockManage = false;
-    saveKey("Invitation_key_1", 0);
-    openScreen();
-    for (const int category : kRowCategory) EXPECT_TRUE(lockedItems(category).empty()) << category;
-}
-
 TEST_F(CardLocksTest, ItemsThreeToTenOfEveryRowStartLocked) {
     openScreen();
     for (const int category : kRowCategory) EXPECT_EQ(lockedItems(category), kLockedItems) << category;
-}
-
-TEST_F(CardLocksTest, ASavedKeyFreesItsRowOnALaterVisit) {
-    saveKey("Invitation_key_2", 1);
-    saveKey("Invitation_key_4", 2);  // only 1 unlocks
-    reopenStore();
-    openScreen();
-    EXPECT_TRUE(lockedItems(kFrame).empty());
-    for (const int category : {kPaper, kClipArt, kText, kFlowers}) {
-        EXPECT_EQ(lockedItems(category), kLockedItems) << category;
-    }
 }
 
 TEST_F(CardLocksTest, CategoryThreeHasNoKey) {
@@ -100,73 +83,25 @@ TEST_F(CardLocksTest, ALockedThumbnailOpensThePopupAndLeavesTheCardAlone) {
     EXPECT_TRUE(takeEffects().empty());
 }
 
-TEST_F(CardLocksTest, WatchingTheVideoUnlocksTheWholeRowForGood) {
+// The reward frees the text row: the text goes on the card at once.
+TEST_F(CardLocksTest, WatchingFreesTheTextRowAndItsItemGoesOnTheCard) {
     tapLocked(kText, 3);
     engine().advance(0.6);
     engine().tap(kWatchAt);
     EXPECT_EQ(card->popupButtonTag, 1);
-    EXPECT_EQ(takeEffects(), (Effects{"button_tap_new.mp3"}));
-    EXPECT_EQ(host().callCount("RewardVideoAD"), 1);
-    EXPECT_EQ(vantixRewardListener, static_cast<VantixRewardListener*>(card));
-    engine().advance(0.25);
-    EXPECT_TRUE(popupIsClosed());
-
     hostGrantsTheReward();
-    EXPECT_EQ(savedKey("Invitation_key_5"), 0);  // the work waits for the main thread
     engine().frames(1);
     EXPECT_EQ(savedKey("Invitation_key_5"), 1);
-    EXPECT_TRUE(lockedItems(kText).empty());
-    EXPECT_EQ(lockedItems(kFrame), kLockedItems);
-    EXPECT_EQ(vantixRewardListener, nullptr);
-
+    engine().advance(0.25);
     engine().tap(thumbnailAt(kText, 3));
     EXPECT_EQ(card->cardText->getFileName(), "card_making_view_card_text_3.png");
-    reopenStore();
-    EXPECT_EQ(savedKey("Invitation_key_5"), 1);
 }
 
-TEST_F(CardLocksTest, BackKeyOverTheOpenPopupLeavesTheExitPopupUsable) {
-    tapLocked(kText, 3);
-    engine().advance(0.6);
-    ASSERT_TRUE(popupIsOpen());
-    engine().pressKey();
-    EXPECT_TRUE(popupIsClosed());
-    EXPECT_EQ(open_check, 1);
-    engine().tap({600.59f, 238});  // the exit popup's no
-    EXPECT_EQ(open_check, 0);
-    EXPECT_FALSE(engine::Director::instance().isPaused());
-    EXPECT_EQ(runningClass(), "Cardmakingview");
-}
-
-TEST_F(CardLocksTest, ClosingThePopupOpensNoVideo) {
+TEST_F(CardLocksTest, CloseRecordsItsTag) {
     tapLocked(kPaper, 4);
     engine().advance(0.6);
     engine().tap(kCloseAt);
     EXPECT_EQ(card->popupButtonTag, 2);
-    EXPECT_EQ(takeEffects(), (Effects{"button_tap_new.mp3"}));
-    engine().advance(0.25);
-    EXPECT_TRUE(popupIsClosed());
-    EXPECT_EQ(host().callCount("RewardVideoAD"), 0);
-    EXPECT_EQ(vantixRewardListener, nullptr);
-}
-
-TEST_F(CardLocksTest, PopupButtonsActOnceASecond) {
-    tapLocked(kPaper, 4);
-    engine().advance(0.6);
-    engine().tap(kCloseAt);
-    engine().advance(0.25);
-    engine().tap(thumbnailAt(kPaper, 4));  // open it again at once
-    engine().advance(0.55);
-    ASSERT_TRUE(popupIsOpen());
-    takeEffects();
-    engine().tap(kCloseAt);  // still within the second: ignored, the popup stays
-    EXPECT_TRUE(takeEffects().empty());
-    engine().advance(0.25);
-    EXPECT_TRUE(popupIsOpen());
-    engine().tap(kCloseAt);
-    EXPECT_EQ(takeEffects(), (Effects{"button_tap_new.mp3"}));
-    engine().advance(0.25);
-    EXPECT_TRUE(popupIsClosed());
 }
 
 // Closed, the popup is shrunk to a point at the screen centre; it must not
@@ -176,20 +111,6 @@ TEST_F(CardLocksTest, TheClosedPopupTakesNoTap) {
     engine().tap({512, 384});
     EXPECT_EQ(card->popupButtonTag, 0);
     EXPECT_EQ(card->tableCard->getOpacity(), 245);  // the table card got the tap
-}
-
-TEST_F(CardLocksTest, ARewardAfterLeavingTheScreenReachesNothing) {
-    tapLocked(kText, 4);
-    engine().advance(0.6);
-    engine().tap(kWatchAt);
-    ASSERT_EQ(vantixRewardListener, static_cast<VantixRewardListener*>(card));
-    engine::Director::instance().replaceScene(engine::Scene::create());
-    engine().frames(2);
-    card = nullptr;
-    EXPECT_EQ(vantixRewardListener, nullptr);
-    hostGrantsTheReward();
-    engine().frames(1);
-    EXPECT_EQ(savedKey("Invitation_key_5"), 0);
 }
 
 }  // namespace

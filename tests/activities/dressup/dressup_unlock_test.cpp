@@ -1,12 +1,18 @@
-// Locked items and the unlock popup.
+// What dress-up adds to the video locks every locked activity shares
+// (tests/kit/video_locks_suite_test.cpp): the sounds of a locked tap per
+// category, the scene under the popup, the button tags, and the reward
+// freeing the category touched last.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/globals.h"
+#include "bridge/reward_callbacks.h"
 #include "bridge/vantix_reward_listener.h"
 #include "engine/scene/director.h"
+#include "engine/storage/user_default.h"
 #include "tests/activities/dressup/dressup_fixture.h"
 
 namespace dressup_testing {
@@ -55,56 +61,57 @@ TEST_F(DressupUnlock, TheOpenPopupKeepsTouchesFromTheScene) {
     EXPECT_EQ(screen->panelState[kBag], 1);
 }
 
-TEST_F(DressupUnlock, CloseShutsThePopupAndLeavesTheCategoryLocked) {
+TEST_F(DressupUnlock, ThePopupButtonsRecordTheirTags) {
     openWithIconsIn();
     tapLockedItem(kShoes);
     waitForPopup();
-    takeEffects();
-    takeHostCalls();
     engine().tap(kClose);
-    EXPECT_EQ(takeEffects(), std::vector<std::string>{"button_tap_new.mp3"});
     EXPECT_EQ(screen->popupButtonTag, 2);
-    engine().advance(0.25);
-    EXPECT_TRUE(popupClosed());
-    EXPECT_FALSE(screen->locks.popup().layer->isVisible());
-    EXPECT_TRUE(screen->locks.badge(kShoes, 3)->isVisible());
-    EXPECT_EQ(vantixRewardListener, nullptr);
-    EXPECT_TRUE(takeHostCalls().empty());
+    engine().advance(1.1);
+    engine().tap(thirdSlot(kShoes));
+    waitForPopup();
+    engine().tap(kWatch);
+    EXPECT_EQ(screen->popupButtonTag, 1);
 }
 
-TEST_F(DressupUnlock, WatchRegistersForTheRewardAndAsksForTheVideo) {
+// The host reports the reward from a thread of its own.
+void earnRewardOnHostThread() {
+    std::thread host([] { Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward(nullptr, nullptr); });
+    host.join();
+}
+
+int savedKey(int category) {
+    return engine::UserDefault::instance().getIntegerForKey("dressup_key_" + std::to_string(category), 0);
+}
+
+TEST_F(DressupUnlock, AFreedItemGoesOnAtOnce) {
     openWithIconsIn();
     tapLockedItem(kBag);
     waitForPopup();
-    takeEffects();
-    takeHostCalls();
     engine().tap(kWatch);
-    EXPECT_EQ(takeEffects(), std::vector<std::string>{"button_tap_new.mp3"});
-    EXPECT_EQ(takeHostCalls(), std::vector<std::string>{"RewardVideoAD"});
-    EXPECT_EQ(vantixRewardListener, static_cast<VantixRewardListener*>(screen));
-    EXPECT_EQ(screen->popupButtonTag, 1);
+    earnRewardOnHostThread();
+    engine().frames(1);
     engine().advance(0.25);
-    EXPECT_TRUE(popupClosed());
+    takeEffects();
+    engine().tap(thirdSlot(kBag));
+    EXPECT_EQ(screen->selectedItem[kBag], 3);
+    EXPECT_EQ(screen->itemBusy, 1);
 }
 
-TEST_F(DressupUnlock, APopupPressWithinOneSecondOfTheLastIsIgnored) {
+TEST_F(DressupUnlock, TheRewardFreesTheCategoryTouchedLast) {
     openWithIconsIn();
-    tapLockedItem(kHat);
+    tapLockedItem(kBag);
     waitForPopup();
     engine().tap(kWatch);
-    engine().advance(0.05);
-    engine().tap(thirdSlot(kHat));  // beside the shrinking backdrop: the popup comes back
-    waitForPopup();
-    ASSERT_TRUE(popupOpen());
-    takeEffects();
-    engine().tap(kWatch);  // 0.7 s after the first press
-    EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(host().callCount("RewardVideoAD"), 1);
-    engine().advance(0.1);
-    EXPECT_TRUE(popupOpen());
     engine().advance(0.3);
-    engine().tap(kWatch);
-    EXPECT_EQ(host().callCount("RewardVideoAD"), 2);
+    openCategory(kHat);
+    engine().tap({925, 445});  // free hat 2
+    earnRewardOnHostThread();
+    engine().frames(1);
+    EXPECT_EQ(savedKey(kHat), 1);
+    EXPECT_EQ(savedKey(kBag), 0);
+    EXPECT_FALSE(screen->locks.badge(kHat, 7)->isVisible());
+    EXPECT_TRUE(screen->locks.badge(kBag, 7)->isVisible());
 }
 
 TEST_F(DressupUnlock, TheClosedPopupTakesNoTapAtTheScreenCentre) {
@@ -113,25 +120,6 @@ TEST_F(DressupUnlock, TheClosedPopupTakesNoTapAtTheScreenCentre) {
     EXPECT_TRUE(takeEffects().empty());
     EXPECT_EQ(screen->popupButtonTag, 0);
     EXPECT_EQ(screen->girlShadow->getNumberOfRunningActions(), 0u);
-}
-
-// Under the paused game the unlock popup could not shrink away, and its
-// backdrop would keep every touch from the exit popup's buttons.
-TEST_F(DressupUnlock, TheBackKeyPutsAnOpenUnlockPopupAwayForTheExitPopup) {
-    openWithIconsIn();
-    tapLockedItem(kHat);
-    waitForPopup();
-    engine().pressKey();
-    EXPECT_TRUE(popupClosed());
-    EXPECT_FALSE(screen->locks.popup().layer->isVisible());
-    EXPECT_EQ(open_check, 1);
-    engine().tap({600.59f, 238});  // the exit popup's no button
-    EXPECT_EQ(open_check, 0);
-    EXPECT_FALSE(engine::Director::instance().isPaused());
-    takeEffects();
-    engine().tap(thirdSlot(kHat));
-    waitForPopup();
-    EXPECT_TRUE(popupOpen());
 }
 
 TEST_F(DressupTest, TheBackKeyOpensTheExitPopupOverThePausedGame) {

@@ -72,6 +72,41 @@ TEST_F(MixerTest, EffectsPlayOnChannelsAtTheirGainTimesTheEffectsVolume) {
     mixer_->stopAllEffects();
 }
 
+TEST_F(MixerTest, OneEffectStopsPausesAndResumesByItsId) {
+    const unsigned loop = mixer_->playEffect(asset("pour_water.mp3"), {true, 1, 0, 1});
+    const unsigned other = mixer_->playEffect(asset("shower.mp3"), {true, 1, 0, 1});
+    const int channel = mixer_->channelOfEffect(loop);
+    ASSERT_GE(channel, 0);
+    mixer_->pauseEffect(loop);
+    EXPECT_TRUE(SdlMixerBackend::isChannelPaused(channel));
+    EXPECT_FALSE(SdlMixerBackend::isChannelPaused(mixer_->channelOfEffect(other)));
+    mixer_->resumeEffect(loop);
+    EXPECT_FALSE(SdlMixerBackend::isChannelPaused(channel));
+    mixer_->stopEffect(loop);
+    EXPECT_EQ(mixer_->channelOfEffect(loop), -1);
+    EXPECT_GE(mixer_->channelOfEffect(other), 0);
+    mixer_->stopEffect(loop);  // no more: ignored
+    mixer_->stopAllEffects();
+}
+
+// Minimised, everything holds; restored, only what the hold paused plays on:
+// an effect the game had paused stays paused.
+TEST_F(MixerTest, HoldingTheOutputRestartsOnlyWhatItHeld) {
+    const unsigned playing = mixer_->playEffect(asset("pour_water.mp3"), {true, 1, 0, 1});
+    const unsigned pausedByGame = mixer_->playEffect(asset("shower.mp3"), {true, 1, 0, 1});
+    mixer_->pauseEffect(pausedByGame);
+    mixer_->playMusic(asset("background2_2final.mp3"), true);
+    SdlMixerBackend::holdOutput();
+    EXPECT_TRUE(SdlMixerBackend::isChannelPaused(mixer_->channelOfEffect(playing)));
+    EXPECT_FALSE(mixer_->isMusicPlaying());
+    SdlMixerBackend::releaseOutput();
+    EXPECT_FALSE(SdlMixerBackend::isChannelPaused(mixer_->channelOfEffect(playing)));
+    EXPECT_TRUE(SdlMixerBackend::isChannelPaused(mixer_->channelOfEffect(pausedByGame)));
+    EXPECT_TRUE(mixer_->isMusicPlaying());
+    mixer_->stopAllEffects();
+    mixer_->stopMusic();
+}
+
 TEST_F(MixerTest, ASecondBackendCanOpenWhileTheFirstIsStillThere) {
     // A relaunch makes the new backend before the old one goes.
     std::string whyNot;
