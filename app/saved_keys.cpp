@@ -16,19 +16,21 @@ bool isActivityNumber(int n) { return n >= kFirstActivity && n <= kLastActivity;
 
 void readLevelValues() {
     auto& store = engine::UserDefault::instance();
-    for (int n = kFirstActivity; n <= kLastActivity; ++n) LevelValue[n] = store.getIntegerForKey(levelPlayKey(n), 0);
+    for (int n = kFirstActivity; n <= kLastActivity; ++n)
+        LevelValue[n] = store.getClampedIntegerForKey(levelPlayKey(n), 0);
 }
 
 void countLevelPlay() {
     auto& store = engine::UserDefault::instance();
     const int activity = Which_View_Redirect;
     const std::string key = levelPlayKey(activity);
-    const int count = store.getIntegerForKey(key, 0);
+    // A counter stored beyond an int is at its end, not back at the start.
+    const int count = store.getClampedIntegerForKey(key, 0);
     if (count < std::numeric_limits<int>::max()) store.setIntegerForKey(key, count + 1);
     // The copy only has room for small activity numbers; others are counted
     // in the store alone.
     if (activity >= 0 && activity < static_cast<int>(std::size(LevelValue))) {
-        LevelValue[activity] = store.getIntegerForKey(key, 0);
+        LevelValue[activity] = store.getClampedIntegerForKey(key, 0);
     }
 }
 

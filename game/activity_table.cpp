@@ -6,6 +6,7 @@
 #include "activities/dressup/dressup.h"
 #include "activities/placeholder/placeholder_activity.h"
 #include "activities/pool/pool.h"
+#include "activities/slide/slide.h"
 #include "app/globals.h"
 #include "app/saved_keys.h"
 
@@ -26,7 +27,7 @@ const std::array<kit::ActivityRow, 7> kRows = {{
      &app::invitationKey},
     {4, "PlaceholderActivity", "tent making", &placeholderScene<4>, 500, &coinpanel_tentmakingview, nullptr},
     {5, "PlaceholderActivity", "sand castle", &placeholderScene<5>, 300, &coinpanel_sandCastleview, nullptr},
-    {6, "PlaceholderActivity", "slide repair", &placeholderScene<6>, 350, &coinpanel_sliderepaireview, nullptr},
+    {6, "Sliderepaireview", "slide repair", &Sliderepaireview::createScene, 350, &coinpanel_sliderepaireview, nullptr},
     {7, "Dressup", "dress-up", &Dressup::createScene, 200, &coinpanel_dressup, &app::dressupKey},
 }};
 

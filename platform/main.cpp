@@ -1,9 +1,12 @@
 // The `holiday` program: the game in a window, or headless on a virtual
 // clock, played by hand, by an input script or by the monkey.
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/storage/private_folder.h"
 #include "platform/headless/game_session.h"
 #include "platform/monkey/monkey.h"
 #include "platform/options.h"
@@ -33,6 +36,27 @@ int runHeadless(holiday::Options options) {
     return holiday::playScriptSource(player, *options.script, std::cerr);
 }
 
+// Exit status when another program is using the data folder.
+constexpr int kDataFolderBusy = 3;
+
+// The data folder must be this user's alone and no other program's while this
+// one runs: two writers on one settings file lose each other's saves. Nothing
+// in it is touched before both hold.
+std::optional<engine::FolderLock> claimDataFolder(const std::filesystem::path& folder, int& status) {
+    if (const std::string problem = engine::preparePrivateFolder(folder); !problem.empty()) {
+        std::cerr << "holiday: data folder refused: " << problem << "; pass --data-dir DIR with a folder of your own\n";
+        status = 2;
+        return std::nullopt;
+    }
+    engine::FolderLock::Outcome outcome = engine::FolderLock::acquire(folder);
+    if (!outcome.lock) {
+        std::cerr << "holiday: " << outcome.error
+                  << (outcome.busy ? "; close it or pass another --data-dir" : "") << '\n';
+        status = outcome.busy ? kDataFolderBusy : 2;
+    }
+    return std::move(outcome.lock);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +71,9 @@ int main(int argc, char** argv) {
         std::cerr << "holiday: " << parsed.error << '\n' << holiday::usage();
         return 2;
     }
+    int status = 0;
+    const std::optional<engine::FolderLock> lock = claimDataFolder(parsed.options.dataDir, status);
+    if (!lock) return status;
     if (parsed.options.headless) return runHeadless(parsed.options);
     return holiday::runWindow(parsed.options);
 }

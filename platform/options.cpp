@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace holiday {
 namespace {
 
@@ -34,10 +37,14 @@ std::filesystem::path defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
         return std::filesystem::path(xdg) / "holiday";
     }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
         return std::filesystem::path(home) / ".local" / "share" / "holiday";
     }
-    return std::filesystem::temp_directory_path() / "holiday";
+    // Never a folder shared between users, such as one under /tmp.
+    if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr && user->pw_dir != nullptr && *user->pw_dir == '/') {
+        return std::filesystem::path(user->pw_dir) / ".local" / "share" / "holiday";
+    }
+    return {};
 }
 
 std::filesystem::path defaultAssetsDir(const std::filesystem::path& programPath) {
@@ -97,6 +104,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const std::file
     }
     if (o.script && o.monkeyEvents) parsed.error = "--script and --monkey cannot be used together";
     if (!dataSet) o.dataDir = defaultDataDir();
+    if (o.dataDir.empty() && parsed.error.empty())
+        parsed.error = "no data folder: neither HOME nor XDG_DATA_HOME is set and the user has no home; pass --data-dir DIR";
     if (!assetsSet) o.assetsDir = defaultAssetsDir(programPath);
     return parsed;
 }

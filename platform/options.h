@@ -32,7 +32,9 @@ struct ParsedOptions {
 ParsedOptions parseOptions(const std::vector<std::string>& args, const std::filesystem::path& programPath);
 std::string usage();
 
-// The default data folder: $XDG_DATA_HOME/holiday, else ~/.local/share/holiday.
+// The default data folder: $XDG_DATA_HOME/holiday, else ~/.local/share/holiday
+// ($HOME, else the user's home in the password database); empty when there
+// is no home at all.
 std::filesystem::path defaultDataDir();
 // The repository's assets/res, found from the program's own location.
 std::filesystem::path defaultAssetsDir(const std::filesystem::path& programPath);

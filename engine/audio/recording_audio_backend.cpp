@@ -118,6 +118,13 @@ void RecordingAudioBackend::setEffectsVolume(float volume) {
     effectsVolume_ = volume;
 }
 
+// Half at a time, so that recording stays cheap while the record is full.
+void RecordingAudioBackend::forgetOlderHalf() {
+    const std::size_t forgotten = events_.size() / 2;
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(forgotten));
+    dropped_ += forgotten;
+}
+
 std::vector<AudioEvent> RecordingAudioBackend::takeEvents() {
     std::vector<AudioEvent> taken;
     taken.swap(events_);

@@ -1,9 +1,13 @@
 // An audio backend that plays nothing: it keeps the state a mixer would have
 // (music playing, paused or stopped; volumes; effect ids) and records every
 // request as an event, for headless runs and tests. Requests for missing
-// files are recorded too, but change no state and play nothing.
+// files are recorded too, but change no state and play nothing. The record
+// is bounded, since a long headless run may never take it: once it holds
+// kMaxKeptEvents, its older half is forgotten (and counted).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -77,9 +81,13 @@ public:
     void setMusicVolume(float volume) override;
     void setEffectsVolume(float volume) override;
 
+    static constexpr std::size_t kMaxKeptEvents = 4096;
+
     // The events since the last take, oldest first; forgets them.
     std::vector<AudioEvent> takeEvents();
     const std::vector<AudioEvent>& events() const { return events_; }
+    // Events forgotten untaken because the record was full.
+    std::uint64_t droppedEvents() const { return dropped_; }
 
     MusicState musicState() const { return musicState_; }
     const std::string& musicFile() const { return musicFile_; }  // empty when stopped
@@ -96,11 +104,14 @@ public:
 private:
     template <typename Event>
     void record(Event event) {
+        if (events_.size() >= kMaxKeptEvents) forgetOlderHalf();
         events_.push_back({clock_ ? clock_() : 0.0, std::move(event)});
     }
+    void forgetOlderHalf();
 
     Clock clock_;
     std::vector<AudioEvent> events_;
+    std::uint64_t dropped_ = 0;
     MusicState musicState_ = MusicState::Stopped;
     std::string musicFile_;
     bool musicLoops_ = false;

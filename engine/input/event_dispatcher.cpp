@@ -1,6 +1,7 @@
 #include "engine/input/event_dispatcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/scene/director.h"
@@ -126,7 +127,20 @@ std::vector<EventDispatcher::ListenerPtr> EventDispatcher::orderedListeners(Even
     return before;
 }
 
+namespace {
+
+bool isFinitePoint(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+}  // namespace
+
 void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 devicePoint) {
+    // A touch screen can deliver garbage: a position that is not a number
+    // would poison every node it reaches. A begin or move there is dropped;
+    // an end still ends the touch, where it last was.
+    if (!isFinitePoint(devicePoint) || !isFinitePoint(Director::instance().convertToGL(devicePoint))) {
+        if (phase == TouchPhase::Began || phase == TouchPhase::Moved || !touchActive_) return;
+        devicePoint = touch_.getLocationInView();
+    }
     ++dispatching_;
     if (phase == TouchPhase::Began) {
         if (touchActive_) touchFollowUp(TouchPhase::Cancelled, touch_.getLocationInView());

@@ -8,24 +8,92 @@
 namespace engine {
 namespace {
 
-std::optional<Size> readPictureSize(std::string_view name) {
+// Pictures come from data files; a small file can claim a huge picture
+// (a 1 MB PNG of 16000 x 16000 decodes to 1 GB), so sizes are checked in the
+// header before anything is decoded.
+constexpr int kMaxPictureSide = 4096;
+constexpr std::size_t kMaxPictureFileBytes = 64u * 1024 * 1024;
+
+struct PictureFile {
+    std::string bytes;
+    int width = 0;
+    int height = 0;
+    std::string problem;  // why it cannot be drawn; empty when it can
+};
+
+PictureFile refused(std::string problem) {
+    PictureFile file;
+    file.problem = std::move(problem);
+    return file;
+}
+
+std::string stbReason(const char* fallback) {
+    const char* reason = stbi_failure_reason();
+    return reason != nullptr ? reason : fallback;
+}
+
+PictureFile checkedSize(PictureFile file, int found) {
+    if (found == 0) return refused("its header cannot be read (" + stbReason("unknown format") + ")");
+    if (file.width <= 0 || file.height <= 0) return refused("it has no pixels");
+    if (file.width > kMaxPictureSide || file.height > kMaxPictureSide)
+        return refused("it is " + std::to_string(file.width) + " x " + std::to_string(file.height) + ", larger than " +
+                       std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide));
+    return file;
+}
+
+// The header alone: what the headless game needs of every sprite.
+PictureFile readPictureHeader(std::string_view name) {
     const auto path = FileUtils::instance().fullPathFor(name);
-    int w = 0, h = 0, channels = 0;
-    if (!path || stbi_info(path->c_str(), &w, &h, &channels) == 0 || w <= 0 || h <= 0) {
-        warnOnce(std::string("picture:") + std::string(name),
-                 "picture \"" + std::string(name) + "\" is missing or unreadable; drawing nothing");
+    if (!path) return refused("not found under " + FileUtils::instance().searchRoot().string());
+    PictureFile file;
+    int channels = 0;
+    const int found = stbi_info(path->c_str(), &file.width, &file.height, &channels);
+    return checkedSize(std::move(file), found);
+}
+
+// The whole file, its header checked before the pixels are decoded.
+PictureFile readPictureFile(std::string_view name) {
+    const auto path = FileUtils::instance().fullPathFor(name);
+    if (!path) return refused("not found under " + FileUtils::instance().searchRoot().string());
+    auto bytes = readWholeFile(*path, kMaxPictureFileBytes);
+    if (!bytes) return refused("unreadable or over " + std::to_string(kMaxPictureFileBytes >> 20) + " MB");
+    PictureFile file;
+    file.bytes = std::move(*bytes);
+    int channels = 0;
+    const int found = stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes.data()),
+                                            static_cast<int>(file.bytes.size()), &file.width, &file.height, &channels);
+    return checkedSize(std::move(file), found);
+}
+
+// Its size is a node's hit area too: a picture that cannot be drawn also
+// leaves the node sized by it untouchable, which the warning says.
+void warnUnusable(std::string_view name, const std::string& problem) {
+    warnOnce(std::string("picture:") + std::string(name),
+             "picture \"" + std::string(name) + "\" cannot be used: " + problem +
+                 "; drawing nothing, and a node sized by it cannot be touched");
+}
+
+std::optional<Size> readPictureSize(std::string_view name) {
+    const PictureFile file = readPictureHeader(name);
+    if (!file.problem.empty()) {
+        warnUnusable(name, file.problem);
         return std::nullopt;
     }
-    return Size{static_cast<float>(w), static_cast<float>(h)};
+    return Size{static_cast<float>(file.width), static_cast<float>(file.height)};
 }
 
 std::optional<Image> decode(std::string_view name) {
-    const auto path = FileUtils::instance().fullPathFor(name);
-    if (!path) return std::nullopt;
+    const PictureFile file = readPictureFile(name);
+    if (!file.problem.empty()) {
+        warnUnusable(name, file.problem);
+        return std::nullopt;
+    }
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(path->c_str(), &w, &h, &channels, 4);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes.data()),
+                                            static_cast<int>(file.bytes.size()), &w, &h, &channels, 4);
     if (pixels == nullptr) {
-        warnOnce(std::string("decode:") + std::string(name), "picture \"" + std::string(name) + "\" cannot be decoded");
+        warnOnce(std::string("decode:") + std::string(name),
+                 "picture \"" + std::string(name) + "\" cannot be decoded (" + stbReason("unknown") + "); drawing nothing");
         return std::nullopt;
     }
     Image image{w, h, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(w) * h * 4)};

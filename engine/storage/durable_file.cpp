@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -35,7 +36,7 @@ private:
 };
 
 FileWriteResult failure(std::string_view what, const std::filesystem::path& path) {
-    return {false, std::string(what) + " " + path.string() + ": " + std::strerror(errno)};
+    return {false, std::string(what) + " " + path.string() + ": " + std::strerror(errno), {}};
 }
 
 bool writeAll(int fd, std::string_view data) {
@@ -50,12 +51,18 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
-FileWriteResult writeSynced(const std::filesystem::path& path, std::string_view data) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!file.valid()) return failure("cannot create", path);
-    if (!writeAll(file.get(), data)) return failure("cannot write", path);
-    if (::fsync(file.get()) != 0) return failure("cannot sync", path);
-    if (!file.close()) return failure("cannot close", path);
+// Creates "<target>.tmp-XXXXXX" with O_EXCL (mkostemp): a name nobody else
+// chose, and never a link followed. Its name is left in `temporary`, empty
+// when nothing was created.
+FileWriteResult writeSyncedTemporary(const std::filesystem::path& target, std::string_view data,
+                                     std::filesystem::path& temporary) {
+    std::string name = target.string() + ".tmp-XXXXXX";
+    FileDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
+    if (!file.valid()) return failure("cannot create a temporary file for", target);
+    temporary = name;
+    if (!writeAll(file.get(), data)) return failure("cannot write", temporary);
+    if (::fsync(file.get()) != 0) return failure("cannot sync", temporary);
+    if (!file.close()) return failure("cannot close", temporary);
     return {};
 }
 
@@ -71,25 +78,29 @@ bool pathExists(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+// When the backup cannot be made, `target` is still whole: the temporary's
+// rename replaces it in one step.
 FileWriteResult swapIntoPlace(const std::filesystem::path& temporary,
                               const std::filesystem::path& target,
-                              const std::filesystem::path& backup) {
-    if (pathExists(target) && ::rename(target.c_str(), backup.c_str()) != 0)
-        return failure("cannot keep backup", backup);
+                              const std::optional<std::filesystem::path>& backup) {
+    std::string warning;
+    if (backup && pathExists(target) && ::rename(target.c_str(), backup->c_str()) != 0)
+        warning = failure("cannot keep backup", *backup).error;
     if (::rename(temporary.c_str(), target.c_str()) != 0) return failure("cannot replace", target);
     const std::filesystem::path folder = target.parent_path();
-    return syncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    FileWriteResult result = syncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    result.warning = std::move(warning);
+    return result;
 }
 
 }  // namespace
 
 FileWriteResult replaceFileDurably(const std::filesystem::path& target, std::string_view data,
-                                   const std::filesystem::path& backup) {
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    FileWriteResult result = writeSynced(temporary, data);
+                                   const std::optional<std::filesystem::path>& backup) {
+    std::filesystem::path temporary;
+    FileWriteResult result = writeSyncedTemporary(target, data, temporary);
     if (result.ok) result = swapIntoPlace(temporary, target, backup);
-    if (!result.ok) ::unlink(temporary.c_str());
+    if (!result.ok && !temporary.empty()) ::unlink(temporary.c_str());
     return result;
 }
 

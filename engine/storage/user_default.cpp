@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/resources/file_utils.h"
 #include "engine/storage/durable_file.h"
+#include "engine/storage/private_folder.h"
 
 namespace engine {
 namespace {
@@ -17,8 +18,13 @@ std::filesystem::path withSuffix(std::filesystem::path path, const char* suffix)
 std::filesystem::path backupPathOf(const std::filesystem::path& file) {
     return withSuffix(file, ".bak");
 }
-std::filesystem::path corruptPathOf(const std::filesystem::path& file) {
-    return withSuffix(file, ".corrupt");
+// Damaged copies, newest first: "<file>.corrupt", "<file>.corrupt.1", ...
+constexpr int kKeptDamagedCopies = 3;
+
+std::filesystem::path corruptPathOf(const std::filesystem::path& file, int age) {
+    std::filesystem::path path = withSuffix(file, ".corrupt");
+    if (age > 0) path += "." + std::to_string(age);
+    return path;
 }
 
 struct StoreFile {
@@ -38,17 +44,29 @@ StoreFile readStoreFile(const std::filesystem::path& path) {
     return {StoreFile::State::Loaded, std::move(parsed.entries), {}};
 }
 
-void moveAside(const std::filesystem::path& file, const std::string& problem) {
-    const auto aside = corruptPathOf(file);
+// Each older copy moves one place down and the oldest is dropped; what
+// cannot move or go (a folder with contents) stays where it is.
+void shiftDamagedCopies(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::remove(corruptPathOf(file, kKeptDamagedCopies - 1), ec);
+    for (int age = kKeptDamagedCopies - 1; age > 0; --age)
+        std::filesystem::rename(corruptPathOf(file, age - 1), corruptPathOf(file, age), ec);
+}
+
+// True when the damaged file is out of the way.
+bool moveAside(const std::filesystem::path& file, const std::string& problem) {
+    shiftDamagedCopies(file);
+    const auto aside = corruptPathOf(file, 0);
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     if (ec) {
         logWarning("settings file " + file.string() + " is damaged (" + problem +
                    ") and cannot be moved aside: " + ec.message());
-        return;
+        return false;
     }
     logWarning("settings file " + file.string() + " is damaged (" + problem + "); kept as " +
                aside.string());
+    return true;
 }
 
 }  // namespace
@@ -60,11 +78,12 @@ UserDefault& UserDefault::instance() {
 
 void UserDefault::setStorageFolder(const std::filesystem::path& folder) {
     folder_ = folder;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec)
-        logWarning("settings folder " + folder.string() + " cannot be created (" + ec.message() +
-                   "); values are kept in memory only");
+    folderProblem_ = preparePrivateFolder(folder);
+    if (!folderProblem_.empty()) {
+        logWarning("settings folder refused: " + folderProblem_ + "; values are kept in memory only");
+        values_.clear();
+        return;
+    }
     load();
 }
 
@@ -75,6 +94,18 @@ std::filesystem::path UserDefault::filePath() const {
 int UserDefault::getIntegerForKey(std::string_view key, int defaultValue) const {
     const auto it = values_.find(key);
     return it == values_.end() ? defaultValue : intFromText(it->second).value_or(defaultValue);
+}
+
+int UserDefault::getClampedIntegerForKey(std::string_view key, int defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const auto exact = intFromText(it->second)) return *exact;
+    const auto clamped = clampedIntFromText(it->second);
+    if (!clamped) return defaultValue;
+    warnOnce("settings-clamped:" + std::string(key), "settings value " + std::string(key) + " = " +
+                                                         it->second.substr(0, 32) + " is beyond an integer; read as " +
+                                                         std::to_string(*clamped));
+    return *clamped;
 }
 
 bool UserDefault::getBoolForKey(std::string_view key, bool defaultValue) const {
@@ -95,16 +126,21 @@ void UserDefault::setWriteObserver(WriteObserver observer) { observer_ = std::mo
 void UserDefault::reset() {
     values_.clear();
     folder_.clear();
+    folderProblem_.clear();
+    lastWriteError_.clear();
+    damagedFileLeft_ = false;
     observer_ = nullptr;
 }
 
 void UserDefault::store(std::string_view key, std::string text, const Value& value) {
     values_.insert_or_assign(std::string(key), std::move(text));
-    if (isStorableKey(key))
-        save();
-    else
+    if (isStorableKey(key)) {
+        lastWriteError_ = save();
+    } else {
+        lastWriteError_ = "a key holding a NUL character cannot be stored in the file";
         warnOnce("settings-nul-key",
                  "a settings key holding a NUL character is kept in memory only");
+    }
     if (observer_) observer_(key, value);
 }
 
@@ -116,7 +152,8 @@ void UserDefault::load() {
         values_ = std::move(main.entries);
         return;
     }
-    if (main.state == StoreFile::State::Damaged) moveAside(file, main.problem);
+    // A damaged file that stays in place must not become the backup.
+    if (main.state == StoreFile::State::Damaged) damagedFileLeft_ = !moveAside(file, main.problem);
 
     const auto backup = backupPathOf(file);
     StoreFile copy = readStoreFile(backup);
@@ -137,13 +174,24 @@ void UserDefault::load() {
     }
 }
 
-void UserDefault::save() const {
-    if (folder_.empty()) return;
+std::string UserDefault::save() {
+    if (folder_.empty()) return {};
     const auto file = filePath();
-    const FileWriteResult result =
-        replaceFileDurably(file, serializeUserDefaultXml(values_), backupPathOf(file));
-    if (!result.ok)
+    FileWriteResult result{false, "settings folder refused: " + folderProblem_, {}};
+    if (folderProblem_.empty()) {
+        std::optional<std::filesystem::path> backup;
+        if (!damagedFileLeft_) backup = backupPathOf(file);
+        result = replaceFileDurably(file, serializeUserDefaultXml(values_), backup);
+    }
+    if (!result.ok) {
         logWarning("settings not saved (" + result.error + "); the value is kept in memory");
+        return result.error;
+    }
+    damagedFileLeft_ = false;
+    if (!result.warning.empty())
+        warnOnce("settings-backup:" + file.string(),
+                 "settings backup not kept (" + result.warning + "); the settings file is written without it");
+    return {};
 }
 
 }  // namespace engine

@@ -29,12 +29,17 @@ public:
     // Points the store at a folder (created when missing) and loads its file;
     // its values replace those in memory. Until this is called the store keeps
     // its values in memory only. Beside the file live "UserDefault.xml.bak",
-    // the copy it replaced last, and "UserDefault.xml.corrupt", a damaged file
-    // that was moved aside.
+    // the copy it replaced last, and "UserDefault.xml.corrupt" (then ".1",
+    // ".2", older), the damaged files that were moved aside. A folder that is
+    // not private to this user (see preparePrivateFolder) is refused: nothing
+    // is read from it or written to it.
     void setStorageFolder(const std::filesystem::path& folder);
     std::filesystem::path filePath() const;
 
     int getIntegerForKey(std::string_view key, int defaultValue = 0) const;
+    // As getIntegerForKey, except that a whole number beyond int range reads
+    // as the nearest int, with a warning, instead of as the default.
+    int getClampedIntegerForKey(std::string_view key, int defaultValue = 0) const;
     bool getBoolForKey(std::string_view key, bool defaultValue = false) const;
     void setIntegerForKey(std::string_view key, int value);
     void setBoolForKey(std::string_view key, bool value);
@@ -44,6 +49,9 @@ public:
     using Value = std::variant<int, bool>;
     using WriteObserver = std::function<void(std::string_view key, const Value& value)>;
     void setWriteObserver(WriteObserver observer);
+    // Why the last write did not reach the disk; empty when it did (or when
+    // the store has no folder and keeps values in memory by design).
+    const std::string& lastWriteError() const { return lastWriteError_; }
 
     // Forgets every value, the folder and the observer (a fresh process).
     void reset();
@@ -52,9 +60,13 @@ private:
     UserDefault() = default;
     void load();
     void store(std::string_view key, std::string text, const Value& value);
-    void save() const;
+    // The reason the write failed; empty when it reached the disk.
+    std::string save();
 
     std::filesystem::path folder_;
+    std::string folderProblem_;  // why the folder was refused; empty when in use
+    std::string lastWriteError_;
+    bool damagedFileLeft_ = false;  // a damaged file could not be moved aside
     UserDefaultEntries values_;  // stored as text, as in the file
     WriteObserver observer_;
 };

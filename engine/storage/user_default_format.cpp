@@ -1,6 +1,7 @@
 #include "engine/storage/user_default_format.h"
 
 #include <charconv>
+#include <limits>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -71,6 +72,14 @@ std::optional<int> intFromText(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
+}
+
+std::optional<int> clampedIntFromText(std::string_view text) {
+    if (const auto exact = intFromText(text)) return exact;
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 
 std::optional<bool> boolFromText(std::string_view text) {

@@ -36,6 +36,9 @@ std::string textForInt(int value);
 std::string textForBool(bool value);
 // An integer read accepts decimal text in int range, and a boolean as 1 / 0.
 std::optional<int> intFromText(std::string_view text);
+// A whole decimal number of any size, clamped into int range; nothing for
+// anything else.
+std::optional<int> clampedIntFromText(std::string_view text);
 // A boolean read accepts "true" / "false", and an integer as non-zero / zero.
 std::optional<bool> boolFromText(std::string_view text);
 

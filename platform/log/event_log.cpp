@@ -1,6 +1,8 @@
 #include "platform/log/event_log.h"
 
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "engine/host/host_call.h"
 #include "engine/scene/director.h"
@@ -36,10 +38,12 @@ Json hostEvent(const engine::host::CallRecord& call) {
     return event;
 }
 
-Json saveEvent(std::string_view key, const engine::UserDefault::Value& value) {
-    Json event{{"ev", "save"}, {"key", std::string(key)}};
+// A write the disk did not take is no save: the value holds for this run only.
+Json saveEvent(std::string_view key, const engine::UserDefault::Value& value, const std::string& error) {
+    Json event{{"ev", error.empty() ? "save" : "save_failed"}, {"key", std::string(key)}};
     if (const bool* b = std::get_if<bool>(&value)) event["value"] = *b;
     else event["value"] = std::get<int>(value);
+    if (!error.empty()) event["error"] = error;
     return event;
 }
 
@@ -52,19 +56,33 @@ double roundedTime() { return std::round(engine::Director::instance().getTotalTi
 void EventLog::add(Json event) {
     Json stamped{{"t", roundedTime()}};
     for (auto& [key, value] : event.items()) stamped[key] = value;
+    if (capacity_ == 0) {
+        ++dropped_;
+        return;
+    }
+    if (events_.size() == capacity_) {
+        events_.pop_front();
+        ++dropped_;
+    }
     events_.push_back(std::move(stamped));
 }
 
 std::vector<Json> EventLog::take() {
     std::vector<Json> events;
-    events.swap(events_);
+    events.reserve(events_.size() + 1);
+    if (dropped_ > 0) events.push_back(Json{{"t", roundedTime()}, {"ev", "dropped"}, {"count", dropped_}});
+    dropped_ = 0;
+    std::move(events_.begin(), events_.end(), std::back_inserter(events));
+    events_.clear();
     return events;
 }
 
 void attachEventLog(EventLog& log) {
     engine::host::HostCall::setObserver([&log](const engine::host::CallRecord& call) { log.add(hostEvent(call)); });
     engine::UserDefault::instance().setWriteObserver(
-        [&log](std::string_view key, const engine::UserDefault::Value& value) { log.add(saveEvent(key, value)); });
+        [&log](std::string_view key, const engine::UserDefault::Value& value) {
+            log.add(saveEvent(key, value, engine::UserDefault::instance().lastWriteError()));
+        });
     auto& director = engine::Director::instance();
     director.setSceneObserver([&log](engine::Director::SceneOp op, const engine::Scene* scene) {
         log.add(Json{{"ev", "scene"}, {"op", sceneOpName(op)},

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace holiday {
@@ -16,16 +19,25 @@ double roundedTime();
 // Coordinates and scales as the log and the dump print them (3 decimals).
 double rounded(double value);
 
+// Bounded: a session that never prints its events (a long headless run
+// without an `events` line) keeps only the newest `capacity` of them.
 class EventLog {
 public:
-    // Adds an event; `t` is put first.
+    static constexpr std::size_t kDefaultCapacity = 5000;
+
+    explicit EventLog(std::size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
+
+    // Adds an event; `t` is put first. When full, the oldest event goes.
     void add(Json event);
-    // The events since the last take, oldest first.
+    // The events since the last take, oldest first; when some had to go,
+    // `{"t":...,"ev":"dropped","count":N}` comes before them.
     std::vector<Json> take();
     std::size_t size() const { return events_.size(); }
 
 private:
-    std::vector<Json> events_;
+    std::size_t capacity_;
+    std::deque<Json> events_;
+    std::uint64_t dropped_ = 0;
 };
 
 // Feeds the log from the host-call front, the settings store and the

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace holiday {
@@ -41,33 +42,74 @@ std::string_view withoutComment(std::string_view s) {
 }
 
 ParsedLine fail(std::string message) { return ParsedLine{std::nullopt, std::move(message)}; }
+
+// A decimal number that fills the whole token; `status` is out of range for
+// one beyond a double, invalid for anything that is no such number.
+struct DecimalRead {
+    double value = 0;
+    std::errc status = std::errc::invalid_argument;
+};
+
+DecimalRead readDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+') return {};
+    DecimalRead read;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read.value, std::chars_format::general);
+    read.status = end == text.data() + text.size() ? ec : std::errc::invalid_argument;
+    return read;
+}
+
+// A token as error messages quote it: a short prefix, cut on a character
+// boundary, so that a 4 KB token does not fill the terminal.
+constexpr std::size_t kQuotedTokenBytes = 32;
+
+std::string quoted(std::string_view token) {
+    if (token.size() <= kQuotedTokenBytes) return "\"" + std::string(token) + "\"";
+    std::size_t cut = kQuotedTokenBytes;
+    while (cut > 0 && (static_cast<unsigned char>(token[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + std::string(token.substr(0, cut)) + "...\"";
+}
+
+// Why a token is not a usable number: it is no number at all, or a number
+// beyond what the engine's type holds.
+std::string numberError(std::string_view command, std::string_view token) {
+    if (isOutOfRangeNumber(token)) return "number out of range (" + quoted(token) + " in " + std::string(command) + ")";
+    return std::string(command) + ": " + quoted(token) + " is not a number";
+}
+
+// Coordinates become floats in the engine: finite as a double is not enough.
+std::optional<float> parseCoordinate(std::string_view text) {
+    const auto n = parseNumber(text);
+    if (!n || std::fabs(*n) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(*n);
+}
 ParsedLine ok(ScriptCommand command) { return ParsedLine{std::move(command), {}}; }
 
-// Reads `count` numbers after the command word; an error names the command.
-std::optional<std::string> readNumbers(const std::vector<std::string_view>& w, std::size_t count,
-                                       std::vector<double>& out) {
+// Reads `count` coordinates after the command word; an error names the command.
+std::optional<std::string> readCoordinates(const std::vector<std::string_view>& w, std::size_t count,
+                                           std::vector<float>& out) {
     const std::string name(w[0]);
     if (w.size() < count + 1) return name + " needs " + std::to_string(count) + " numbers";
     for (std::size_t i = 1; i <= count; ++i) {
-        const auto n = parseNumber(w[i]);
-        if (!n) return name + ": \"" + std::string(w[i]) + "\" is not a number";
+        const auto n = parseCoordinate(w[i]);
+        if (!n) return numberError(name, w[i]);
         out.push_back(*n);
     }
     return std::nullopt;
 }
 
 ParsedLine parsePoint(const std::vector<std::string_view>& w, TouchStep step, bool isTap) {
-    std::vector<double> n;
-    if (auto err = readNumbers(w, 2, n)) return fail(*err);
+    std::vector<float> n;
+    if (auto err = readCoordinates(w, 2, n)) return fail(*err);
     if (w.size() > 3) return fail(std::string(w[0]) + " takes 2 numbers");
-    const engine::Vec2 p{static_cast<float>(n[0]), static_cast<float>(n[1])};
+    const engine::Vec2 p{n[0], n[1]};
     if (isTap) return ok(Tap{p});
     return ok(TouchAt{step, p});
 }
 
 ParsedLine parseDrag(const std::vector<std::string_view>& w) {
-    std::vector<double> n;
-    if (auto err = readNumbers(w, 4, n)) return fail(*err);
+    std::vector<float> n;
+    if (auto err = readCoordinates(w, 4, n)) return fail(*err);
     int moves = kDefaultDragMoves;
     if (w.size() == 6) {
         const auto m = parseNumber(w[5]);
@@ -78,14 +120,14 @@ ParsedLine parseDrag(const std::vector<std::string_view>& w) {
     } else if (w.size() > 6) {
         return fail("drag takes 4 or 5 numbers");
     }
-    auto at = [&](std::size_t i) { return engine::Vec2{static_cast<float>(n[i]), static_cast<float>(n[i + 1])}; };
+    auto at = [&](std::size_t i) { return engine::Vec2{n[i], n[i + 1]}; };
     return ok(Drag{at(0), at(2), moves});
 }
 
 ParsedLine parseTime(const std::vector<std::string_view>& w) {
     if (w.size() != 2) return fail(std::string(w[0]) + " takes 1 number");
     const auto n = parseNumber(w[1]);
-    if (!n) return fail(std::string(w[0]) + ": \"" + std::string(w[1]) + "\" is not a number");
+    if (!n) return fail(numberError(w[0], w[1]));
     if (w[0] == "wait") {
         if (*n < 0 || *n > kMaxWaitSeconds) return fail("wait: seconds must be from 0 to 86400");
         return ok(Wait{*n});
@@ -147,12 +189,16 @@ ParsedLine parseWithoutArguments(const std::vector<std::string_view>& w, ScriptC
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    const DecimalRead read = readDecimal(text);
+    if (read.status != std::errc() || !std::isfinite(read.value)) return std::nullopt;
+    return read.value;
+}
+
+bool isOutOfRangeNumber(std::string_view text) {
+    const DecimalRead read = readDecimal(text);
+    if (read.status == std::errc::result_out_of_range) return true;
+    return read.status == std::errc() && std::isfinite(read.value) &&
+           std::fabs(read.value) > static_cast<double>(std::numeric_limits<float>::max());
 }
 
 ParsedLine parseScriptLine(std::string_view line) {
@@ -182,7 +228,7 @@ ParsedLine parseScriptLine(std::string_view line) {
         if (!isSafeFileStem(w[1])) return fail("screenshot: the name may hold only letters, digits, '-', '_' and '.'");
         return ok(Screenshot{std::string(w[1])});
     }
-    return fail("unknown command \"" + std::string(cmd.substr(0, 40)) + "\"");
+    return fail("unknown command " + quoted(cmd));
 }
 
 }  // namespace holiday

@@ -26,5 +26,8 @@ ParsedLine parseScriptLine(std::string_view line);
 // A number in any usual decimal form: 12, -3, +4.5, .5, 6., 1e3. Nothing for
 // anything else (including nan and inf).
 std::optional<double> parseNumber(std::string_view text);
+// A number in that form that no engine number holds: beyond a double (1e999)
+// or beyond a float (1e39, as coordinates are).
+bool isOutOfRangeNumber(std::string_view text);
 
 }  // namespace holiday

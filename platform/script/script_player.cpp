@@ -1,5 +1,7 @@
 #include "platform/script/script_player.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <type_traits>
@@ -14,7 +16,7 @@ namespace holiday {
 ScriptPlayer::ScriptPlayer(GameSession& session, std::ostream& out, std::ostream& err)
     : session_(session), out_(out), err_(err) {}
 
-int ScriptPlayer::play(std::istream& script) {
+int ScriptPlayer::play(std::istream& script, const std::string& source) {
     LineReader reader(script, kMaxScriptLine);
     while (auto line = reader.next()) {
         ParsedLine parsed = line->tooLong ? ParsedLine{std::nullopt, "line is longer than " +
@@ -28,6 +30,10 @@ int ScriptPlayer::play(std::istream& script) {
         if (parsed.command) run(*parsed.command);
     }
     out_.flush();
+    if (!reader.readError().empty()) {
+        err_ << "holiday: cannot read script " << source << ": " << reader.readError() << '\n';
+        return 2;
+    }
     return 0;
 }
 
@@ -84,13 +90,15 @@ void ScriptPlayer::run(const ScriptCommand& command) {
 }
 
 int playScriptSource(ScriptPlayer& player, const std::string& source, std::ostream& err) {
-    if (source == "-") return player.play(std::cin);
+    if (source == "-") return player.play(std::cin, "-");
+    errno = 0;
     std::ifstream in(source, std::ios::binary);
     if (!in) {
-        err << "holiday: cannot read the script " << source << '\n';
+        err << "holiday: cannot read script " << source << ": " << (errno != 0 ? std::strerror(errno) : "cannot open")
+            << '\n';
         return 2;
     }
-    return player.play(in);
+    return player.play(in, source);
 }
 
 void ScriptPlayer::printDump() { out_ << dumpSceneStack().dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'; }

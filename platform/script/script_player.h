@@ -21,8 +21,9 @@ public:
     ScriptPlayer(GameSession& session, std::ostream& out, std::ostream& err);
     void setScreenshotTaker(ScreenshotTaker taker) { screenshot_ = std::move(taker); }
 
-    // Returns the exit status: 0, or 2 after a bad line.
-    int play(std::istream& script);
+    // Returns the exit status: 0, or 2 after a bad line or a read error
+    // (`holiday: cannot read script SOURCE: reason`).
+    int play(std::istream& script, const std::string& source = "-");
     // Runs one parsed command.
     void run(const ScriptCommand& command);
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 
 #include "app/globals.h"
 #include "engine/storage/user_default.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -66,6 +68,23 @@ TEST_F(SavedKeysTest, CounterAtTheLargestIntStaysThere) {
     Which_View_Redirect = 2;
     app::countLevelPlay();
     EXPECT_EQ(store().getIntegerForKey("LevelPlay2"), std::numeric_limits<int>::max());
+}
+
+TEST_F(SavedKeysTest, ACounterStoredBeyondAnIntIsClampedWithAWarning) {
+    std::ofstream(dir_.path() / engine::UserDefault::kFileName)
+        << R"(<userDefaultRoot><entry key="LevelPlay1" value="99999999999"/>)"
+        << R"(<entry key="LevelPlay2" value="-99999999999"/></userDefaultRoot>)";
+    store().reset();
+    store().setStorageFolder(dir_.path());
+    testing_support::LogCapture log;
+    app::readLevelValues();
+    EXPECT_EQ(LevelValue[1], std::numeric_limits<int>::max());
+    EXPECT_EQ(LevelValue[2], std::numeric_limits<int>::min());
+    Which_View_Redirect = 1;
+    app::countLevelPlay();
+    EXPECT_EQ(LevelValue[1], std::numeric_limits<int>::max()) << "not reset to 1";
+    EXPECT_EQ(log.count("LevelPlay1"), 1);
+    EXPECT_EQ(log.count("LevelPlay2"), 1);
 }
 
 TEST_F(SavedKeysTest, FirstCompletedStartRecordsItAndLaterStartsAllowTheRatePrompt) {

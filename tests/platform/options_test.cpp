@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 holiday::ParsedOptions parse(std::vector<std::string> args) { return holiday::parseOptions(args, "/nowhere/holiday"); }
@@ -26,6 +33,37 @@ TEST(Options, DefaultsToA1024By768WindowAndTheUsersDataFolder) {
     EXPECT_EQ(p.options.window, (engine::Size{1024, 768}));
     EXPECT_EQ(p.options.dataDir, holiday::defaultDataDir());
     EXPECT_FALSE(p.options.dataDir.empty());
+}
+
+// Unsets an environment variable for the object's lifetime.
+class UnsetVariable {
+public:
+    explicit UnsetVariable(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) saved_ = value;
+        ::unsetenv(name);
+    }
+    ~UnsetVariable() {
+        if (saved_) ::setenv(name_, saved_->c_str(), 1);
+    }
+    UnsetVariable(const UnsetVariable&) = delete;
+    UnsetVariable& operator=(const UnsetVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(Options, WithoutHomeTheDataFolderIsTheUsersOwnNeverASharedOne) {
+    const UnsetVariable home("HOME"), xdg("XDG_DATA_HOME");
+    const auto p = parse({});
+    const passwd* user = ::getpwuid(::geteuid());
+    if (user == nullptr || user->pw_dir == nullptr || *user->pw_dir != '/') {
+        EXPECT_NE(p.error.find("--data-dir"), std::string::npos) << "no home at all: say which option to pass";
+        return;
+    }
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    EXPECT_EQ(p.options.dataDir, std::filesystem::path(user->pw_dir) / ".local" / "share" / "holiday");
+    EXPECT_NE(p.options.dataDir.parent_path(), std::filesystem::temp_directory_path());
 }
 
 TEST(Options, RejectsBadValues) {

@@ -98,4 +98,34 @@ TEST(ParseScriptLine, BadLinesSayWhatIsWrong) {
     }
 }
 
+TEST(ParseScriptLine, NumbersNoEngineTypeHoldsAreOutOfRange) {
+    // 1e39 is finite as a double but infinite as the float a coordinate is.
+    for (const char* line : {"move 1e39 300", "down 1 -1e39", "tap 1e400 3", "drag 0 0 4e38 1", "wait 1e999",
+                             "frames 1e400"}) {
+        const auto parsed = parseScriptLine(line);
+        EXPECT_FALSE(parsed.ok()) << line;
+        EXPECT_EQ(parsed.error.rfind("number out of range", 0), 0u) << line << " -> " << parsed.error;
+    }
+    EXPECT_TRUE(parseScriptLine("move 3e38 -3e38").ok()) << "the largest floats are still numbers";
+    EXPECT_TRUE(holiday::isOutOfRangeNumber("+1e39"));
+    for (const char* text : {"12", "1e38", "abc", "1e39x", "nan", "inf", ""})
+        EXPECT_FALSE(holiday::isOutOfRangeNumber(text)) << text;
+}
+
+TEST(ParseScriptLine, ErrorsQuoteOnlyAShortPrefixOfALongToken) {
+    const std::string token(4000, '7');
+    // The cut must not split the two-byte letter at the limit.
+    const std::string wide = std::string(31, 'x') + "\xc3\xa9" + std::string(4000, 'x');
+    for (const std::string& line : {"tap " + token + "x 1", "wait " + token + "x", "tap " + token + "e999 1",
+                                    "x" + token, "tap 1 " + wide, wide}) {
+        const auto parsed = parseScriptLine(line);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_LT(parsed.error.size(), 100u) << parsed.error.substr(0, 200);
+        EXPECT_NE(parsed.error.find("...\""), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.find("\xc3\""), std::string::npos) << "a letter was cut in half: " << parsed.error;
+        EXPECT_EQ(parsed.error.find("\xc3."), std::string::npos) << "a letter was cut in half: " << parsed.error;
+    }
+    EXPECT_NE(parseScriptLine("tap 12x 1").error.find("\"12x\""), std::string::npos) << "short tokens stay whole";
+}
+
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(LevelPickerTest, ATileReplacesTheWholeStackByTheChosenActivity) {
     openOverActivity();
     takeHostCalls();
     tapTile(6);
-    EXPECT_EQ(stack(), Strings{"PlaceholderActivity"});
+    EXPECT_EQ(stack(), Strings{"Sliderepaireview"});
     EXPECT_EQ(runningActivity(), 6);
     EXPECT_EQ(Which_View_Redirect, 6);
     EXPECT_EQ(LevelValue[6], 1);

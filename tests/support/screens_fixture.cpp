@@ -7,7 +7,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "kit/activity_screen.h"
 #include "kit/activity_table.h"
 
 namespace testing_support {
@@ -86,15 +85,13 @@ PlaceholderActivity* ScreensTest::openPlaceholder(int activity) {
     return open<PlaceholderActivity>(PlaceholderActivity::createScene(activity));
 }
 
-// Built activities and placeholders alike are known by their layer's tag.
+// A stand-in knows its number; a built activity is found by its class in the table.
 int ScreensTest::runningActivity() const {
-    const engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (scene == nullptr) return 0;
-    for (const auto& child : scene->getChildren()) {
-        if (dynamic_cast<const kit::ActivityScreen*>(child.get()) == nullptr) continue;
-        for (const kit::ActivityRow& row : kit::activityTable()) {
-            if (row.layerTag == child->getTag()) return row.number;
-        }
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    if (const auto* placeholder = screenOf<PlaceholderActivity>(running)) return placeholder->activity();
+    if (running == nullptr) return 0;
+    for (const kit::ActivityRow& row : kit::activityTable()) {
+        if (row.className == running->screenClass()) return row.number;
     }
     return 0;
 }

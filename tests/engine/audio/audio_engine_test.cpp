@@ -200,6 +200,21 @@ TEST_F(AudioEngineTest, EventsCarryTheClockAndAreTakenOnce) {
     EXPECT_TRUE(recorder_->takeEvents().empty());
 }
 
+TEST_F(AudioEngineTest, AnUntakenRecordStaysBoundedAndKeepsTheNewestEvents) {
+    const std::size_t limit = RecordingAudioBackend::kMaxKeptEvents;
+    for (std::size_t i = 0; i < 3 * limit; ++i) {
+        now_ = static_cast<double>(i);
+        audio().playEffect("click.mp3");
+    }
+    const std::vector<AudioEvent>& kept = recorder_->events();
+    EXPECT_LE(kept.size(), limit);
+    EXPECT_GE(kept.size(), limit / 2);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_DOUBLE_EQ(kept.back().t, static_cast<double>(3 * limit - 1));
+    EXPECT_EQ(recorder_->droppedEvents() + kept.size(), 3 * limit) << "every event is kept or counted";
+    for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i].t, kept[i - 1].t + 1) << "in order, none lost between";
+}
+
 TEST(AudioEventNames, MatchTheEventLog) {
     EXPECT_EQ(toString(EffectsOp::Stop), "stop");
     EXPECT_EQ(toString(EffectsOp::Pause), "pause");

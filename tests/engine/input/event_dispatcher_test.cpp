@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,25 @@ TEST_F(DispatcherTest, TouchesArriveInDesignPointsOnAStretchedFrame) {
     dispatcher.dispatchTouch(engine::TouchPhase::Ended, {1280, 360});
     EXPECT_FLOAT_EQ(lastEnd_.x, 1024);
     EXPECT_FLOAT_EQ(lastEnd_.y, 384);
+}
+
+TEST_F(DispatcherTest, TouchesAtPositionsThatAreNoNumbersAreIgnored) {
+    listening("n", scene_, 0, true, true);
+    auto& dispatcher = Director::instance().eventDispatcher();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Vec2 garbage : {Vec2{inf, 300}, Vec2{300, -inf}, Vec2{nan, 1}, Vec2{nan, nan}}) {
+        SCOPED_TRACE(::testing::Message() << garbage.x << ", " << garbage.y);
+        log_.clear();
+        dispatcher.dispatchTouch(engine::TouchPhase::Began, garbage);
+        EXPECT_TRUE(log_.empty()) << "a begin there is dropped";
+        dispatcher.dispatchTouch(engine::TouchPhase::Began, {10, 700});
+        dispatcher.dispatchTouch(engine::TouchPhase::Moved, garbage);
+        dispatcher.dispatchTouch(engine::TouchPhase::Ended, garbage);
+        // The end still ends the touch, at its last good place.
+        EXPECT_EQ(log_, (std::vector<std::string>{"n:began", "n:ended"}));
+        EXPECT_EQ(lastEnd_, Director::instance().convertToGL({10, 700}));
+    }
 }
 
 TEST_F(DispatcherTest, KeyReleaseReachesEveryEnabledKeypad) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -34,6 +40,15 @@ TEST(UserDefaultFormat, ValueTextReadsAsIntAndBool) {
         EXPECT_EQ(intFromText(c.text), c.asInt) << '"' << c.text << '"';
         EXPECT_EQ(boolFromText(c.text), c.asBool) << '"' << c.text << '"';
     }
+}
+
+TEST(UserDefaultFormat, WholeNumbersBeyondAnIntClampToItsEnds) {
+    const int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+        {"12", 12},          {"2147483648", max}, {"99999999999", max}, {std::string(400, '9'), max},
+        {"-2147483649", min}, {"-99999999999", min}, {"true", 1},       {"1e20", std::nullopt},
+        {"99999999999x", std::nullopt}, {"-", std::nullopt}, {"", std::nullopt}, {"+99999999999", std::nullopt}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(clampedIntFromText(text), expected) << text;
 }
 
 TEST(UserDefaultFormat, WrittenTextReadsBack) {

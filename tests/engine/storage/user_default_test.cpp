@@ -1,10 +1,14 @@
 #include "engine/storage/user_default.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "engine/resources/file_utils.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -30,6 +34,11 @@ protected:
     fs::path folder() const { return dir_.path() / "data"; }
     fs::path mainFile() const { return folder() / UserDefault::kFileName; }
     fs::path sibling(const char* suffix) const { return fs::path(mainFile()) += suffix; }
+    std::set<std::string> folderEntries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder())) names.insert(entry.path().filename().string());
+        return names;
+    }
 
     // A fresh process reading the folder.
     void reopen() {
@@ -224,14 +233,15 @@ TEST_F(UserDefaultTest, AFailedWriteLeavesTheFileAsItWasAndTheNextOneCatchesUp) 
     store().setStorageFolder(folder());
     store().setIntegerForKey("a", 1);
     const std::string before = readText(mainFile());
-    fs::create_directory(sibling(".tmp"));  // the temporary file cannot be made
-
-    store().setIntegerForKey("a", 2);
+    {
+        const testing_support::FileSizeLimit full(8);  // as a full disk: the temporary cannot be written
+        store().setIntegerForKey("a", 2);
+    }
     EXPECT_EQ(log_.count("not saved"), 1);
     EXPECT_EQ(store().getIntegerForKey("a"), 2);
     EXPECT_EQ(readText(mainFile()), before);
+    EXPECT_EQ(folderEntries(), (std::set<std::string>{"UserDefault.xml"})) << "the temporary is gone";
 
-    fs::remove(sibling(".tmp"));
     store().setIntegerForKey("b", 3);
     reopen();
     EXPECT_EQ(store().getIntegerForKey("a"), 2);
@@ -278,6 +288,105 @@ TEST_F(UserDefaultTest, ResetForgetsValuesFolderAndObserver) {
     reopen();
     EXPECT_EQ(store().getIntegerForKey("a"), 1)
         << "a write after reset must not reach the old folder";
+}
+
+TEST_F(UserDefaultTest, TheLastWriteErrorSaysWhetherTheDiskTookIt) {
+    store().setStorageFolder(folder());
+    store().setIntegerForKey("a", 1);
+    EXPECT_EQ(store().lastWriteError(), "");
+    {
+        const testing_support::FileSizeLimit full(8);
+        store().setIntegerForKey("a", 2);
+    }
+    EXPECT_NE(store().lastWriteError().find(std::strerror(EFBIG)), std::string::npos) << store().lastWriteError();
+    store().setIntegerForKey(std::string("n\0ul", 4), 3);
+    EXPECT_NE(store().lastWriteError().find("NUL"), std::string::npos);
+    store().setIntegerForKey("a", 4);
+    EXPECT_EQ(store().lastWriteError(), "");
+}
+
+TEST_F(UserDefaultTest, ASaveNeverWritesThroughAPlantedLink) {
+    // Whatever another user plants under the names beside the file, a save
+    // writes only the settings file.
+    for (const char* suffix : {".tmp", ".bak", ".tmp-000000"}) {
+        SCOPED_TRACE(suffix);
+        fs::remove_all(folder());
+        store().setStorageFolder(folder());
+        store().setIntegerForKey("a", 1);
+        const fs::path victim = dir_.path() / "victim";
+        writeText(victim, "precious");
+        fs::create_symlink(victim, sibling(suffix));
+
+        store().setIntegerForKey("a", 2);
+        EXPECT_EQ(readText(victim), "precious");
+        reopen();
+        EXPECT_EQ(store().getIntegerForKey("a"), 2);
+        EXPECT_TRUE(store().lastWriteError().empty());
+    }
+}
+
+TEST_F(UserDefaultTest, ABackupThatCannotBeKeptIsNoReasonNotToSave) {
+    store().setStorageFolder(folder());
+    store().setIntegerForKey("a", 1);
+    fs::create_directories(sibling(".bak") / "in-the-way");
+    store().setIntegerForKey("a", 2);
+    store().setIntegerForKey("a", 3);
+    EXPECT_EQ(store().lastWriteError(), "");
+    EXPECT_EQ(log_.count("backup not kept"), 1) << "said once, not on every save";
+    EXPECT_EQ(log_.count("not saved"), 0);
+    reopen();
+    EXPECT_EQ(store().getIntegerForKey("a"), 3);
+}
+
+TEST_F(UserDefaultTest, DamagedFilesKeepTheLastFewCopiesNewestFirst) {
+    store().setStorageFolder(folder());
+    fs::create_directories(sibling(".corrupt"));  // a folder under the first name moves down too
+    for (const char* damaged : {"<one", "<two", "<three", "<four"}) {
+        store().setIntegerForKey("a", 1);
+        writeText(mainFile(), damaged);
+        reopen();
+        EXPECT_FALSE(fs::exists(mainFile())) << damaged;
+    }
+    EXPECT_EQ(readText(sibling(".corrupt")), "<four");
+    EXPECT_EQ(readText(sibling(".corrupt.1")), "<three");
+    EXPECT_EQ(readText(sibling(".corrupt.2")), "<two");
+    EXPECT_FALSE(fs::exists(sibling(".corrupt.3")));
+}
+
+TEST_F(UserDefaultTest, ADamagedFileThatCannotBeMovedAsideNeverBecomesTheBackup) {
+    store().setStorageFolder(folder());
+    store().setIntegerForKey("a", 1);
+    store().setIntegerForKey("b", 2);  // the backup holds a = 1
+    for (const char* suffix : {".corrupt", ".corrupt.1", ".corrupt.2"})
+        fs::create_directories(sibling(suffix) / "in-the-way");
+    writeText(mainFile(), "<damaged");
+
+    reopen();
+    EXPECT_EQ(log_.count("cannot be moved aside"), 1);
+    EXPECT_EQ(store().getIntegerForKey("a"), 1);
+    store().setIntegerForKey("c", 3);
+    EXPECT_EQ(store().lastWriteError(), "");
+    EXPECT_TRUE(parseUserDefaultXml(readText(sibling(".bak"))).ok()) << "the good backup was kept";
+    store().setIntegerForKey("d", 4);
+    EXPECT_EQ(parseUserDefaultXml(readText(sibling(".bak"))).entries,
+              (UserDefaultEntries{{"a", "1"}, {"c", "3"}})) << "later saves keep backups again";
+    reopen();
+    EXPECT_EQ(store().getIntegerForKey("c"), 3);
+}
+
+TEST_F(UserDefaultTest, AFolderOthersMayChangeIsRefusedAndNothingIsWritten) {
+    fs::create_directories(folder());
+    writeText(mainFile(), "<userDefaultRoot><entry key=\"a\" value=\"5\"/></userDefaultRoot>");
+    fs::permissions(folder(), fs::perms::all);  // 0777, no sticky bit
+    const std::string before = readText(mainFile());
+    store().setStorageFolder(folder());
+    EXPECT_EQ(log_.count("refused"), 1);
+    EXPECT_EQ(store().getIntegerForKey("a"), 0) << "nothing is read from it";
+    store().setIntegerForKey("a", 6);
+    EXPECT_EQ(store().getIntegerForKey("a"), 6);
+    EXPECT_NE(store().lastWriteError().find("writable by every user"), std::string::npos);
+    EXPECT_EQ(readText(mainFile()), before);
+    EXPECT_EQ(folderEntries(), (std::set<std::string>{"UserDefault.xml"}));
 }
 
 }  // namespace

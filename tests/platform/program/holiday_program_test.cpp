@@ -1,9 +1,12 @@
 // The `holiday` program end to end: scripts in, JSON lines out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/storage/private_folder.h"
 #include "tests/platform/program/program_runner.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -147,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadScript{"unknown", "dump\nfly 1 2\ndump\n", 2}, BadScript{"missing number", "dump\nwait\ndump\n", 2},
                       BadScript{"tap with one number", "dump\n# fine\ntap 1\ndump\n", 3},
                       BadScript{"huge line", "dump\n" + std::string(10 * 1024 * 1024, 'w') + "\ndump\n", 2},
-                      BadScript{"binary", "dump\nwait 1" + std::string("\0\x01\x02", 3) + "\ndump\n", 2}),
+                      BadScript{"binary", "dump\nwait 1" + std::string("\0\x01\x02", 3) + "\ndump\n", 2},
+                      BadScript{"infinite as a float", "dump\nmove 1e39 300\ndump\n", 2},
+                      BadScript{"infinite as a double", "dump\ntap 1e400 300\ndump\n", 2}),
     [](const ::testing::TestParamInfo<BadScript>& p) {
         std::string n = p.param.name;
         for (char& ch : n) {
@@ -155,6 +160,65 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return n;
     });
+
+TEST_F(HolidayProgram, AScriptThatCannotBeReadIsReportedWithStatusTwo) {
+    const std::string folder = data_.path().string();
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    for (const Case& c : {Case{folder, "holiday: cannot read script " + folder + ": Is a directory"},
+                          Case{folder + "/absent", "holiday: cannot read script " + folder + "/absent: No such file"},
+                          // Endless bytes without a newline: refused once the limit is passed.
+                          Case{"/dev/zero", "line 1: line is longer than"}}) {
+        const auto run = runHoliday({"--headless", "--script", c.script, "--data-dir", folder}, "");
+        EXPECT_EQ(run.status, 2) << c.script << ": " << run.err.substr(0, 300);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 300);
+    }
+}
+
+TEST_F(HolidayProgram, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const auto run = runHoliday(args(), "\xEF\xBB\xBF" "dump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.json().size(), 1u);
+}
+
+TEST_F(HolidayProgram, ASaveTheDiskDidNotTakeIsReportedAsFailed) {
+    const std::string toMenu = "host isLoadinterstitialAd YES\nwait 8\nevents\n";
+    testing_support::ProgramRun run;
+    {
+        const testing_support::FileSizeLimit full(8);  // as a full disk
+        run = runHoliday(args(), toMenu);
+    }
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(eventsOf(run.json(), "save").empty());
+    const auto failed = eventsOf(run.json(), "save_failed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].at("key"), "FirstTimeRateUs");
+    EXPECT_EQ(failed[0].at("value"), true);
+    EXPECT_NE(failed[0].at("error").get<std::string>().find("File too large"), std::string::npos) << failed[0];
+}
+
+TEST_F(HolidayProgram, ASecondProgramOnTheSameDataFolderStopsBeforeTouchingIt) {
+    const auto held = engine::FolderLock::acquire(data_.path());
+    ASSERT_TRUE(held.lock) << held.error;
+    const auto run = runHoliday(args(), "host isLoadinterstitialAd YES\nwait 8\nevents\n");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("in use by another program"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_FALSE(std::filesystem::exists(data_.path() / "UserDefault.xml"));
+}
+
+TEST_F(HolidayProgram, ADataFolderOthersMayChangeIsRefused) {
+    const std::filesystem::path shared = data_.path() / "shared";
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared, std::filesystem::perms::all);
+    const auto run = runHoliday({"--headless", "--script", "-", "--data-dir", shared.string()}, "wait 8\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("data folder refused"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
+    EXPECT_TRUE(std::filesystem::is_empty(shared));
+}
 
 TEST_F(HolidayProgram, MonkeyPrintsItsSeedAndSurvives) {
     const auto run = runHoliday({"--headless", "--monkey", "3000", "--data-dir", data_.path().string(), "--seed", "11"}, "");

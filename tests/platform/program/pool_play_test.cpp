@@ -15,7 +15,7 @@ using nlohmann::json;
 namespace {
 
 std::string readScript(const std::string& name) {
-    std::ifstream in(std::string(HOLIDAY_SCRIPTS_DIR) + "/" + name);
+    std::ifstream in(std::string(HOLIDAY_SCRIPT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -2,6 +2,11 @@
 // `screenshot` lines write PNGs of the frame as the player would see it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "tests/platform/window/game_run.h"
 
 namespace window_tests {
@@ -31,6 +36,22 @@ INSTANTIATE_TEST_SUITE_P(Frames, SplashScreenshots, ::testing::Values(engine::Si
                              return std::to_string(static_cast<int>(test.param.width)) + "x" +
                                     std::to_string(static_cast<int>(test.param.height));
                          });
+
+TEST(OffscreenScreenshots, ALinkPlantedUnderTheNameIsReplacedNotWrittenThrough) {
+    testing_support::TempDir shots;
+    const std::filesystem::path victim = shots.path() / "victim";
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_symlink(victim, shots.path() / "menu.png");
+    GameRun run({1024, 768}, shots.path());
+    ASSERT_EQ(run.play("frames 2\nscreenshot menu\n"), 0) << run.err();
+    std::ifstream in(victim);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(shots.path() / "menu.png"));
+    EXPECT_EQ(readScreenshot(shots.path() / "menu.png").width, 1024);
+    for (const auto& entry : std::filesystem::directory_iterator(shots.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary is left";
+}
 
 TEST(OffscreenScreenshots, WithoutAScreenshotFolderTheScriptGoesOn) {
     GameRun run({1024, 768}, std::nullopt);

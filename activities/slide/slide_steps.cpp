@@ -1,0 +1,193 @@
+// The steps of the repair: fitting a bolt, the end of the dust and of the
+// paint, tooman opening the next step, the slide up to the seesaw and the
+// seesaw's re-arming.
+#include <utility>
+
+#include "activities/slide/slide.h"
+#include "app/globals.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/move_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
+#include "engine/widgets/progress_timer.h"
+#include "engine/widgets/particle_system.h"
+#include "kit/bursts.h"
+#include "kit/coin_panal.h"
+
+using namespace slide;
+
+namespace {
+
+// Rotate and move together over one duration.
+std::unique_ptr<engine::Spawn> turnAndMove(float degrees, engine::Vec2 to) {
+    return engine::Spawn::create(engine::RotateTo::create(timing::kBoltTurn, degrees),
+                                 engine::MoveTo::create(timing::kBoltTurn, to));
+}
+
+std::unique_ptr<engine::Spawn> turnAndSquash(float degrees, float scaleX) {
+    return engine::Spawn::create(engine::RotateTo::create(timing::kBoltTurn, degrees),
+                                 engine::ScaleTo::create(timing::kBoltTurn, scaleX, 1));
+}
+
+}  // namespace
+
+// The tool spins the bolt in while wobbling on it; the loose bolt turns,
+// flattens and goes, and the fitted bolt appears in its place.
+void Sliderepaireview::fitBolt(int boltNumber) {
+    const Bolt& bolt = kBolts[boltNumber];
+    toolStage = stage::kBoltFitted;
+    boltsFitted = boltNumber;
+    boltStep = bolt.boltStepAfter;
+    app::playEffect(sounds::kBoltsFit);
+    engine::Sprite* loose = looseBolts[boltNumber];
+    loose->stopAllActions();
+    boltToolInHand->setPosition(scaled(bolt.toolAt));
+    boltToolInHand->runAction(engine::Spawn::create(
+        engine::RotateTo::create(timing::kToolSpin, 180),
+        engine::Sequence::create(turnAndMove(2, scaled(bolt.firstWobble)), turnAndMove(-2, scaled(bolt.secondWobble)))));
+    loose->runAction(engine::Sequence::create(turnAndSquash(5, 0.8f), turnAndSquash(-5, 0.6f), engine::Hide::create()));
+    fittedBolts[boltNumber]->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kFittedBoltShows), engine::Show::create()));
+    if (bolt.armsSpray) afterDelay(panelSpray, timing::kAfterBolt, [this] { panelSpray->setTag(kToolReady); });
+    scheduleOnce("tooman", [this](float dt) { tooman(dt); }, timing::kAfterBolt);
+    rendomsound();
+}
+
+void Sliderepaireview::finishDust() {
+    toolStage = stage::kColourToolFree;
+    stopSprayLoop();
+    sparkle();
+    app::playEffect(app::sounds::kColoringSelected);
+    rendomsound();
+    sprayInHand->setPosition(scaled(kSprayHome));
+    pointY = kMarkerStartY;
+    panelSpray->setVisible(true);
+    sprayInHand->setVisible(false);
+    afterDelay(panelColourTool, timing::kAfterDust, [this] { panelColourTool->setTag(kToolReady); });
+    scheduleOnce("tooman", [this](float dt) { tooman(dt); }, timing::kAfterDust);
+}
+
+void Sliderepaireview::finishPaint() {
+    toolStage = stage::kPaintDone;
+    colourToolInHand->setPosition(scaled(kColourToolPutBack));
+    panelColourTool->setVisible(true);
+    colourToolInHand->setVisible(false);
+    sparkle();
+    app::playEffect(sounds::kClapping);
+    rendomsound();
+    scheduleOnce("tooman", [this](float dt) { tooman(dt); }, timing::kAfterPaint);
+    if (coinpanel_sliderepaireview != nullptr) coinpanel_sliderepaireview->Enter_Next_Btn();
+}
+
+void Sliderepaireview::tooman(float) {
+    if (boltsFitted >= 1 && boltsFitted < kBoltCount) {
+        openNextBolt();
+    } else if (boltsFitted == kBoltCount) {
+        closeBoltStep();
+    }
+    if (toolStage == stage::kPaintDone) {
+        changeToPlayStage();
+    } else if (toolStage == stage::kColourToolFree) {
+        offerColourTool();
+    }
+}
+
+// The tool stays in hand at its panel place and jumps to the finger on the next move.
+void Sliderepaireview::openNextBolt() {
+    showLooseBolt(boltsFitted + 1);
+    toolStage = stage::kBoltToolInHand;
+    boltToolInHand->setPosition(scaled(kBoltToolHome));
+    boltStep = boltsFitted;
+}
+
+void Sliderepaireview::closeBoltStep() {
+    boltStep = kAllBoltsIn;
+    toolStage = stage::kBoltFitted;
+    panelSpray->runAction(standardPulse());
+    for (engine::Sprite* loose : looseBolts) loose->setVisible(false);
+    boltToolInHand->setPosition(scaled(kBoltToolHome));
+    sparkle();
+    app::playEffect(app::sounds::kColoringSelected);
+    rendomsound();
+    boltsFitted = kBoltStepClosed;
+}
+
+// The colour tool invites the take; taking it shows the tool and the bar.
+void Sliderepaireview::offerColourTool() {
+    panelColourTool->runAction(standardPulse());
+    progressBack->setVisible(false);
+    progressBar->setPercentage(0);
+    progressMarker->setVisible(false);
+    progressMarker->setPosition(scaled({kMarkerX, kMarkerStartY}));
+}
+
+namespace {
+
+std::unique_ptr<engine::Sequence> moveAfter(float delay, engine::Vec2 to) {
+    return engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(timing::kSlide, to));
+}
+
+}  // namespace
+
+void Sliderepaireview::changeToPlayStage() {
+    progressBack->setVisible(false);
+    progressBar->setPercentage(0);
+    progressMarker->setVisible(false);
+    repairLayer->runAction(moveAfter(timing::kRepairLeaves, scaled(kRepairLayerLeft)));
+    playLayer->runAction(moveAfter(timing::kPlayArrives, scaled(kPlayLayerShown)));
+    seesawPlank->runAction(moveAfter(timing::kSeesawArrives, scaled(kSeesawShown)));
+    seesawBack->runAction(moveAfter(timing::kSeesawArrives, scaled(kSeesawShown)));
+    standingGirl1->runAction(moveAfter(timing::kGirlsArrive, scaled(kStandingGirl1Shown)));
+    standingGirl2->runAction(moveAfter(timing::kGirlsArrive, scaled(kStandingGirl2Shown)));
+    for (int n : {1, 2}) {
+        hintHands[n]->runAction(
+            engine::Sequence::create(engine::DelayTime::create(timing::kHintHandsShow), engine::Show::create()));
+    }
+    toolStage = stage::kPlayStage;
+}
+
+void Sliderepaireview::charmange(float) {
+    seatReady1 = seat::kReady;
+    seatReady2 = seat::kReady;
+}
+
+void Sliderepaireview::setProgress(int count) {
+    progressBar->setPercentage(static_cast<float>(count / 2));
+}
+
+void Sliderepaireview::moveMarkerUp() {
+    pointY += kMarkerStep;
+    progressMarker->setPosition(scaled({kMarkerX, pointY}));
+}
+
+void Sliderepaireview::showLooseBolt(int boltNumber) {
+    engine::Sprite* loose = looseBolts[boltNumber];
+    loose->stopAllActions();
+    loose->setVisible(true);
+    loose->runAction(standardPulse());
+}
+
+void Sliderepaireview::startSprayLoop() {
+    sprayLoop_ = playLoopedEffect(sounds::kSpray);
+}
+
+// Putting the spray down stops all the effects, its loop with them.
+void Sliderepaireview::stopSprayLoop() {
+    stopLoopedEffect(sprayLoop_);
+    sprayLoop_ = 0;
+    engine::AudioEngine::instance().stopAllEffects();
+}
+
+void Sliderepaireview::sparkle() {
+    if (engine::ParticleSystem* burst = kit::addBurst(this, kSparkle, scaled(kScreenCentre))) {
+        burst->setDuration(timing::kSparkle);
+    }
+}
+
+void Sliderepaireview::afterDelay(engine::Node* target, float seconds, std::function<void()> step) {
+    target->runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))));
+}

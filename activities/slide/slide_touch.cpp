@@ -1,0 +1,183 @@
+// The slide repair screen's touch handlers: the seesaw taps first, then
+// taking the tools from the panel, using them while the finger moves, and
+// putting them back when it lifts.
+#include <algorithm>
+
+#include "activities/slide/slide.h"
+#include "engine/actions/move_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/scene/sprite.h"
+#include "engine/widgets/progress_timer.h"
+#include "kit/sprites.h"
+
+using namespace slide;
+
+namespace {
+
+bool meet(const engine::Node* a, const engine::Node* b) {
+    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
+}
+
+std::uint8_t opacityOf(float level) {
+    return static_cast<std::uint8_t>(std::clamp(static_cast<int>(level * kOpacityPerLevel), 0, 255));
+}
+
+}  // namespace
+
+// Every branch is its own test, in this order; the touch is always claimed.
+bool Sliderepaireview::onTouchBegan(engine::Touch& touch, engine::Event&) {
+    touchPoint = touchPointOf(touch);
+    if (kit::hits(standingGirl1, touchPoint) && standingGirl1->getOpacity() == kStandingOpacity) {
+        seatGirl(standingGirl1, seatedGirl1, hintHands[1]);
+    }
+    if (kit::hits(standingGirl2, touchPoint) && standingGirl2->getOpacity() == kStandingOpacity) {
+        seatGirl(standingGirl2, seatedGirl2, hintHands[2]);
+    }
+    if (kit::hits(seatedGirl1, touchPoint) && seatReady1 == seat::kReady) {
+        rockSeesaw(seatReady1, kRockFromGirl1, hintHands[3]);
+    }
+    if (kit::hits(seatedGirl2, touchPoint) && seatReady2 == seat::kReady) {
+        rockSeesaw(seatReady2, kRockFromGirl2, nullptr);
+    }
+    if (kit::hits(panelBoltTool, touchPoint) && toolStage == stage::kBoltToolFree) takeBoltTool();
+    if (kit::hits(panelSpray, touchPoint) && toolStage == stage::kBoltFitted && panelSpray->getTag() == kToolReady) {
+        takeSpray();
+    }
+    if (kit::hits(panelColourTool, touchPoint) && toolStage == stage::kColourToolFree &&
+        panelColourTool->getTag() == kToolReady) {
+        takeColourTool();
+    }
+    return true;
+}
+
+// Hint hand 3 points at seated girl 1, so it comes once both girls sit.
+void Sliderepaireview::seatGirl(engine::Sprite* standing, engine::Sprite* seated, engine::Sprite* hand) {
+    standing->setOpacity(kSeatedMark);
+    seated->setVisible(true);
+    standing->setVisible(false);
+    hand->stopAllActions();
+    hand->setVisible(false);
+    if (standingGirl1->getOpacity() <= kSeatedMark && standingGirl2->getOpacity() <= kSeatedMark) {
+        seatReady1 = seat::kReady;
+        seatReady2 = seat::kReady;
+        hintHands[3]->setVisible(true);
+    }
+}
+
+void Sliderepaireview::rockSeesaw(int& seatReady, const Rock& rock, engine::Sprite* handToHide) {
+    seatReady = seat::kRocking;
+    app::playEffect(app::sounds::kGeneralClick);
+    seesawPlank->runAction(engine::RotateTo::create(timing::kRock, 0, rock.plankSkewY));
+    seatedGirl1->runAction(engine::MoveTo::create(timing::kRock, scaled(rock.seatedGirl1)));
+    seatedGirl2->runAction(engine::MoveTo::create(timing::kRock, scaled(rock.seatedGirl2)));
+    scheduleOnce("charmange", [this](float dt) { charmange(dt); }, timing::kRearm);
+    if (handToHide != nullptr) handToHide->setVisible(false);
+    rendomsound();
+}
+
+// Shows the bolt that is next to fit (the first one only before any fits).
+void Sliderepaireview::takeBoltTool() {
+    panelBoltTool->stopAllActions();
+    app::playEffect(sounds::kToolsPicked);
+    boltToolInHand->setVisible(true);
+    panelBoltTool->setVisible(false);
+    showLooseBolt(boltsFitted + 1);
+    toolStage = stage::kBoltToolInHand;
+}
+
+void Sliderepaireview::takeSpray() {
+    app::playEffect(sounds::kToolsPicked);
+    startSprayLoop();
+    panelSpray->stopAllActions();
+    sprayInHand->setVisible(true);
+    panelSpray->setVisible(false);
+    progressBack->setPosition(scaled(kProgressBackShown));
+    progressMarker->setVisible(true);
+    toolStage = stage::kSprayInHand;
+}
+
+void Sliderepaireview::takeColourTool() {
+    app::playEffect(sounds::kToolsPicked);
+    panelColourTool->stopAllActions();
+    colourToolInHand->setVisible(true);
+    panelColourTool->setVisible(false);
+    progressBack->setPosition(scaled(kProgressBackShown));
+    progressBack->setVisible(true);
+    progressBar->setPercentage(0);
+    progressMarker->setVisible(true);
+    progressMarker->setPosition(scaled({kMarkerX, kMarkerStartY}));
+    toolStage = stage::kColourToolInHand;
+}
+
+void Sliderepaireview::onTouchMoved(engine::Touch& touch, engine::Event&) {
+    touchPoint = touchPointOf(touch);
+    if (toolStage == stage::kBoltToolInHand && boltStep <= kBoltCount) moveBoltTool();
+    if (toolStage == stage::kSprayInHand) spray();
+    if (toolStage == stage::kColourToolInHand) paint();
+}
+
+// Only the bolt whose turn it is fits; the others let the tool pass.
+void Sliderepaireview::moveBoltTool() {
+    boltToolInHand->setPosition(touchPoint);
+    for (int n = 1; n <= kBoltCount; ++n) {
+        const Bolt& bolt = kBolts[n];
+        if (meet(boltToolInHand, looseBolts[n]) && boltsFitted == bolt.fittedBefore && boltStep == bolt.fittedBefore) {
+            fitBolt(n);
+            return;
+        }
+    }
+}
+
+void Sliderepaireview::spray() {
+    sprayInHand->setPosition(touchPoint);
+    if (meet(sprayInHand, slideDust)) {
+        dustLevel -= kLevelStep;
+        dustCount += 1;
+        setProgress(dustCount);
+        moveMarkerUp();
+        slideDust->setOpacity(opacityOf(dustLevel));
+    }
+    if (dustCount == kCountDone) finishDust();
+}
+
+void Sliderepaireview::paint() {
+    colourToolInHand->setPosition(touchPoint);
+    if (meet(colourToolInHand, slideColour)) {
+        colorLevel += kLevelStep;
+        colorCount += 1;
+        setProgress(colorCount);
+        slideColour->setOpacity(opacityOf(colorLevel));
+        moveMarkerUp();
+    }
+    if (colorCount == kCountDone) finishPaint();
+}
+
+void Sliderepaireview::onTouchEnded(engine::Touch& touch, engine::Event&) {
+    touchPoint = touchPointOf(touch);
+    switch (toolStage) {
+        case stage::kBoltToolInHand:
+            app::playEffect(app::sounds::kToolBackToPlace);
+            boltToolInHand->setPosition(scaled(kBoltToolHome));
+            panelBoltTool->setVisible(true);
+            boltToolInHand->setVisible(false);
+            toolStage = stage::kBoltToolFree;
+            break;
+        case stage::kSprayInHand:
+            stopSprayLoop();
+            app::playEffect(app::sounds::kToolBackToPlace);
+            sprayInHand->setPosition(scaled(kSprayHome));
+            panelSpray->setVisible(true);
+            sprayInHand->setVisible(false);
+            toolStage = stage::kBoltFitted;
+            break;
+        case stage::kColourToolInHand:
+            app::playEffect(app::sounds::kToolBackToPlace);
+            colourToolInHand->setPosition(scaled(kColourToolPutBack));
+            panelColourTool->setVisible(true);
+            colourToolInHand->setVisible(false);
+            toolStage = stage::kColourToolFree;
+            break;
+        default:
+            break;
+    }
+}
