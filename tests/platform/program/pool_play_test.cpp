@@ -3,36 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/platform/program/program_runner.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
+using testing_support::findImage;
+using testing_support::readScript;
 
 namespace {
-
-std::string readScript(const std::string& name) {
-    std::ifstream in(std::string(HOLIDAY_SCRIPT_DIR) + "/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const json* findLayer(const json& node, const std::string& screenClass) {
     if (node.value("class", "") == screenClass) return &node;
     for (const json& child : node.at("children")) {
         if (const json* found = findLayer(child, screenClass)) return found;
-    }
-    return nullptr;
-}
-
-const json* findImage(const json& node, const std::string& image) {
-    if (node.value("image", "") == image) return &node;
-    for (const json& child : node.at("children")) {
-        if (const json* found = findImage(child, image)) return found;
     }
     return nullptr;
 }

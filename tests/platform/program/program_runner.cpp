@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 extern char** environ;
@@ -106,6 +107,21 @@ ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& s
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
+}
+
+std::string readScript(const std::string& name) {
+    std::ifstream in(std::string(HOLIDAY_SCRIPT_DIR) + "/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const nlohmann::json* findImage(const nlohmann::json& node, const std::string& image) {
+    if (node.value("image", "") == image) return &node;
+    for (const nlohmann::json& child : node.at("children")) {
+        if (const nlohmann::json* found = findImage(child, image)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace testing_support

@@ -2,8 +2,7 @@
 // program, from the level list to the next activity.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,25 +10,11 @@
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
+using testing_support::findImage;
+using testing_support::readScript;
 using testing_support::runHoliday;
 
 namespace {
-
-std::string readScript(const std::string& name) {
-    std::ifstream in(std::string(HOLIDAY_SCRIPT_DIR) + "/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The first node of the dump, depth first, showing `image`.
-const json* findImage(const json& node, const std::string& image) {
-    if (node.value("image", "") == image) return &node;
-    for (const json& child : node.at("children")) {
-        if (const json* found = findImage(child, image)) return found;
-    }
-    return nullptr;
-}
 
 TEST(SlideRepairScript, AChildRepairsTheSlideRocksTheSeesawAndGoesOn) {
     testing_support::TempDir data, shots;
