@@ -3,9 +3,11 @@
 #include <array>
 
 #include "activities/card/card.h"
+#include "activities/dots/dots.h"
 #include "activities/dressup/dressup.h"
 #include "activities/placeholder/placeholder_activity.h"
 #include "activities/pool/pool.h"
+#include "activities/sandcastle/sandcastle.h"
 #include "activities/slide/slide.h"
 #include "app/globals.h"
 #include "app/saved_keys.h"
@@ -21,12 +23,13 @@ engine::Scene* placeholderScene() {
 
 // Adding an activity: its folder under activities/ and its row here.
 const std::array<kit::ActivityRow, 7> kRows = {{
-    {1, "PlaceholderActivity", "connect the dots", &placeholderScene<1>, 150, &coinpanel_connectdotsview, nullptr},
+    {1, "Connectdotsview", "connect the dots", &Connectdotsview::createScene, 150, &coinpanel_connectdotsview,
+     nullptr},
     {2, "Swimingpool", "swimming pool cleaning", &Swimingpool::createScene, 400, &coinpanel_swimingpool, nullptr},
     {3, "Cardmakingview", "card making", &Cardmakingview::createScene, 100, &coinpanel_cardmakingview,
      &app::invitationKey},
     {4, "PlaceholderActivity", "tent making", &placeholderScene<4>, 500, &coinpanel_tentmakingview, nullptr},
-    {5, "PlaceholderActivity", "sand castle", &placeholderScene<5>, 300, &coinpanel_sandCastleview, nullptr},
+    {5, "SandCastleView", "sand castle", &SandCastleView::createScene, 300, &coinpanel_sandCastleview, nullptr},
     {6, "Sliderepaireview", "slide repair", &Sliderepaireview::createScene, 350, &coinpanel_sliderepaireview, nullptr},
     {7, "Dressup", "dress-up", &Dressup::createScene, 200, &coinpanel_dressup, &app::dressupKey},
 }};

@@ -33,9 +33,8 @@ TEST_F(NavigationPanelTest, NextInTheLastActivityWrapsToTheFirstThroughTheLoader
     EXPECT_NEAR(engine().time(), 1.25, 0.1);  // the squash plays first
     EXPECT_EQ(Which_View_Redirect, 1);
     EXPECT_EQ(next->getOpacity(), 254);
-    ASSERT_TRUE(runUntil([&] { return runningClass() == "PlaceholderActivity"; }, 10));
-    EXPECT_EQ(runningActivity(), 1);
-    EXPECT_EQ(stack(), Strings{"PlaceholderActivity"});
+    ASSERT_TRUE(runUntil([&] { return runningClass() == "Connectdotsview"; }, 10));
+    EXPECT_EQ(stack(), Strings{"Connectdotsview"});
 }
 
 TEST_F(NavigationPanelTest, TwoNextTapsWithinTwoSecondsOpenOneLoader) {

@@ -175,8 +175,8 @@ TEST_F(ExitPopupTest, ATileAfterTheBackKeyOpensTheActivityRunning) {
     tapTile(1);
     EXPECT_FALSE(paused());
     EXPECT_EQ(open_check, 0);
-    EXPECT_EQ(stack(), Strings{"PlaceholderActivity"});
-    EXPECT_EQ(runningActivity(), 1);
+    EXPECT_EQ(stack(), Strings{"Connectdotsview"});
+    EXPECT_EQ(Which_View_Redirect, 1);
 }
 
 TEST_F(ExitPopupTest, YesNoAndTheTilesActOnceTogether) {

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_timer.h"
+#include "kit/activity_table.h"
 #include "tests/support/screens_fixture.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(LoaderTest, ATileDuringTheFillOpensThatActivityAndTheAutomaticOpeningNeve
     EXPECT_EQ(Strings(calls.begin(), calls.begin() + 5), tapCalls);
     engine().advance(10);
     EXPECT_EQ(runningActivity(), 5);
-    EXPECT_EQ(openings("PlaceholderActivity"), 1);
+    EXPECT_EQ(openings(kit::findActivity(5)->className), 1);
     EXPECT_EQ(saved(1), 0);
     EXPECT_EQ(saved(5), 1);
 }

@@ -62,7 +62,8 @@ protected:
 
     // Runs a placeholder of activity n as the only scene.
     PlaceholderActivity* openPlaceholder(int activity);
-    // The activity number of the running activity; 0 when another screen runs.
+    // The activity number of the running activity (a placeholder, or an
+    // activity's own class by its row in the table); 0 when another screen runs.
     int runningActivity() const;
     TouchCountingActivity* openTouchCounting(int activity);
 

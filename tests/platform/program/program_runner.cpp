@@ -1,5 +1,8 @@
 #include "tests/platform/program/program_runner.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -10,7 +13,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 extern char** environ;
@@ -109,9 +111,9 @@ ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& s
     return run;
 }
 
-std::string readScript(const std::string& name) {
-    std::ifstream in(std::string(HOLIDAY_SCRIPT_DIR) + "/" + name);
-    std::ostringstream text;
+std::string committedScript(const std::string& name) {
+    std::ifstream in(std::filesystem::path(HOLIDAY_SCRIPT_DIR) / name);
+    std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }

@@ -21,8 +21,8 @@ struct ProgramRun {
 
 ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& script);
 
-// The text of a script under tests/platform/program/scripts ("" when missing).
-std::string readScript(const std::string& name);
+// The text of a committed script under tests/platform/program/scripts.
+std::string committedScript(const std::string& name);
 
 // The first node of a dump, depth first, showing `image`; null when none does.
 const nlohmann::json* findImage(const nlohmann::json& node, const std::string& image);

@@ -2,7 +2,8 @@
 // program, from the level list to the next activity.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,13 @@
 
 using nlohmann::json;
 using testing_support::findImage;
-using testing_support::readScript;
 using testing_support::runHoliday;
 
 namespace {
 
 TEST(SlideRepairScript, AChildRepairsTheSlideRocksTheSeesawAndGoesOn) {
     testing_support::TempDir data, shots;
-    const std::string script = readScript("slide_repair.script");
+    const std::string script = testing_support::committedScript("slide_repair.script");
     ASSERT_FALSE(script.empty());
     const auto run = runHoliday({"--headless", "--script", "-", "--data-dir", data.path().string(), "--screenshot-dir",
                                  shots.path().string(), "--seed", "5"},

@@ -10,7 +10,6 @@
 
 using nlohmann::json;
 using testing_support::findImage;
-using testing_support::readScript;
 
 namespace {
 
@@ -31,7 +30,7 @@ int countEffect(const std::vector<json>& lines, const std::string& file, bool lo
 }
 
 TEST(PoolPlay, TheScriptCleansAndFillsThePoolAndPlacesEveryToy) {
-    const std::string script = readScript("pool_play.script");
+    const std::string script = testing_support::committedScript("pool.script");
     ASSERT_FALSE(script.empty());
     testing_support::TempDir data;
     testing_support::TempDir shots;

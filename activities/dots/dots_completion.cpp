@@ -1,0 +1,107 @@
+// The completion sequence: praise, the coloured shape flies into the basket,
+// the basket carries it away, and the next shape is announced and shown.
+#include "activities/dots/dots.h"
+
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/move_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/scene/sprite.h"
+#include "engine/widgets/draw_node.h"
+#include "kit/sprites.h"
+
+using namespace dots;
+
+void Connectdotsview::last_tatoo_creator(float) {
+    if (traceState != kTracing) return;
+    const int drawn = nextShapeCounter - 1;
+    const bool cycleEnds = drawn == kShapeCount;
+    const int next = shapeAfter(drawn);
+    traceState = kCompleting;
+    rendomsound();
+    resetForNextShape();
+    sendShapeToBasket(drawn);
+    carryBasketAway(drawn, next);
+    showNextShape(next, cycleEnds);
+    placeDots(next);
+    placePen(next);
+    traceState = kNotTracing;
+    reachedDot = 0;
+    // After shape 10 the counter stays at 11 until the outlines are restored.
+    if (!cycleEnds) nextShapeCounter = drawn + 2;
+}
+
+void Connectdotsview::resetForNextShape() {
+    pen->stopAllActions();
+    penTip->stopAllActions();
+    pen->setVisible(false);
+    for (engine::Sprite* s : finishedShapes) s->stopAllActions();
+    for (engine::Sprite* s : basketShapes) s->stopAllActions();
+    pulsePen();
+    for (engine::Sprite* d : dotSprites) {
+        d->stopAllActions();
+        d->setTexture(kOddDot);
+        d->setVisible(false);
+    }
+    rubberBand->clear();
+    lineLayer->clear();
+}
+
+void Connectdotsview::sendShapeToBasket(int shape) {
+    const Shape& place = shapeOf(shape);
+    thinkingPopup->runAction(
+        engine::Spawn::create(engine::ScaleTo::create(timing::kPopupShrink, 0),
+                              engine::CallFunc::create([this] { closepopup(); })));
+    popupThumbnails[shape]->setVisible(false);
+
+    linePictures[shape]->setTexture(kit::numberedName(kShapePattern, shape));
+    linePictures[shape]->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kOutlineHides), engine::Hide::create()));
+
+    // Back on the board first: the last round left it in the basket.
+    finishedShapes[shape]->setPosition(scaled(place.board));
+    finishedShapes[shape]->runAction(engine::Sequence::create(
+        engine::DelayTime::create(timing::kOutlineHides), engine::Show::create(),
+        engine::MoveTo::create(timing::kShapeFlight, scaled(place.basket)), engine::Hide::create(),
+        engine::CallFunc::create([this] { particleshow(); })));
+}
+
+void Connectdotsview::carryBasketAway(int drawn, int next) {
+    basketShapes[drawn]->runAction(engine::Sequence::create(
+        engine::DelayTime::create(timing::kBasketShapeShows), engine::Show::create(),
+        engine::DelayTime::create(timing::kBasketShapeStays),
+        engine::Spawn::create(engine::Hide::create(), engine::CallFunc::create([this] { basketaction(); })),
+        engine::DelayTime::create(timing::kAnnounceAfterBasket),
+        engine::CallFunc::create([this, next] { thinkpopopen(next); })));
+}
+
+void Connectdotsview::showNextShape(int next, bool cycleEnds) {
+    auto nextShows = [] { return engine::DelayTime::create(timing::kNextShapeShows); };
+    engine::Sprite* outline = linePictures[next];
+    if (cycleEnds) {
+        outline->runAction(engine::Sequence::create(
+            nextShows(), engine::CallFunc::create([this] { changeobject(); }), engine::Show::create()));
+    } else {
+        outline->runAction(engine::Sequence::create(nextShows(), engine::Show::create()));
+    }
+    dotSprites[1]->runAction(engine::Sequence::create(nextShows(), engine::Show::create()));
+    // The pen takes the finger again only once it and dot 1 are back.
+    pen->runAction(engine::Sequence::create(nextShows(), engine::Show::create(),
+                                            engine::CallFunc::create([this] { releasePen(); })));
+}
+
+void Connectdotsview::releasePen() {
+    penLocked = 0;
+}
+
+void Connectdotsview::placeDots(int shape) {
+    const Shape& layout = shapeOf(shape);
+    for (int d = 1; d <= kDotCount; ++d) dotSprites[d]->setPosition(scaled(layout.dots[d]));
+}
+
+// The tip's place matters little: every move puts it by the finger before a test.
+void Connectdotsview::placePen(int shape) {
+    const engine::Vec2 start = shapeOf(shape).penStart;
+    pen->setPosition(scaled(start));
+    penTip->setPosition(scaled(start + kPenTipOffset));
+}

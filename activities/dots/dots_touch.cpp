@@ -1,0 +1,100 @@
+// Tracing: the pen follows the finger, the outline starts at dot 1, each move
+// may reach the next dot in order, and the move back to dot 1 closes it.
+#include "activities/dots/dots.h"
+
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/scene/sprite.h"
+#include "engine/widgets/draw_node.h"
+
+using namespace dots;
+
+bool Connectdotsview::onTouchBegan(engine::Touch& touch, engine::Event&) {
+    touchPoint = touchPointOf(touch);
+    return true;
+}
+
+void Connectdotsview::onTouchMoved(engine::Touch& touch, engine::Event&) {
+    touchPoint = touchPointOf(touch);
+    followFinger();
+    tryStart();
+    if (traceState == kTracing) traceTowardsNextDot();
+}
+
+// Lifting the finger keeps the progress: the next move goes on from the last dot.
+void Connectdotsview::onTouchEnded(engine::Touch& touch, engine::Event&) {
+    touchPoint = touchPointOf(touch);
+}
+
+void Connectdotsview::followFinger() {
+    if (penLocked != 0) return;
+    pen->setPosition(touchPoint);
+    penTip->setPosition(touchPoint.x + kPenTipOffset.x * sx, touchPoint.y + kPenTipOffset.y * sy);
+}
+
+void Connectdotsview::tryStart() {
+    if (traceState != kNotTracing || penLocked != 0 || !tipTouches(1)) return;
+    app::playEffect(kDotSound);
+    traceState = kTracing;
+    if (reachedDot == 0) {
+        reachedDot = 1;
+        circle_texture(0);
+    }
+}
+
+bool Connectdotsview::tipTouches(int number) const {
+    return penTip->getBoundingBox().intersectsRect(dotSprites[number]->getBoundingBox());
+}
+
+void Connectdotsview::drawRubberBand(int fromDot) {
+    rubberBand->clear();
+    rubberBand->drawSegment(dotSprites[fromDot]->getPosition(), penTip->getPosition(), kSegmentRadius,
+                            kSegmentColour);
+}
+
+// Only the next dot in order is tested, and at most one is reached per move.
+void Connectdotsview::traceTowardsNextDot() {
+    const int k = reachedDot;
+    if (k < 1 || k >= kOutlineClosed) return;
+    drawRubberBand(k);
+    if (k < kDotCount) {
+        if (tipTouches(k + 1)) reachDot(k + 1);
+    } else if (tipTouches(1)) {
+        closeOutline();
+    }
+}
+
+void Connectdotsview::reachDot(int number) {
+    app::playEffect(kDotSound);
+    lineLayer->drawSegment(dotSprites[number - 1]->getPosition(), dotSprites[number]->getPosition(), kSegmentRadius,
+                           kSegmentColour);
+    reachedDot = number;
+    circle_texture(0);
+    rubberBand->clear();
+}
+
+void Connectdotsview::closeOutline() {
+    app::playEffect(kDotSound);
+    pen->stopAllActions();
+    reachedDot = kOutlineClosed;
+    lineLayer->drawSegment(dotSprites[kDotCount]->getPosition(), dotSprites[1]->getPosition(), kSegmentRadius,
+                           kSegmentColour);
+    scheduleOnce("last_tatoo_creator", [this](float dt) { last_tatoo_creator(dt); },
+                 timing::kCompletionDelay);
+    penLocked = 1;
+    rubberBand->clear();
+}
+
+void Connectdotsview::circle_texture(float) {
+    for (engine::Sprite* d : dotSprites) d->stopAllActions();
+    if (reachedDot < 0 || reachedDot >= kDotCount) return;
+    const int target = reachedDot + 1;
+    engine::Sprite* next = dotSprites[target];
+    next->setVisible(true);
+    if (target == 1) return;  // dot 1 keeps its picture and never pulses
+    next->setTexture(target % 2 == 0 ? kEvenDot : kOddDot);
+    next->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(timing::kDotPulseStep, kDotPulseLarge),
+                                 engine::ScaleTo::create(timing::kDotPulseStep, kDotPulseSmall))));
+}

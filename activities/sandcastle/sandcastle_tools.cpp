@@ -1,0 +1,156 @@
+// The dragged tools and the decoration: the tray pressing the moulds, the
+// hammer driving the nails, the shovel carrying the sand, and the decoration
+// dropped on the castle.
+#include <algorithm>
+
+#include "activities/sandcastle/sandcastle.h"
+#include "activities/sandcastle/sandcastle_actions.h"
+#include "app/sound_cues.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/ease_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/move_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/scene/sprite.h"
+#include "kit/sprites.h"
+
+using namespace sandcastle;
+
+namespace {
+
+bool overlap(const engine::Node* a, const engine::Node* b) {
+    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
+}
+
+}  // namespace
+
+// ---- decoration
+
+void SandCastleView::dragDecoration() {
+    placedDecorations[selectedDecoration]->setPosition(touchPoint);
+}
+
+// The shadow of design 1 is the drop area whatever design was built.
+void SandCastleView::dropDecoration() {
+    engine::Sprite* decoration = placedDecorations[selectedDecoration];
+    decoration->setVisible(overlap(decoration, shadows[1]));
+}
+
+// ---- tray and moulds
+
+void SandCastleView::rubMoulds() {
+    tray->setPosition(touchPoint);
+    for (std::size_t m = 0; m < kMoulds; ++m) {
+        if (overlap(tray, moulds[m]) && toyProgress[m] > kRubbable) rubMould(m);
+    }
+    // Once every mould is pressed: a mould leaves after its first completion
+    // event, so waiting for all of them could wait for ever.
+    if (trayState == TrayState::Following && allMouldsPressed()) endMouldStage();
+}
+
+void SandCastleView::rubMould(std::size_t m) {
+    const Mould& look = kMouldTable[m];
+    engine::Sprite* toy = moulds[m];
+    toyProgress[m] -= kRubStep;
+    if (toyProgress[m] < kStageTwoBelow) toy->setTexture(kit::numberedName(look.picturePattern, 2));
+    if (toyProgress[m] >= kStageThreeBelow) return;
+    toy->setTexture(kit::numberedName(look.picturePattern, 3));
+    app::playEffect(look.praise);
+    addBurst(kMouldBurst, toy->getPosition());
+    // A new jump replaces the one still under way.
+    toy->stopAllActions();
+    toy->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::JumpTo::create(timing::kMouldJump, scaled(look.home), kMouldJumpHeight, 1),
+                              engine::RotateTo::create(timing::kMouldJump, kMouldSpin)),
+        engine::MoveTo::create(timing::kMouldLeaves, scaled({kMouldLeaveX, look.home.y}))));
+    ++toyDoneCount;
+}
+
+bool SandCastleView::allMouldsPressed() const {
+    return std::all_of(toyProgress.begin(), toyProgress.end(), [](float p) { return p < kStageThreeBelow; });
+}
+
+void SandCastleView::endMouldStage() {
+    trayState = TrayState::AllDone;
+    tray->runAction(easedMoveAfter(timing::kTrayLeavesAfter, timing::kTrayLeaves, scaled(kTrayGone)));
+    castlePanel->runAction(moveAfter(timing::kCastlePanelAfter, timing::kCastlePanelComes, scaled(kCastlePanelShown)));
+    for (int d = 1; d <= kDesigns; ++d) {
+        thumbnails[d]->runAction(moveAfter(timing::kThumbnailsAfter, timing::kThumbnailsCome, scaled(kThumbnailShown[d])));
+    }
+    doneButton->runAction(showAfter(timing::kDoneShows));
+}
+
+// ---- hammer and nails
+
+void SandCastleView::swingHammer() {
+    hammer->setPosition(touchPoint);
+    leftHitPoint->setPosition(touchPoint + engine::Vec2{kLeftHitOffset.x * fx, kLeftHitOffset.y * fy});
+    rightHitPoint->setPosition(touchPoint + engine::Vec2{kRightHitOffset.x * fx, kRightHitOffset.y * fy});
+    for (int n = 1; n <= kNailsPerSide; ++n) {
+        if (overlap(leftHitPoint, leftMarks[n]) && leftNails[n]->getOpacity() > kDriven) {
+            strike(Side::Left, n);
+        }
+    }
+    for (int n = 1; n <= kNailsPerSide; ++n) {
+        if (overlap(rightHitPoint, rightMarks[n]) && rightNails[n]->getOpacity() > kDriven) {
+            strike(Side::Right, n);
+        }
+    }
+}
+
+void SandCastleView::strike(Side side, int nail) {
+    const bool left = side == Side::Left;
+    engine::Sprite* mark = (left ? leftMarks : rightMarks)[nail];
+    engine::Sprite* driven = (left ? leftNails : rightNails)[nail];
+    const Blow& blow = left ? kLeftBlow : kRightBlow;
+    if (const unsigned ringing = playLoopedEffect(kBlowSound); ringing != 0) blows_.push_back(ringing);
+    driven->setOpacity(kDriven);
+    hammer->setFlippedX(blow.mirrored);
+    hammer->setPosition(driven->getPosition() + engine::Vec2{blow.hammerOffset.x * fx, blow.hammerOffset.y * fy});
+    hammer->stopAllActions();
+    hammer->runAction(engine::Sequence::create(engine::RotateTo::create(timing::kSwingStep, blow.swing[0]),
+                                               engine::RotateTo::create(timing::kSwingStep, blow.swing[1]),
+                                               engine::RotateTo::create(timing::kSwingStep, blow.swing[2]),
+                                               engine::RotateTo::create(timing::kSwingStep, blow.swing[3])));
+    mark->runAction(hideAfter(timing::kNailShows));
+    driven->runAction(showAfter(timing::kNailShows));
+    hammerState = HammerState::Resting;
+    pauseOwnTouch();
+    scheduleOnce("Touch_true", [this](float) { Touch_true(); }, timing::kBlowRest);
+}
+
+// ---- shovel and sand
+
+void SandCastleView::carryShovel() {
+    shovel->setPosition(touchPoint);
+    engine::Sprite* lump = lumps[loadCount];
+    lump->setPosition(shovel->getPosition() + kLumpOnShovel);
+    if (overlap(lump, dropZone)) deliverLoad();
+}
+
+void SandCastleView::deliverLoad() {
+    // Remembered first: the fourth load moves loadCount on to kSandIn.
+    const int load = loadCount;
+    if (load == 1) {
+        sandPile->setVisible(true);
+    } else {
+        sandPile->setTexture(kit::numberedName(kSandPilePattern, load));
+        app::playEffect(kSandPoured);
+    }
+    if (load == kLoads) {
+        shovel->setPosition(scaled(kShovelOffered));
+        shovel->runAction(easedMoveAfter(timing::kSandToolsLeaveAfter, timing::kSandToolsLeave, scaled(kShovelGone)));
+        bucket->runAction(easedMoveAfter(timing::kSandToolsLeaveAfter, timing::kSandToolsLeave, scaled(kBucketGone)));
+        shells->runAction(showAfter(timing::kShellsShow));
+        for (engine::Sprite* toy : moulds) toy->runAction(showAfter(timing::kMouldsShow));
+        buildStep = BuildStep::Moulds;
+        tray->runAction(moveAfter(timing::kTrayComesAfter, timing::kTrayComes, scaled(kTrayOffered)));
+        scheduleOnce("Indicator_action", [this](float) { Indicator_action(); }, timing::kTrayHint);
+        loadCount = kSandIn;
+    }
+    lumps[load]->setVisible(false);
+    shovel->setPosition(scaled(kShovelOffered));
+    if (loadCount < kLoads) lumps[loadCount + 1]->setVisible(true);
+    shovelState = ShovelState::Ready;
+    ++loadCount;
+}
