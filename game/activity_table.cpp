@@ -5,21 +5,15 @@
 #include "activities/card/card.h"
 #include "activities/dots/dots.h"
 #include "activities/dressup/dressup.h"
-#include "activities/placeholder/placeholder_activity.h"
 #include "activities/pool/pool.h"
 #include "activities/sandcastle/sandcastle.h"
 #include "activities/slide/slide.h"
+#include "activities/tent/tent.h"
 #include "app/globals.h"
 #include "app/saved_keys.h"
 
 namespace game {
 namespace {
-
-// A stand-in's scene for an activity whose own class is not built yet.
-template <int Number>
-engine::Scene* placeholderScene() {
-    return PlaceholderActivity::createScene(Number);
-}
 
 // Adding an activity: its folder under activities/ and its row here.
 const std::array<kit::ActivityRow, 7> kRows = {{
@@ -28,7 +22,7 @@ const std::array<kit::ActivityRow, 7> kRows = {{
     {2, "Swimingpool", "swimming pool cleaning", &Swimingpool::createScene, 400, &coinpanel_swimingpool, nullptr},
     {3, "Cardmakingview", "card making", &Cardmakingview::createScene, 100, &coinpanel_cardmakingview,
      &app::invitationKey},
-    {4, "PlaceholderActivity", "tent making", &placeholderScene<4>, 500, &coinpanel_tentmakingview, nullptr},
+    {4, "Tent_Making_View", "tent making", &Tent_Making_View::createScene, 500, &coinpanel_tentmakingview, nullptr},
     {5, "SandCastleView", "sand castle", &SandCastleView::createScene, 300, &coinpanel_sandCastleview, nullptr},
     {6, "Sliderepaireview", "slide repair", &Sliderepaireview::createScene, 350, &coinpanel_sliderepaireview, nullptr},
     {7, "Dressup", "dress-up", &Dressup::createScene, 200, &coinpanel_dressup, &app::dressupKey},

@@ -19,6 +19,11 @@
 #include "screens/play_area_new_screen.h"
 #include "tests/support/screens_fixture.h"
 
+namespace kit {
+// Test names and failures show the row by its activity, not its bytes.
+void PrintTo(const ActivityRow& row, std::ostream* out) { *out << row.number << " " << row.className; }
+}  // namespace kit
+
 namespace {
 
 using Strings = std::vector<std::string>;

@@ -69,6 +69,8 @@ const LockedActivity kLockedActivities[] = {
     {"Dressup", 7, dressup::kBag, dressup::kHat, &showDressupCategory},
 };
 
+void PrintTo(const LockedActivity& activity, std::ostream* out) { *out << activity.name; }
+
 void hostGrantsTheReward() {
     std::thread host([] { Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward(nullptr, nullptr); });
     host.join();

@@ -56,7 +56,7 @@ TEST_F(LevelListTest, ATileCountsItsActivityMakesTheHostCallsInOrderAndOpensIt) 
     const Strings tapCalls{"bannerAdTop", "interstitialAd", "showIconAd", "rectangleBannerHide", "hideNativeAds"};
     ASSERT_GE(calls.size(), tapCalls.size());
     EXPECT_EQ(Strings(calls.begin(), calls.begin() + 5), tapCalls);
-    ASSERT_EQ(stack(), Strings{"PlaceholderActivity"});
+    ASSERT_EQ(stack(), Strings{"Tent_Making_View"});
     EXPECT_EQ(runningActivity(), 4);
 }
 

@@ -40,9 +40,9 @@ TEST_F(LoaderTest, OpensTheNextActivityAfterAboutNineSecondsAndCountsIt) {
     EXPECT_NEAR(percent, 50, 1);
     const std::string shown = (percent < 100 ? " " : "") + std::to_string(percent) + "%";
     EXPECT_EQ(loader->percentLabel()->getString(), shown);  // right-aligned in three characters
-    ASSERT_TRUE(runUntil([&] { return runningClass() == "PlaceholderActivity"; }, 6));
+    ASSERT_TRUE(runUntil([&] { return runningActivity() == 4; }, 6));
     EXPECT_NEAR(engine().time(), 9.1, 0.1);
-    EXPECT_EQ(runningActivity(), 4);
+    EXPECT_EQ(runningClass(), "Tent_Making_View");
     EXPECT_EQ(saved(4), 1);
     EXPECT_EQ(LevelValue[4], 1);
 }
@@ -80,7 +80,7 @@ TEST_F(LoaderTest, NoRatePromptOnTheFirstStart) {
     RateUsManage = false;
     for (int i = 0; i < 2; ++i) {
         openLoader(4);
-        ASSERT_TRUE(runUntil([&] { return runningClass() == "PlaceholderActivity"; }, 10));
+        ASSERT_TRUE(runUntil([&] { return runningActivity() == 4; }, 10));
     }
     EXPECT_EQ(host().callCount("Review_Popup"), 0);
 }
@@ -109,7 +109,7 @@ TEST_F(LoaderTest, ATileTakenWhileTheActivityIsOnItsWayOpensNothingMore) {
     tapWithoutFrame(tileInView(1));
     engine().frames(1);
     EXPECT_EQ(runningActivity(), 4);
-    EXPECT_EQ(openings("PlaceholderActivity"), 1);
+    EXPECT_EQ(openings("Tent_Making_View"), 1);
     EXPECT_EQ(saved(1), 0);
 }
 

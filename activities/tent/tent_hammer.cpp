@@ -1,0 +1,131 @@
+// The pegs: their arrival and settling into the holes; the hammer: its
+// arrival after the last peg and the stroke that drives each peg in.
+#include "activities/tent/tent.h"
+
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/ease_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/move_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/scene/sprite.h"
+#include "engine/widgets/particle_system.h"
+
+using namespace tent;
+
+namespace {
+
+std::unique_ptr<engine::Sequence> delayed(float delay,
+                                          std::unique_ptr<engine::FiniteTimeAction> then) {
+    engine::FiniteActions steps;
+    steps.push_back(engine::DelayTime::create(delay));
+    steps.push_back(std::move(then));
+    return engine::Sequence::create(std::move(steps));
+}
+
+}  // namespace
+
+// ---- pegs
+
+void Tent_Making_View::Spikes_Come(float) {
+    for (int n = 1; n <= kPegCount; ++n) {
+        pegs[n]->runAction(
+            delayed(kPegs[n].arrivalDelay, engine::EaseBackOut(engine::MoveTo::create(
+                                               timing::kPegArrival, scaled(kPegs[n].home)))));
+    }
+}
+
+void Tent_Making_View::placePeg(int n) {
+    const PegData& data = kPegs[n];
+    pegState[n] = kPegPlaced;
+    after("SpikeFit_Sound", &Tent_Making_View::SpikeFit_Sound, delay::kSpikeFit);
+    pegHints[n]->setVisible(false);
+    pegs[n]->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::RotateBy::create(timing::kPegSettle, data.spin),
+                              engine::MoveTo::create(timing::kPegSettle, scaled(data.placedAt)),
+                              engine::ScaleTo::create(timing::kPegSettle, kPlacedPegScale)),
+        engine::Hide::create()));
+    standingPegs[n]->runAction(delayed(timing::kPegSettle, engine::Show::create()));
+}
+
+void Tent_Making_View::bringHammer() {
+    hammer->runAction(delayed(
+        timing::kHammerComesDelay,
+        engine::EaseBackOut(engine::MoveTo::create(timing::kHammerComes, scaled(kHammerRest)))));
+}
+
+// ---- hammer strokes
+
+void Tent_Making_View::HammerVar3_Method(float) {
+    hammerStep = 3;
+}
+void Tent_Making_View::HammerVar6_Method(float) {
+    hammerStep = 6;
+}
+void Tent_Making_View::HammerVar9_Method(float) {
+    hammerStep = 9;
+}
+
+void Tent_Making_View::strike(int n) {
+    hammerStep += 1;
+    after("Hammer1_Sound", &Tent_Making_View::Hammer1_Sound, delay::kHammer1);
+    after("Hammer2_Sound", &Tent_Making_View::Hammer2_Sound, delay::kHammer2);
+    after("Hammer3_Sound", &Tent_Making_View::Hammer3_Sound, delay::kHammer3);
+    pegHints[n]->setVisible(false);
+    hammer->runAction(strokeOf(n));
+    standingPegs[n]->runAction(delayed(timing::kPegSwap, engine::Hide::create()));
+    drivenPegs[n]->runAction(delayed(timing::kPegSwap, engine::Show::create()));
+    hammerBursts[n]->runAction(engine::Sequence::create(
+        engine::DelayTime::create(timing::kHammerBurstDelay), engine::Show::create(),
+        engine::DelayTime::create(timing::kBurstShown), engine::Hide::create()));
+    strikeExtras(n);
+}
+
+// Three blows: a swing back, then three quick hits each followed by a slow
+// lift; the closing turn, the way back to the rest place and, after the
+// last peg, the way out.
+std::unique_ptr<engine::FiniteTimeAction> Tent_Making_View::strokeOf(int n) const {
+    const Stroke& stroke = kStrokes[n];
+    engine::FiniteActions steps;
+    steps.push_back(engine::MoveTo::create(timing::kStrikeMove, scaled(stroke.strikeAt)));
+    for (std::size_t t = 0; t < stroke.turns->size(); ++t) {
+        steps.push_back(engine::RotateBy::create(kStrikeTurnTimes[t], (*stroke.turns)[t]));
+    }
+    steps.push_back(engine::DelayTime::create(timing::kStrikePause));
+    if (stroke.closesUpright) {
+        steps.push_back(engine::RotateTo::create(timing::kStrikeClose, 0));
+    } else {
+        steps.push_back(engine::RotateBy::create(timing::kStrikeClose, 0));
+    }
+    steps.push_back(engine::MoveTo::create(timing::kHammerGoHome, scaled(kHammerRest)));
+    if (stroke.leavesAfter) {
+        steps.push_back(engine::DelayTime::create(timing::kHammerLeaveDelay));
+        steps.push_back(engine::EaseBackIn(
+            engine::MoveTo::create(timing::kHammerLeave, scaled(kHammerParked))));
+    }
+    return engine::Sequence::create(std::move(steps));
+}
+
+void Tent_Making_View::strikeExtras(int n) {
+    switch (n) {
+        case 1:
+            after("HammerVar3_Method", &Tent_Making_View::HammerVar3_Method, timing::kNextPegReady);
+            break;
+        case 2:
+            after("HammerVar6_Method", &Tent_Making_View::HammerVar6_Method, timing::kNextPegReady);
+            after("Good_Job_Sound", &Tent_Making_View::Good_Job_Sound, delay::kGoodJob);
+            break;
+        case 3:
+            after("HammerVar9_Method", &Tent_Making_View::HammerVar9_Method, timing::kNextPegReady);
+            break;
+        default:
+            after("Tent_FinalView_Change2", &Tent_Making_View::Tent_FinalView_Change2,
+                  timing::kFinalViewChange);
+            after("DoneTent_HiddenDefault", &Tent_Making_View::DoneTent_HiddenDefault,
+                  timing::kSwipeArmed);
+            after("Gotskills_Sound", &Tent_Making_View::Gotskills_Sound, delay::kGotSkills);
+            foldedTent->runAction(engine::Sequence::create(
+                engine::Hide::create(), engine::MoveTo::create(timing::kPark, kFarther)));
+            finaleReady = kFinaleReady;
+            break;
+    }
+}
