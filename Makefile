@@ -1,7 +1,9 @@
 # Entry points. The build itself is CMake (see CMakePresets.json).
-.PHONY: all play test bench assets deps clean
+.PHONY: all play test bench assets deps web clean
 
 JOBS ?= $(shell nproc)
+# emcc is heavy on memory: the web build and its libraries use fewer jobs.
+WEB_JOBS ?= 4
 TSAN_TARGETS = engine_base_tests bridge_thread_tests video_locks_tests holiday
 
 all: test
@@ -15,6 +17,9 @@ play: deps
 	@tools/play
 
 test: deps
+	# The web page for the browser tests, when the web tool chain is there.
+	@if tools/setup-web --check; then $(MAKE) --no-print-directory web; \
+	else echo "The web tool chain is not installed (tools/setup-web): the browser tests are skipped."; fi
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
@@ -30,6 +35,16 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@tools/bench
+	# The web page's download size and first frame, when the web tool chain is there.
+	@if tools/setup-web --check; then $(MAKE) --no-print-directory web && tools/bench-web; \
+	else echo "The web tool chain is not installed (tools/setup-web): the web page is not measured."; fi
+
+# The game as a web page in build/web/ (serve it with any static server).
+web:
+	@tools/setup-web
+	@WEB_JOBS=$(WEB_JOBS) tools/build-web-deps
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(WEB_JOBS)
 
 assets:
 	@tools/setup-deps --assets

@@ -1,7 +1,5 @@
 #include "app/random_source.h"
 
-#include <cstdlib>
-
 namespace app {
 
 RandomSource& RandomSource::instance() {
@@ -11,7 +9,9 @@ RandomSource& RandomSource::instance() {
 
 std::uint32_t RandomSource::next32() {
     if (seeded_) return static_cast<std::uint32_t>((*seeded_)());
-    return arc4random();
+    // The system's source on every platform the game builds for (a web page's is the browser's crypto).
+    static std::random_device system;
+    return static_cast<std::uint32_t>(system());
 }
 
 void RandomSource::useSeed(std::uint64_t seed) {

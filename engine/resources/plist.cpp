@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 #include <unordered_map>
 
 #include <pugixml.hpp>
 
+#include "engine/base/decimal_text.h"
 #include "engine/base/log.h"
 #include "engine/resources/file_utils.h"
 
@@ -43,7 +45,10 @@ template <typename Number>
 std::optional<Number> parseNumber(std::string_view text, std::errc& error) {
     Number value{};
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = [&] {
+        if constexpr (std::is_floating_point_v<Number>) return doubleFromChars(text.data(), end, value);
+        else return std::from_chars(text.data(), end, value);
+    }();
     error = ec == std::errc() && ptr != end ? std::errc::invalid_argument : ec;
     if (error != std::errc()) return std::nullopt;
     return value;

@@ -45,7 +45,7 @@ engine::host::StringResult SimulatedHost::callString(const engine::host::Method&
 }
 
 void SimulatedHost::fireReward(RewardCallback which) {
-    std::thread host([which] {
+    const auto call = [which] {
         switch (which) {
             case RewardCallback::Loaded:
                 Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(nullptr, nullptr);
@@ -57,8 +57,15 @@ void SimulatedHost::fireReward(RewardCallback which) {
                 Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward(nullptr, nullptr);
                 break;
         }
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // A page served without cross-origin isolation has no threads: the
+    // callback still goes through the main-thread queue, from this thread.
+    call();
+#else
+    std::thread host(call);
     host.join();
+#endif
 }
 
 void SimulatedHost::tick(double now) {

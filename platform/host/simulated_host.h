@@ -33,7 +33,7 @@ public:
 
     // Calls the exported callback from a separate thread and waits for that
     // thread, so the hand-over to the main thread is exercised but the run
-    // stays repeatable.
+    // stays repeatable (in a web page, which has no threads, on the caller's).
     static void fireReward(RewardCallback which);
 
     // The window's timed behaviour, called once a frame with the game time.

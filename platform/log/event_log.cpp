@@ -56,6 +56,7 @@ double roundedTime() { return std::round(engine::Director::instance().getTotalTi
 void EventLog::add(Json event) {
     Json stamped{{"t", roundedTime()}};
     for (auto& [key, value] : event.items()) stamped[key] = value;
+    if (listener_) listener_(stamped);
     if (capacity_ == 0) {
         ++dropped_;
         return;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace holiday {
@@ -33,10 +34,13 @@ public:
     // `{"t":...,"ev":"dropped","count":N}` comes before them.
     std::vector<Json> take();
     std::size_t size() const { return events_.size(); }
+    // Shown each event as it is added (the web page syncs its storage after a save).
+    void setListener(std::function<void(const Json&)> listener) { listener_ = std::move(listener); }
 
 private:
     std::size_t capacity_;
     std::deque<Json> events_;
+    std::function<void(const Json&)> listener_;
     std::uint64_t dropped_ = 0;
 };
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/base/decimal_text.h"
+
 namespace holiday {
 namespace {
 
@@ -54,7 +56,7 @@ DecimalRead readDecimal(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty() || text.front() == '+') return {};
     DecimalRead read;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read.value, std::chars_format::general);
+    const auto [end, ec] = engine::doubleFromChars(text.data(), text.data() + text.size(), read.value);
     read.status = end == text.data() + text.size() ? ec : std::errc::invalid_argument;
     return read;
 }

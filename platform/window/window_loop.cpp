@@ -26,26 +26,6 @@ WindowLoop::WindowLoop(DesktopWindow& window, GameSession& session, std::filesys
     : window_(window), session_(session), renderer_(window.renderer()), sink_(session), input_(sink_),
       screenshotDir_(std::move(screenshotDir)) {}
 
-void WindowLoop::SessionInput::touch(engine::TouchPhase phase, engine::Vec2 designPoint) {
-    session_.touch(phase, designPoint);
-}
-
-void WindowLoop::SessionInput::key(engine::KeyCode key, bool pressed) {
-    engine::Director::instance().eventDispatcher().dispatchKey(key, pressed);
-}
-
-// A minimised window is silent: its sound holds still below the game, whose
-// own background rules stay as they are.
-void WindowLoop::SessionInput::enterBackground() {
-    SdlMixerBackend::holdOutput();
-    session_.enterBackground();
-}
-
-void WindowLoop::SessionInput::enterForeground() {
-    session_.enterForeground();
-    SdlMixerBackend::releaseOutput();
-}
-
 WindowLoop::~WindowLoop() { session_.setFrameHook({}); }
 
 bool WindowLoop::videoPlaying() const { return session_.host().isVideoPlaying(); }

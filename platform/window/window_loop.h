@@ -13,6 +13,7 @@
 #include "platform/window/desktop_window.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/frame_renderer.h"
+#include "platform/window/session_input.h"
 #include "platform/window/window_input.h"
 
 namespace holiday {
@@ -48,19 +49,6 @@ private:
     bool videoPlaying() const;
     std::optional<double> videoProgress() const;
     void close();
-
-    // The player's input, into the session.
-    class SessionInput final : public InputSink {
-    public:
-        explicit SessionInput(GameSession& session) : session_(session) {}
-        void touch(engine::TouchPhase phase, engine::Vec2 designPoint) override;
-        void key(engine::KeyCode key, bool pressed) override;
-        void enterBackground() override;
-        void enterForeground() override;
-
-    private:
-        GameSession& session_;
-    };
 
     DesktopWindow& window_;
     GameSession& session_;

@@ -1,0 +1,101 @@
+// The game in a web browser. The page (index.html) calls main once the code
+// and the assets are in and the player has tapped the cover, so that the
+// browser lets the sound start; main sets the game up and hands the frame
+// loop to the browser. Arguments are the program's own (platform/options.h):
+// the page passes --assets /res --data-dir /data and, from its ?script=
+// argument, --script.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/game_session.h"
+#include "platform/options.h"
+#include "platform/web/saved_progress.h"
+#include "platform/web/script_file.h"
+#include "platform/web/web_loop.h"
+#include "platform/window/desktop_window.h"
+#include "platform/window/window_session.h"
+
+// Tells the page that the game has ended (its cover offers to play again).
+EM_JS(void, holiday_page_ended, (), { if (Module["holidayEnded"]) Module["holidayEnded"](); });
+// Notes when the first frame was drawn, in the page's own time (tools/bench-web reads it).
+EM_JS(void, holiday_first_frame_drawn, (), { Module["holidayFirstFrameAt"] = performance.now(); });
+
+namespace holiday {
+namespace {
+
+// Everything the game needs, alive from main until the page goes away.
+struct WebGame {
+    std::unique_ptr<DesktopWindow> window;
+    EventLog log;
+    std::unique_ptr<SavedProgress> progress;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<WebLoop> loop;
+};
+
+std::unique_ptr<WebGame>& theGame() {
+    static std::unique_ptr<WebGame> game;
+    return game;
+}
+
+void browserFrame() {
+    WebGame& game = *theGame();
+    static bool drawnBefore = false;
+    game.loop->frame(emscripten_get_now() / 1000.0);
+    if (!drawnBefore) holiday_first_frame_drawn();
+    drawnBefore = true;
+    game.progress->syncIfSaved();
+    if (game.loop->hasEnded()) {
+        emscripten_cancel_main_loop();
+        holiday_page_ended();
+    }
+}
+
+EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (theGame()) theGame()->loop->setPageVisible(event->hidden == 0);
+    return EM_FALSE;
+}
+
+int startGame(const Options& options) {
+    auto game = std::make_unique<WebGame>();
+    std::optional<std::vector<ScriptCommand>> script;
+    if (options.script && !(script = readScriptFile(*options.script, std::cerr))) return 2;
+    std::string whyNot;
+    game->window = DesktopWindow::open(options.window, whyNot);
+    if (!game->window) {
+        std::cerr << "holiday: the page has no canvas to draw in (" << whyNot << ")\n";
+        return 1;
+    }
+    game->progress = std::make_unique<SavedProgress>(game->log);
+    game->session = std::make_unique<GameSession>(windowSessionConfig(options, game->window->pixelSize()), game->log);
+    game->session->launch();
+    game->loop = std::make_unique<WebLoop>(*game->window, *game->session);
+    if (script) game->loop->playScript(std::move(*script));
+    theGame() = std::move(game);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
+    // Drawn at the browser's own pace (0: every animation frame); main returns.
+    emscripten_set_main_loop(browserFrame, 0, EM_FALSE);
+    return 0;
+}
+
+}  // namespace
+}  // namespace holiday
+
+// The browser tests call this once they have pictured a screenshot.
+extern "C" EMSCRIPTEN_KEEPALIVE void holiday_resume() {
+    if (holiday::theGame()) holiday::theGame()->loop->resume();
+}
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const holiday::ParsedOptions parsed = holiday::parseOptions(args, "/holiday");
+    if (!parsed.error.empty()) {
+        std::cerr << "holiday: " << parsed.error << '\n';
+        return 2;
+    }
+    return holiday::startGame(parsed.options);
+}
