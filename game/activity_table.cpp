@@ -5,7 +5,7 @@
 #include "activities/card/card.h"
 #include "activities/dots/dots.h"
 #include "activities/dressup/dressup.h"
-#include "activities/placeholder/placeholder_activity.h"
+#include "activities/pool/pool.h"
 #include "activities/sandcastle/sandcastle.h"
 #include "activities/slide/slide.h"
 #include "activities/tent/tent.h"
@@ -15,17 +15,11 @@
 namespace game {
 namespace {
 
-// A stand-in's scene for an activity whose own class is not built yet.
-template <int Number>
-engine::Scene* placeholderScene() {
-    return PlaceholderActivity::createScene(Number);
-}
-
 // Adding an activity: its folder under activities/ and its row here.
 const std::array<kit::ActivityRow, 7> kRows = {{
     {1, "Connectdotsview", "connect the dots", &Connectdotsview::createScene, 150, &coinpanel_connectdotsview,
      nullptr},
-    {2, "PlaceholderActivity", "swimming pool cleaning", &placeholderScene<2>, 400, &coinpanel_swimingpool, nullptr},
+    {2, "Swimingpool", "swimming pool cleaning", &Swimingpool::createScene, 400, &coinpanel_swimingpool, nullptr},
     {3, "Cardmakingview", "card making", &Cardmakingview::createScene, 100, &coinpanel_cardmakingview,
      &app::invitationKey},
     {4, "Tent_Making_View", "tent making", &Tent_Making_View::createScene, 500, &coinpanel_tentmakingview, nullptr},

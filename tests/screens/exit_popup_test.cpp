@@ -161,7 +161,7 @@ TEST_F(ExitPopupTest, ATileFromThePanelsPopupLeavesNothingBeneath) {
     pushFromPanel();
     takeHostCalls();
     tapTile(2);
-    EXPECT_EQ(stack(), Strings{"PlaceholderActivity"});
+    EXPECT_EQ(stack(), Strings{"Swimingpool"});
     EXPECT_EQ(runningActivity(), 2);
     EXPECT_EQ(LevelValue[2], 1);
     const Strings calls = takeHostCalls();

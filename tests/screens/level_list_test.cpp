@@ -67,7 +67,7 @@ TEST_F(LevelListTest, TwoFastTapsOnTwoTilesOpenOnlyTheFirst) {
     engine().frames(1);
     EXPECT_EQ(saved(2), 1);
     EXPECT_EQ(saved(5), 0);
-    EXPECT_EQ(openings("PlaceholderActivity"), 1);
+    EXPECT_EQ(openings("Swimingpool"), 1);
     EXPECT_EQ(runningActivity(), 2);
 }
 

@@ -72,7 +72,7 @@ TEST_F(LoaderTest, TheRatePromptComesOnceWhenTheFillPassesFiftyOne) {
     auto* loader = openLoader(2);
     ASSERT_TRUE(runUntil([&] { return host().callCount("Review_Popup") == 1; }, 10));
     EXPECT_FLOAT_EQ(loader->progressFill()->getPercentage(), 52);
-    ASSERT_TRUE(runUntil([&] { return runningClass() == "PlaceholderActivity"; }, 10));
+    ASSERT_TRUE(runUntil([&] { return runningClass() == "Swimingpool"; }, 10));
     EXPECT_EQ(host().callCount("Review_Popup"), 1);
 }
 

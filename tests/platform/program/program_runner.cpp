@@ -118,4 +118,12 @@ std::string committedScript(const std::string& name) {
     return text.str();
 }
 
+const nlohmann::json* findImage(const nlohmann::json& node, const std::string& image) {
+    if (node.value("image", "") == image) return &node;
+    for (const nlohmann::json& child : node.at("children")) {
+        if (const nlohmann::json* found = findImage(child, image)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace testing_support

@@ -24,4 +24,7 @@ ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& s
 // The text of a committed script under tests/platform/program/scripts.
 std::string committedScript(const std::string& name);
 
+// The first node of a dump, depth first, showing `image`; null when none does.
+const nlohmann::json* findImage(const nlohmann::json& node, const std::string& image);
+
 }  // namespace testing_support

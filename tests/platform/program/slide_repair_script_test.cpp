@@ -11,18 +11,10 @@
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
+using testing_support::findImage;
 using testing_support::runHoliday;
 
 namespace {
-
-// The first node of the dump, depth first, showing `image`.
-const json* findImage(const json& node, const std::string& image) {
-    if (node.value("image", "") == image) return &node;
-    for (const json& child : node.at("children")) {
-        if (const json* found = findImage(child, image)) return found;
-    }
-    return nullptr;
-}
 
 TEST(SlideRepairScript, AChildRepairsTheSlideRocksTheSeesawAndGoesOn) {
     testing_support::TempDir data, shots;

@@ -1,0 +1,63 @@
+// The two taps: draining the dirty water, then filling clean water while the
+// pump sprays, which brings in the toy panel and, 9 s on, the next button.
+#include "activities/pool/pool.h"
+
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/move_actions.h"
+#include "engine/actions/transform_actions.h"
+#include "engine/scene/sprite.h"
+#include "engine/widgets/particle_system.h"
+#include "kit/coin_panal.h"
+
+using namespace pool;
+
+namespace {
+
+std::unique_ptr<engine::Sequence> moveAfter(float delay, engine::Vec2 to, float duration) {
+    return engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(duration, to));
+}
+
+}  // namespace
+
+void Swimingpool::startPouring(std::string_view loop) {
+    app::playEffect(app::sounds::kGeneralClick);
+    pouringLoop_ = playLoopedEffect(loop);
+}
+
+// The pouring loop ends with the first tool going back (every effect stops).
+void Swimingpool::drain() {
+    hintHand2->setVisible(false);
+    hintHand2->stopAllActions();
+    startPouring(sounds::kDraining);
+    dirtyWater->runAction(engine::ScaleTo::create(timing::kWaterChange, 0));
+    flyAfter(drainPipe, timing::kDrainToolsLeave, parked(kDrainPipePlace), Flight::Back);
+    flyAfter(drainTap, timing::kDrainToolsLeave, parked(kDrainTapPlace), Flight::Back);
+    flyAfter(hose, timing::kFillToolsArrive, kHosePlace, Flight::In, true);
+    hintHand3->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kHand3Shows), engine::Show::create()));
+    flyAfter(fillTap, timing::kFillToolsArrive, kFillTapPlace, Flight::In);
+    poolStage = PoolStage::Drained;
+}
+
+void Swimingpool::fill() {
+    hintHand3->setVisible(false);
+    hintHand3->stopAllActions();
+    startPouring(sounds::kFilling);
+    cleanWater->runAction(engine::ScaleTo::create(timing::kWaterChange, 1));
+    pumpSpray->runAction(engine::Sequence::create(
+        engine::Show::create(), engine::DelayTime::create(timing::kWaterChange), engine::Hide::create()));
+    flyAfter(hose, timing::kFillToolsLeave, parked(kHosePlace), Flight::Back, true);
+    flyAfter(fillTap, timing::kFillToolsLeave, parked(kFillTapPlace), Flight::Back);
+    toyPanel->runAction(moveAfter(timing::kPanelArrives, scaled(kPanelPlace), timing::kPanelSlide));
+    for (int toy = 1; toy <= kToysPerPage; ++toy) {
+        panelToys[toy]->runAction(
+            moveAfter(timing::kPanelArrives, scaled({kPanelToyX, kPanelToyYs[toy]}), timing::kPanelSlide));
+    }
+    // The activity counts as finished from here on.
+    scheduleOnce("next button", [this](float) {
+        if (panel() != nullptr) panel()->Enter_Next_Btn();
+    }, timing::kNextButtonShows);
+    downButton->runAction(moveAfter(timing::kDownButtonArrives, scaled(kDownButtonPlace), timing::kPanelSlide));
+    poolStage = PoolStage::Filled;
+}
