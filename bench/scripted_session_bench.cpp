@@ -2,12 +2,10 @@
 // runs a scripted session (splash, menu, list, an activity, the loader...).
 #include <benchmark/benchmark.h>
 
-#include <sstream>
 #include <string>
 
 #include "engine/scene/director.h"
-#include "platform/headless/game_session.h"
-#include "platform/script/script_player.h"
+#include "bench/headless_session.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -42,21 +40,12 @@ void BM_ScriptedSession(benchmark::State& state) {
     testing_support::TempDir data;
     double gameSeconds = 0;
     for (auto _ : state) {
-        holiday::EventLog log;
-        holiday::SessionConfig config;
-        config.dataDir = data.path();
-        config.assetsDir = HOLIDAY_ASSET_DIR;
-        config.seed = 1;
-        holiday::GameSession session(config, log);
-        session.launch();
-        std::ostringstream out, err;
-        holiday::ScriptPlayer player(session, out, err);
-        std::istringstream in(script);
-        player.play(in);
+        bench_support::HeadlessSession run(data.path());
+        run.play(script);
         // Top the session up to its full length of game time.
-        session.runFor(static_cast<double>(state.range(0)) - engine::Director::instance().getTotalTime());
+        run.session.runFor(static_cast<double>(state.range(0)) - engine::Director::instance().getTotalTime());
         gameSeconds = engine::Director::instance().getTotalTime();
-        benchmark::DoNotOptimize(out.str().size());
+        benchmark::DoNotOptimize(run.out.str().size());
     }
     state.counters["game_seconds"] = gameSeconds;
     state.counters["x_real_time"] = benchmark::Counter(gameSeconds * static_cast<double>(state.iterations()),

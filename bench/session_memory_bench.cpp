@@ -6,11 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "platform/headless/game_session.h"
-#include "platform/script/script_player.h"
+#include "bench/headless_session.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -45,37 +43,24 @@ bool resetPeak() {
     return static_cast<bool>(clear);
 }
 
-void play(holiday::ScriptPlayer& player, const std::string& script) {
-    std::istringstream in(script);
-    player.play(in);
-}
-
 void BM_SessionMemory(benchmark::State& state) {
     testing_support::TempDir data;
     for (auto _ : state) {
-        holiday::EventLog log;
-        holiday::SessionConfig config;
-        config.dataDir = data.path();
-        config.assetsDir = HOLIDAY_ASSET_DIR;
-        config.seed = 1;
-        holiday::GameSession session(config, log);
-        session.launch();
-        std::ostringstream out, err;
-        holiday::ScriptPlayer player(session, out, err);
-        play(player, kToTheList);
-        for (int cycle = 0; cycle < kWarmCycles; ++cycle) play(player, cycleScript(cycle));
+        bench_support::HeadlessSession run(data.path());
+        run.play(kToTheList);
+        for (int cycle = 0; cycle < kWarmCycles; ++cycle) run.play(cycleScript(cycle));
         const double warmKb = statusKb("VmRSS");
         if (!resetPeak()) {
             state.SkipWithError("cannot reset the peak resident size (/proc/self/clear_refs)");
             return;
         }
-        for (int cycle = kWarmCycles; cycle < kCycles; ++cycle) play(player, cycleScript(cycle));
+        for (int cycle = kWarmCycles; cycle < kCycles; ++cycle) run.play(cycleScript(cycle));
         const double peakKb = statusKb("VmHWM");
         state.counters["rss_at_100_kb"] = warmKb;
         state.counters["peak_kb"] = peakKb;
         state.counters["growth_kb"] = peakKb - warmKb;
-        state.counters["events_kept"] = static_cast<double>(log.size());
-        if (!err.str().empty()) state.SkipWithError(("the script failed: " + err.str()).c_str());
+        state.counters["events_kept"] = static_cast<double>(run.log.size());
+        if (!run.err.str().empty()) state.SkipWithError(("the script failed: " + run.err.str()).c_str());
         else if (peakKb - warmKb > kAllowedGrowthKb) state.SkipWithError("the peak grew more than 2 MB past cycle 100");
     }
 }
