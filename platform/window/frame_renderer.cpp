@@ -21,13 +21,15 @@ PixelMapping FrameRenderer::mapping() const {
 }
 
 std::size_t FrameRenderer::render(const engine::Node* root, std::optional<double> videoProgress) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const PixelMapping map = mapping();
-    if (map.design.width <= 0 || map.design.height <= 0) return 0;
     canvas_.begin(map);
+    canvas_.clearBeforeFirstDraw();
+    if (map.design.width <= 0 || map.design.height <= 0) {
+        canvas_.finishFrame();
+        return 0;
+    }
     const std::size_t painted = root != nullptr ? paintTree(root, canvas_) : 0;
+    canvas_.finishFrame();
     if (videoProgress) {
         if (!overlay_) overlay_ = std::make_unique<VideoOverlay>();
         canvas_.begin(map);

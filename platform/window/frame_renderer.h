@@ -1,4 +1,5 @@
-// Draws whole frames with one SDL renderer: the output cleared to black, a
+// Draws whole frames with one SDL renderer: the output cleared to black
+// (unless an opaque picture covers it all, see SdlCanvas), a
 // node tree (normally the director's running scene) and, while the simulated
 // host plays a rewarded video, the video overlay on top. Also reads the
 // output back for screenshots.

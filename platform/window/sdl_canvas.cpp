@@ -95,6 +95,7 @@ void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const
 bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engine::BlendMode blend) {
     if (texture == nullptr) {
         flushTriangles(texture, blend);
+        clearIfPending();
         const int left = roundToPixel(quad.left), top = roundToPixel(quad.top);
         const SDL_Rect rect{left, top, roundToPixel(quad.right) - left, roundToPixel(quad.bottom) - top};
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
@@ -126,6 +127,8 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engi
     SDL_SetTextureAlphaMod(sdl, alpha);
     const SDL_Rect src{x->srcFrom, y->srcFrom, x->srcLength, y->srcLength};
     const SDL_Rect dst{x->dstFrom, y->dstFrom, x->dstLength, y->dstLength};
+    if (plainCopy && coversOutput(dst)) clearPending_ = false;
+    clearIfPending();
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) SDL_RenderCopy(renderer_, sdl, &src, &dst);
     else SDL_RenderCopyEx(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -171,6 +174,7 @@ void SdlCanvas::flushTriangles(const TextureEntry* texture, engine::BlendMode bl
             triangles = &split_;
         }
     }
+    clearIfPending();
     sdlVertices_.clear();
     for (const PixelVertex& v : *triangles) sdlVertices_.push_back(toSdlVertex(v));
     pending_.clear();
@@ -192,6 +196,21 @@ void SdlCanvas::flushTriangles(const TextureEntry* texture, engine::BlendMode bl
     for (std::size_t i = 0; i + 2 < sdlVertices_.size(); i += 3) {
         SDL_RenderGeometry(renderer_, sdl, sdlVertices_.data() + i, 3, nullptr, 0);
     }
+}
+
+void SdlCanvas::clearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (applied_) SDL_RenderSetClipRect(renderer_, &*applied_);
+}
+
+// Without a clip the whole output is drawn over.
+bool SdlCanvas::coversOutput(const SDL_Rect& dst) const {
+    const int w = static_cast<int>(mapping_.output.width), h = static_cast<int>(mapping_.output.height);
+    return !applied_ && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= w && dst.y + dst.h >= h;
 }
 
 void SdlCanvas::pushClip(const engine::Rect& worldRect) {

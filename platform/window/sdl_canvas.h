@@ -24,6 +24,12 @@ public:
 
     // Starts a frame on an output of this mapping, with no clip.
     void begin(const PixelMapping& mapping);
+    // The output is cleared to black before the frame's first drawing,
+    // unless that drawing is an opaque copy covering all of it (every screen
+    // starts with one, and clearing first would fill the frame twice).
+    void clearBeforeFirstDraw() { clearPending_ = true; }
+    // Clears now if nothing was drawn since clearBeforeFirstDraw.
+    void finishFrame() { clearIfPending(); }
 
     void drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
                        engine::BlendMode blend) override;
@@ -45,10 +51,13 @@ private:
     void addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const TextureEntry* texture);
     void flushTriangles(const TextureEntry* texture, engine::BlendMode blend);
     void applyClip();
+    void clearIfPending();
+    bool coversOutput(const SDL_Rect& dst) const;
 
     SDL_Renderer* renderer_;
     TextureStore& textures_;
     bool software_ = false;  // SDL's software rasteriser needs its triangles kept small
+    bool clearPending_ = false;
     PixelMapping mapping_;
     std::vector<SDL_Rect> clips_;  // in pixels, each inside the one before
     std::optional<SDL_Rect> applied_;
