@@ -8,8 +8,8 @@
 
 namespace holiday {
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), canvas_(renderer, textures_) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareTarget)
+    : renderer_(renderer), softwareTarget_(std::move(softwareTarget)), textures_(renderer), canvas_(renderer, textures_) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -22,7 +22,7 @@ PixelMapping FrameRenderer::mapping() const {
 
 std::size_t FrameRenderer::render(const engine::Node* root, std::optional<double> videoProgress) {
     const PixelMapping map = mapping();
-    canvas_.begin(map);
+    canvas_.begin(map, softwareTarget_ ? softwareTarget_() : nullptr);
     canvas_.clearBeforeFirstDraw();
     if (map.design.width <= 0 || map.design.height <= 0) {
         canvas_.finishFrame();
@@ -32,7 +32,7 @@ std::size_t FrameRenderer::render(const engine::Node* root, std::optional<double
     canvas_.finishFrame();
     if (videoProgress) {
         if (!overlay_) overlay_ = std::make_unique<VideoOverlay>();
-        canvas_.begin(map);
+        canvas_.begin(map, softwareTarget_ ? softwareTarget_() : nullptr);
         overlay_->paint(canvas_, map.design, *videoProgress);
     }
     textures_.endFrame();

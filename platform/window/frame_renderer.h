@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,7 +25,9 @@ class VideoOverlay;
 
 class FrameRenderer {
 public:
-    explicit FrameRenderer(SDL_Renderer* renderer);
+    // `softwareTarget` tells, each frame, what the software renderer draws
+    // into (when it is one), for the pictures pixman draws there.
+    explicit FrameRenderer(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareTarget = {});
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
@@ -44,6 +47,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    std::function<SDL_Surface*()> softwareTarget_;
     TextureStore textures_;
     SdlCanvas canvas_;
     std::unique_ptr<VideoOverlay> overlay_;  // made on first use, once the assets are known

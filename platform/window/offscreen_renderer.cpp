@@ -23,7 +23,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(int width, int heig
 // The textures go before the renderer that made them.
 OffscreenRenderer::OffscreenRenderer(SurfacePtr surface, RendererPtr renderer)
     : surface_(std::move(surface)), renderer_(std::move(renderer)),
-      frames_(std::make_unique<FrameRenderer>(renderer_.get())) {}
+      frames_(std::make_unique<FrameRenderer>(renderer_.get(), [surface = surface_.get()] { return surface; })) {}
 
 void OffscreenRenderer::flush() { SDL_RenderFlush(renderer_.get()); }
 

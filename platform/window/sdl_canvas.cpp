@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/window/affine_picture.h"
+
 namespace holiday {
 namespace {
 
@@ -55,8 +57,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, TextureStore& textures) : renderer_
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void SdlCanvas::begin(const PixelMapping& mapping) {
+void SdlCanvas::begin(const PixelMapping& mapping, SDL_Surface* target) {
     mapping_ = mapping;
+    if (!software_ || !affine_.begin(target)) affine_.begin(nullptr);
     clips_.clear();
     applied_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -85,6 +88,14 @@ void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const
                 i += 6;
                 continue;
             }
+            if (affineQuad(std::span<const PixelVertex, 6>(mapped_.data() + i, 6), texture, entry, blend)) {
+                i += 6;
+                continue;
+            }
+        }
+        if (affineTriangle(std::span<const PixelVertex, 3>(mapped_.data() + i, 3), texture, entry, blend)) {
+            i += 3;
+            continue;
         }
         addTriangle(mapped_[i], mapped_[i + 1], mapped_[i + 2], entry);
         i += 3;
@@ -133,6 +144,69 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engi
     if (flip == 0) SDL_RenderCopy(renderer_, sdl, &src, &dst);
     else SDL_RenderCopyEx(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
+}
+
+const AffinePicture* SdlCanvas::affineSource(std::span<const PixelVertex> vertices, const engine::TextureRef& ref,
+                                             const TextureEntry* texture) {
+    if (!affine_.active() || texture == nullptr) return nullptr;
+    const PixelVertex& first = vertices.front();
+    for (const PixelVertex& v : vertices) {
+        if (!finite(v) || v.r != first.r || v.g != first.g || v.b != first.b || v.a != first.a) return nullptr;
+    }
+    return textures_.affinePicture(ref);
+}
+
+SDL_Rect SdlCanvas::drawableRect() const {
+    const SDL_Rect output{0, 0, static_cast<int>(mapping_.output.width), static_cast<int>(mapping_.output.height)};
+    return clips_.empty() ? output : intersection(output, clips_.back());
+}
+
+// Two triangles over the whole of an upright texel rectangle, under one map:
+// a turned or skewed picture, drawn within that rectangle of texels.
+bool SdlCanvas::affineQuad(std::span<const PixelVertex, 6> quad, const engine::TextureRef& ref,
+                           const TextureEntry* texture, engine::BlendMode blend) {
+    if (!affine_.active() || texture == nullptr) return false;
+    const SDL_FPoint texels{static_cast<float>(texture->fullWidth), static_cast<float>(texture->fullHeight)};
+    const SDL_Point origin{texture->kept.x, texture->kept.y};
+    const auto map = texelMapOf(quad[0], quad[1], quad[2], texels, origin);
+    if (!map) return false;
+    const auto shape = texelQuadOf(quad, *map, texels, origin);
+    if (!shape) return false;
+    const AffinePicture* picture = affineSource(quad, ref, texture);
+    if (picture == nullptr) return false;
+    polygon_.clear();
+    for (std::size_t corner : shape->corners) polygon_.push_back(quad[corner]);
+    drawAffine(*picture, shape->texels, *map, texture, quad[0], blend);
+    return true;
+}
+
+// Any other triangle of a picture in one colour.
+bool SdlCanvas::affineTriangle(std::span<const PixelVertex, 3> triangle, const engine::TextureRef& ref,
+                               const TextureEntry* texture, engine::BlendMode blend) {
+    if (!affine_.active() || texture == nullptr) return false;
+    const SDL_FPoint texels{static_cast<float>(texture->fullWidth), static_cast<float>(texture->fullHeight)};
+    const auto map = texelMapOf(triangle[0], triangle[1], triangle[2], texels, SDL_Point{texture->kept.x, texture->kept.y});
+    if (!map) return true;  // no area: nothing to draw
+    const AffinePicture* picture = affineSource(triangle, ref, texture);
+    if (picture == nullptr) return false;
+    polygon_.assign(triangle.begin(), triangle.end());
+    drawAffine(*picture, SDL_Rect{0, 0, picture->width(), picture->height()}, *map, texture, triangle[0], blend);
+    return true;
+}
+
+// polygon_, cut to the kept texels, straight into the software renderer's pixels.
+void SdlCanvas::drawAffine(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
+                           const TextureEntry* texture, const PixelVertex& colour, engine::BlendMode blend) {
+    if (texture->isTrimmed()) clipToUvBox(polygon_, texture->keptUv());
+    fan_.clear();
+    appendFan(polygon_, fan_);
+    if (fan_.empty()) return;
+    flushTriangles(texture, blend);
+    clearIfPending();
+    // What SDL has queued goes first, so the order of drawing holds.
+    SDL_RenderFlush(renderer_);
+    affine_.draw(picture, source, map, fan_, Tint{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)}, blend,
+                 drawableRect());
 }
 
 bool SdlCanvas::withinOutput(const Span& x, const Span& y) const {

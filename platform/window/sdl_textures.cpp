@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "platform/window/affine_picture.h"
 
 namespace holiday {
 namespace {
@@ -49,14 +50,69 @@ const TextureEntry* TextureStore::find(const engine::TextureRef& ref) {
 }
 
 const TextureEntry* TextureStore::picture(std::string_view name) {
-    if (auto it = pictures_.find(name); it != pictures_.end()) return &it->second;
+    if (auto it = pictures_.find(name); it != pictures_.end()) {
+        it->second.lastDrawn = frame_;
+        return &it->second.entry;
+    }
     // The texture cache warns once about a missing or unreadable picture;
     // the empty entry keeps it from being tried again.
-    TextureEntry entry;
-    if (const engine::Image* pixels = engine::TextureCache::instance().image(name); pixels != nullptr && wellFormed(*pixels)) {
-        entry = upload(*pixels, visiblePart(*pixels, 1), name);
+    PictureEntry slot;
+    slot.lastDrawn = frame_;
+    if (const auto pixels = engine::TextureCache::instance().take(name); pixels && wellFormed(*pixels)) {
+        slot.entry = upload(*pixels, visiblePart(*pixels, 1), name);
+        if (slot.entry.texture) slot.bytes = static_cast<std::size_t>(slot.entry.kept.w) * static_cast<std::size_t>(slot.entry.kept.h) * 4;
     }
-    return &pictures_.emplace(std::string(name), std::move(entry)).first->second;
+    pictureBytes_ += slot.bytes;
+    const TextureEntry* entry = &pictures_.emplace(std::string(name), std::move(slot)).first->second.entry;
+    keepWithinBudget();
+    return entry;
+}
+
+// Pictures drawn in this frame stay, whatever the budget says: the frame needs them.
+void TextureStore::keepWithinBudget() {
+    while (pictureBytes_ > budget_) {
+        auto oldest = pictures_.end();
+        for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+            if (it->second.bytes == 0 || it->second.lastDrawn == frame_) continue;
+            if (oldest == pictures_.end() || it->second.lastDrawn < oldest->second.lastDrawn) oldest = it;
+        }
+        if (oldest == pictures_.end()) return;
+        pictureBytes_ -= oldest->second.bytes;
+        pictures_.erase(oldest);
+    }
+}
+
+const AffinePicture* TextureStore::affinePicture(const engine::TextureRef& ref) {
+    switch (ref.kind) {
+        case engine::TextureRef::Kind::None: return nullptr;
+        case engine::TextureRef::Kind::Picture: {
+            const auto it = pictures_.find(ref.picture);
+            if (it == pictures_.end() || !it->second.entry.texture) return nullptr;
+            PictureEntry& slot = it->second;
+            if (!slot.entry.affine) {
+                // Read again from the file: the decoded pixels went with the upload.
+                const auto pixels = engine::TextureCache::instance().take(ref.picture);
+                if (!pixels || pixels->width != slot.entry.fullWidth || pixels->height != slot.entry.fullHeight) return nullptr;
+                slot.entry.affine = std::make_shared<const AffinePicture>(*pixels, slot.entry.kept);
+                slot.bytes += slot.entry.affine->bytes();
+                pictureBytes_ += slot.entry.affine->bytes();
+                keepWithinBudget();
+            }
+            return slot.entry.affine.get();
+        }
+        case engine::TextureRef::Kind::Image: {
+            const auto it = images_.find(ref.image);
+            if (it == images_.end() || !it->second.entry.texture || it->second.version != ref.imageVersion) return nullptr;
+            TextureEntry& entry = it->second.entry;
+            if (!entry.affine) entry.affine = std::make_shared<const AffinePicture>(*ref.image, entry.kept);
+            return entry.affine.get();
+        }
+        case engine::TextureRef::Kind::SoftDot:
+            if (!softDot_.texture) return nullptr;
+            if (!softDot_.affine) softDot_.affine = std::make_shared<const AffinePicture>(makeSoftDot(kSoftDotSize), softDot_.kept);
+            return softDot_.affine.get();
+    }
+    return nullptr;
 }
 
 const TextureEntry* TextureStore::image(const engine::Image* pixels, std::uint64_t version) {
@@ -80,6 +136,7 @@ const TextureEntry* TextureStore::softDot() {
 }
 
 void TextureStore::endFrame() {
+    ++frame_;
     for (auto it = images_.begin(); it != images_.end();) {
         if (!it->second.used) {
             it = images_.erase(it);

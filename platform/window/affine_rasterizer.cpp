@@ -1,0 +1,190 @@
+#include "platform/window/affine_rasterizer.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+
+#include "platform/window/affine_picture.h"
+
+namespace holiday {
+namespace {
+
+constexpr double kFixedOne = 65536.0;  // texel coordinates in 16.16 fixed point
+
+// c * f / 255 on the two 8-bit channels held at bits 0-7 and 16-23 of `pair`.
+std::uint32_t scalePair(std::uint32_t pair, std::uint32_t f) {
+    std::uint32_t t = (pair & 0x00FF00FFu) * f + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+std::uint32_t scalePixel(std::uint32_t p, std::uint32_t f) { return scalePair(p, f) | scalePair(p >> 8, f) << 8; }
+
+// Premultiplied `s` over `d`.
+std::uint32_t over(std::uint32_t s, std::uint32_t d) { return s + scalePixel(d, 255 - (s >> 24)); }
+
+// Premultiplied `s` added to `d`; the alpha of `d` stays, as in SDL's additive blend.
+std::uint32_t add(std::uint32_t s, std::uint32_t d) {
+    std::uint32_t out = d & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t sum = ((s >> shift) & 0xFFu) + ((d >> shift) & 0xFFu);
+        out |= (sum > 255 ? 255u : sum) << shift;
+    }
+    return out;
+}
+
+std::uint32_t tinted(std::uint32_t s, const Tint& tint) {
+    const std::uint32_t a = tint.a;
+    const auto channel = [&](int shift, std::uint32_t f) {
+        const std::uint32_t c = (s >> shift) & 0xFFu;
+        return ((c * ((f * a + 127) / 255) + 127) / 255) << shift;
+    };
+    return channel(24, 255) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+}
+
+// Where the edge from `p` to `q` (p above q) crosses the row at `y`.
+double edgeX(const PixelVertex& p, const PixelVertex& q, double y) {
+    return static_cast<double>(p.x) + (y - p.y) * (static_cast<double>(q.x) - p.x) / (static_cast<double>(q.y) - p.y);
+}
+
+// The first pixel whose centre is at or after `x`.
+int firstCentreFrom(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
+
+}  // namespace
+
+std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, const PixelVertex& r, SDL_FPoint texels,
+                                   SDL_Point origin) {
+    const double x1 = q.x - p.x, y1 = q.y - p.y, x2 = r.x - p.x, y2 = r.y - p.y;
+    const double det = x1 * y2 - x2 * y1;
+    if (!std::isfinite(det) || std::abs(det) < 1e-9) return std::nullopt;
+    const double pu = p.u * texels.x - origin.x, pv = p.v * texels.y - origin.y;
+    const double u1 = (q.u - p.u) * texels.x, v1 = (q.v - p.v) * texels.y;
+    const double u2 = (r.u - p.u) * texels.x, v2 = (r.v - p.v) * texels.y;
+    TexelMap map;
+    map.a = (u1 * y2 - u2 * y1) / det;
+    map.b = (u2 * x1 - u1 * x2) / det;
+    map.d = (v1 * y2 - v2 * y1) / det;
+    map.e = (v2 * x1 - v1 * x2) / det;
+    map.c = pu - map.a * p.x - map.b * p.y;
+    map.f = pv - map.d * p.x - map.e * p.y;
+    const bool finite = std::isfinite(map.a) && std::isfinite(map.b) && std::isfinite(map.c) && std::isfinite(map.d) &&
+                        std::isfinite(map.e) && std::isfinite(map.f);
+    return finite ? std::optional<TexelMap>(map) : std::nullopt;
+}
+
+std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const TexelMap& map, SDL_FPoint texels,
+                                     SDL_Point origin) {
+    constexpr double kTolerance = 0.01;
+    std::array<SDL_FPoint, 6> at{};
+    double left = 1e30, right = -1e30, top = 1e30, bottom = -1e30;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const PixelVertex& v = quad[i];
+        at[i] = SDL_FPoint{v.u * texels.x - static_cast<float>(origin.x), v.v * texels.y - static_cast<float>(origin.y)};
+        if (std::abs(map.texelX(v.x, v.y) - at[i].x) > kTolerance || std::abs(map.texelY(v.x, v.y) - at[i].y) > kTolerance) {
+            return std::nullopt;
+        }
+        left = std::min(left, static_cast<double>(at[i].x)), right = std::max(right, static_cast<double>(at[i].x));
+        top = std::min(top, static_cast<double>(at[i].y)), bottom = std::max(bottom, static_cast<double>(at[i].y));
+    }
+    const auto whole = [](double t) { return std::abs(t - std::round(t)) <= kTolerance; };
+    if (!whole(left) || !whole(right) || !whole(top) || !whole(bottom) || right - left < 1 || bottom - top < 1) {
+        return std::nullopt;
+    }
+    // Corners as bits (1 right, 2 bottom); each triangle takes three, and the two share a diagonal.
+    std::array<unsigned, 2> used{0, 0};
+    std::array<std::size_t, 4> vertexAt{};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const bool l = std::abs(at[i].x - left) <= kTolerance, t = std::abs(at[i].y - top) <= kTolerance;
+        const bool r = std::abs(at[i].x - right) <= kTolerance, b = std::abs(at[i].y - bottom) <= kTolerance;
+        if (l == r || t == b) return std::nullopt;
+        const unsigned corner = (r ? 1u : 0u) | (b ? 2u : 0u);
+        used[i / 3] |= 1u << corner;
+        vertexAt[corner] = i;
+    }
+    const unsigned shared = used[0] & used[1];
+    if (std::popcount(used[0]) != 3 || std::popcount(used[1]) != 3 || (used[0] | used[1]) != 0xF ||
+        (shared != 0b1001 && shared != 0b0110)) {
+        return std::nullopt;
+    }
+    const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
+    return TexelQuad{SDL_Rect{x, y, static_cast<int>(std::lround(right)) - x, static_cast<int>(std::lround(bottom)) - y},
+                     {vertexAt[0], vertexAt[1], vertexAt[3], vertexAt[2]}};
+}
+
+struct AffineRasterizer::Span {
+    const AffinePicture& picture;
+    SDL_Rect source;
+    TexelMap map;
+    Tint tint;
+    engine::BlendMode blend;
+    SDL_Rect clip;
+};
+
+bool AffineRasterizer::begin(SDL_Surface* target) {
+    pixels_ = nullptr;
+    if (target == nullptr || SDL_MUSTLOCK(target) || target->pixels == nullptr) return false;
+    const Uint32 format = target->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    pixels_ = static_cast<std::uint32_t*>(target->pixels);
+    width_ = target->w;
+    height_ = target->h;
+    stride_ = target->pitch / 4;
+    return true;
+}
+
+void AffineRasterizer::draw(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
+                            std::span<const PixelVertex> triangles, Tint tint, engine::BlendMode blend,
+                            const SDL_Rect& clip) {
+    if (pixels_ == nullptr || tint.a == 0) return;
+    SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
+    if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
+    SDL_Rect output{0, 0, width_, height_}, drawable{0, 0, 0, 0};
+    if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE) return;
+    const Span span{picture, texels, map, tint, blend, drawable};
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) triangle(triangles[i], triangles[i + 1], triangles[i + 2], span);
+}
+
+// Rows from the top vertex down: each row's pixels lie between the long edge
+// and whichever short edge the row crosses. Edges are always followed
+// downwards, so two triangles sharing one compute the same crossings.
+void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span) {
+    std::array<const PixelVertex*, 3> v{&a, &b, &c};
+    std::sort(v.begin(), v.end(), [](const PixelVertex* p, const PixelVertex* q) { return p->y < q->y; });
+    const PixelVertex &top = *v[0], &middle = *v[1], &bottom = *v[2];
+    if (!(bottom.y > top.y)) return;
+    const int firstRow = std::max(span.clip.y, firstCentreFrom(top.y));
+    const int endRow = std::min(span.clip.y + span.clip.h, firstCentreFrom(bottom.y));
+    for (int y = firstRow; y < endRow; ++y) {
+        const double centre = y + 0.5;
+        const double along = edgeX(top, bottom, centre);
+        const double across = centre < middle.y ? edgeX(top, middle, centre) : edgeX(middle, bottom, centre);
+        const int from = std::max(span.clip.x, firstCentreFrom(std::min(along, across)));
+        const int to = std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(along, across)));
+        if (from < to) fillRow(y, from, to, span);
+    }
+}
+
+void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
+    const double cx = from + 0.5, cy = y + 0.5;
+    std::int64_t u = std::llround(span.map.texelX(cx, cy) * kFixedOne), v = std::llround(span.map.texelY(cx, cy) * kFixedOne);
+    const std::int64_t du = std::llround(span.map.a * kFixedOne), dv = std::llround(span.map.d * kFixedOne);
+    const std::int64_t left = span.source.x, right = span.source.x + span.source.w - 1;
+    const std::int64_t upper = span.source.y, lower = span.source.y + span.source.h - 1;
+    std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_;
+    const bool plain = span.tint.plain(), additive = span.blend == engine::BlendMode::Additive;
+    for (int x = from; x < to; ++x, u += du, v += dv) {
+        const std::int64_t tx = std::clamp(u >> 16, left, right), ty = std::clamp(v >> 16, upper, lower);
+        std::uint32_t texel = span.picture.row(static_cast<int>(ty))[tx];
+        if (!plain) texel = tinted(texel, span.tint);
+        const std::uint32_t alpha = texel >> 24;
+        if (additive) {
+            if ((texel & 0x00FFFFFFu) != 0) out[x] = add(texel, out[x]);
+        } else if (alpha == 255) {
+            out[x] = texel;
+        } else if (alpha != 0) {
+            out[x] = over(texel, out[x]);
+        }
+    }
+}
+
+}  // namespace holiday
