@@ -34,6 +34,8 @@ public:
     // name, else a fresh decode. For a renderer that keeps its own copy
     // (a texture), so the pixels are not held twice.
     std::optional<Image> take(std::string_view name);
+    // How many pictures' decoded pixels are held.
+    std::size_t heldImageCount() const { return images_.size(); }
     void clear();
 
 private:

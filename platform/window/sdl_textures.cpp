@@ -68,7 +68,8 @@ const TextureEntry* TextureStore::picture(std::string_view name) {
     return entry;
 }
 
-// Pictures drawn in this frame stay, whatever the budget says: the frame needs them.
+// Pictures drawn in this frame stay, whatever the budget says: the frame (and
+// most likely the next) needs them.
 void TextureStore::keepWithinBudget() {
     while (pictureBytes_ > budget_) {
         auto oldest = pictures_.end();
@@ -136,6 +137,7 @@ const TextureEntry* TextureStore::softDot() {
 }
 
 void TextureStore::endFrame() {
+    keepWithinBudget();
     ++frame_;
     for (auto it = images_.begin(); it != images_.end();) {
         if (!it->second.used) {
