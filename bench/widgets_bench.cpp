@@ -4,6 +4,7 @@
 // game's own committed font.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
