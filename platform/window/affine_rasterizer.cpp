@@ -164,26 +164,73 @@ void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, cons
     }
 }
 
-void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
-    const double cx = from + 0.5, cy = y + 0.5;
-    std::int64_t u = std::llround(span.map.texelX(cx, cy) * kFixedOne), v = std::llround(span.map.texelY(cx, cy) * kFixedOne);
-    const std::int64_t du = std::llround(span.map.a * kFixedOne), dv = std::llround(span.map.d * kFixedOne);
-    const std::int64_t left = span.source.x, right = span.source.x + span.source.w - 1;
-    const std::int64_t upper = span.source.y, lower = span.source.y + span.source.h - 1;
-    std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_;
-    const bool plain = span.tint.plain(), additive = span.blend == engine::BlendMode::Additive;
-    for (int x = from; x < to; ++x, u += du, v += dv) {
-        const std::int64_t tx = std::clamp(u >> 16, left, right), ty = std::clamp(v >> 16, upper, lower);
-        std::uint32_t texel = span.picture.row(static_cast<int>(ty))[tx];
-        if (!plain) texel = tinted(texel, span.tint);
-        const std::uint32_t alpha = texel >> 24;
-        if (additive) {
-            if ((texel & 0x00FFFFFFu) != 0) out[x] = add(texel, out[x]);
-        } else if (alpha == 255) {
-            out[x] = texel;
-        } else if (alpha != 0) {
-            out[x] = over(texel, out[x]);
+namespace {
+
+// One row of pixels: `count` from `out`, the texel position stepping in fixed point.
+struct RowWalk {
+    std::uint32_t* out;
+    int count;
+    std::int32_t u, v, du, dv;
+};
+
+template <bool kAdditive, bool kPlain, bool kClamp>
+void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& source, const Tint& tint) {
+    const std::uint32_t* texels = picture.row(0);
+    const int width = picture.width();
+    const int left = source.x, right = source.x + source.w - 1, upper = source.y, lower = source.y + source.h - 1;
+    std::int32_t u = row.u, v = row.v;
+    for (int i = 0; i < row.count; ++i, u += row.du, v += row.dv) {
+        int tx = u >> 16, ty = v >> 16;
+        if constexpr (kClamp) tx = std::clamp(tx, left, right), ty = std::clamp(ty, upper, lower);
+        std::uint32_t texel = texels[ty * width + tx];
+        if constexpr (!kPlain) texel = tinted(texel, tint);
+        std::uint32_t& pixel = row.out[i];
+        if constexpr (kAdditive) {
+            if ((texel & 0x00FFFFFFu) != 0) pixel = add(texel, pixel);
+        } else {
+            const std::uint32_t alpha = texel >> 24;
+            if (alpha == 255) pixel = texel;
+            else if (alpha != 0) pixel = over(texel, pixel);
         }
+    }
+}
+
+template <bool kAdditive, bool kPlain>
+void walkClampedOrNot(const RowWalk& row, bool clamp, const AffinePicture& picture, const SDL_Rect& source,
+                      const Tint& tint) {
+    if (clamp) walk<kAdditive, kPlain, true>(row, picture, source, tint);
+    else walk<kAdditive, kPlain, false>(row, picture, source, tint);
+}
+
+bool withinFixed(double t) { return std::abs(t) < 16384.0; }
+
+}  // namespace
+
+void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
+    const double cx = from + 0.5, cy = y + 0.5, steps = to - from - 1;
+    const double u0 = span.map.texelX(cx, cy), v0 = span.map.texelY(cx, cy);
+    const double u1 = u0 + span.map.a * steps, v1 = v0 + span.map.d * steps;
+    // Far outside any picture: a degenerate map, nothing sensible to show.
+    if (!withinFixed(u0) || !withinFixed(v0) || !withinFixed(u1) || !withinFixed(v1)) return;
+    const RowWalk row{pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + from, to - from,
+                      static_cast<std::int32_t>(std::floor(u0 * kFixedOne)), static_cast<std::int32_t>(std::floor(v0 * kFixedOne)),
+                      static_cast<std::int32_t>(std::floor(span.map.a * kFixedOne)),
+                      static_cast<std::int32_t>(std::floor(span.map.d * kFixedOne))};
+    // The texel position moves in a straight line: both ends inside means all inside.
+    const auto inside = [&span](std::int32_t u, std::int32_t v) {
+        const int tx = u >> 16, ty = v >> 16;
+        return tx >= span.source.x && tx < span.source.x + span.source.w && ty >= span.source.y &&
+               ty < span.source.y + span.source.h;
+    };
+    const std::int32_t lastU = row.u + row.du * (row.count - 1), lastV = row.v + row.dv * (row.count - 1);
+    const bool clamp = !inside(row.u, row.v) || !inside(lastU, lastV);
+    const bool plain = span.tint.plain();
+    if (span.blend == engine::BlendMode::Additive) {
+        if (plain) walkClampedOrNot<true, true>(row, clamp, span.picture, span.source, span.tint);
+        else walkClampedOrNot<true, false>(row, clamp, span.picture, span.source, span.tint);
+    } else {
+        if (plain) walkClampedOrNot<false, true>(row, clamp, span.picture, span.source, span.tint);
+        else walkClampedOrNot<false, false>(row, clamp, span.picture, span.source, span.tint);
     }
 }
 
