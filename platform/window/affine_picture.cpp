@@ -22,6 +22,27 @@ AffinePicture::AffinePicture(const engine::Image& pixels, const SDL_Rect& part)
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(part.w);
         for (int x = 0; x < part.w; ++x) out[x] = premultiplied(in + static_cast<std::size_t>(x) * 4);
     }
+    findRuns();
+}
+
+void AffinePicture::findRuns() {
+    const auto kindOf = [](std::uint32_t pixel) {
+        const std::uint32_t alpha = pixel >> 24;
+        return alpha == 0 ? RunKind::Clear : alpha == 255 ? RunKind::Opaque : RunKind::Partial;
+    };
+    rowStarts_.reserve(static_cast<std::size_t>(height_) + 1);
+    for (int y = 0; y < height_; ++y) {
+        rowStarts_.push_back(runs_.size());
+        const std::uint32_t* pixels = row(y);
+        for (int x = 0; x < width_;) {
+            const RunKind kind = kindOf(pixels[x]);
+            int end = x + 1;
+            while (end < width_ && kindOf(pixels[end]) == kind) ++end;
+            runs_.push_back(Run{x, end - x, kind});
+            x = end;
+        }
+    }
+    rowStarts_.push_back(runs_.size());
 }
 
 }  // namespace holiday

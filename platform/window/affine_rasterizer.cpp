@@ -234,4 +234,36 @@ void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
     }
 }
 
+void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at, engine::BlendMode blend,
+                            const SDL_Rect& clip) {
+    if (pixels_ == nullptr) return;
+    SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
+    if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
+    at.x += texels.x - source.x, at.y += texels.y - source.y;
+    SDL_Rect output{0, 0, width_, height_}, drawable{0, 0, 0, 0}, target{0, 0, 0, 0};
+    const SDL_Rect placed{at.x, at.y, texels.w, texels.h};
+    if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE || SDL_IntersectRect(&drawable, &placed, &target) == SDL_FALSE) {
+        return;
+    }
+    const int firstX = texels.x + target.x - at.x, endX = firstX + target.w;
+    const bool additive = blend == engine::BlendMode::Additive;
+    for (int row = 0; row < target.h; ++row) {
+        const int y = texels.y + target.y - at.y + row;
+        const std::uint32_t* in = picture.row(y);
+        std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(target.y + row) * stride_ + target.x;
+        for (const AffinePicture::Run& run : picture.runs(y)) {
+            const int from = std::max(run.from, firstX), to = std::min(run.from + run.length, endX);
+            if (run.from >= endX) break;
+            if (from >= to || run.kind == AffinePicture::RunKind::Clear) continue;
+            if (additive) {
+                for (int x = from; x < to; ++x) out[x - firstX] = add(in[x], out[x - firstX]);
+            } else if (run.kind == AffinePicture::RunKind::Opaque) {
+                std::copy(in + from, in + to, out + (from - firstX));
+            } else {
+                for (int x = from; x < to; ++x) out[x - firstX] = over(in[x], out[x - firstX]);
+            }
+        }
+    }
+}
+
 }  // namespace holiday

@@ -67,6 +67,11 @@ public:
     void draw(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
               std::span<const PixelVertex> triangles, Tint tint, engine::BlendMode blend, const SDL_Rect& clip);
 
+    // The texels `source` copied unscaled with their top left at `at`,
+    // inside `clip`.
+    void copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at, engine::BlendMode blend,
+              const SDL_Rect& clip);
+
 private:
     struct Span;
     void triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span);

@@ -84,7 +84,7 @@ void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const
     while (i + 2 < mapped_.size()) {
         if (i + 5 < mapped_.size()) {
             const auto quad = asRectQuad(std::span<const PixelVertex, 6>(mapped_.data() + i, 6));
-            if (quad && finite(mapped_[i]) && copyRect(*quad, entry, blend)) {
+            if (quad && finite(mapped_[i]) && copyRect(*quad, texture, entry, blend)) {
                 i += 6;
                 continue;
             }
@@ -103,7 +103,8 @@ void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const
     flushTriangles(entry, blend);
 }
 
-bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engine::BlendMode blend) {
+bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, const TextureEntry* texture,
+                         engine::BlendMode blend) {
     if (texture == nullptr) {
         flushTriangles(texture, blend);
         clearIfPending();
@@ -140,6 +141,8 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engi
     const SDL_Rect dst{x->dstFrom, y->dstFrom, x->dstLength, y->dstLength};
     if (plainCopy && coversOutput(dst)) clearPending_ = false;
     clearIfPending();
+    const bool ownColours = byte(quad.r) == 255 && byte(quad.g) == 255 && byte(quad.b) == 255 && alpha == 255;
+    if (!plainCopy && !stretched && !mirrorX && !mirrorY && ownColours && softwareCopy(ref, src, dst, blend)) return true;
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) SDL_RenderCopy(renderer_, sdl, &src, &dst);
     else SDL_RenderCopyEx(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -207,6 +210,18 @@ void SdlCanvas::drawAffine(const AffinePicture& picture, const SDL_Rect& source,
     SDL_RenderFlush(renderer_);
     affine_.draw(picture, source, map, fan_, Tint{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)}, blend,
                  drawableRect());
+}
+
+// SDL blends every pixel of a copy; most of a picture is clear or solid, which
+// the rasteriser skips or moves whole.
+bool SdlCanvas::softwareCopy(const engine::TextureRef& ref, const SDL_Rect& src, const SDL_Rect& dst,
+                             engine::BlendMode blend) {
+    if (!affine_.active()) return false;
+    const AffinePicture* picture = textures_.affinePicture(ref);
+    if (picture == nullptr) return false;
+    SDL_RenderFlush(renderer_);
+    affine_.copy(*picture, src, SDL_Point{dst.x, dst.y}, blend, drawableRect());
+    return true;
 }
 
 bool SdlCanvas::withinOutput(const Span& x, const Span& y) const {

@@ -51,7 +51,9 @@ private:
     PixelVertex toPixels(const engine::Vertex& v) const;
     // False when the quad cannot be a plain copy (a texture rectangle that
     // does not fall on whole texels); it is then drawn as triangles.
-    bool copyRect(const RectQuad& quad, const TextureEntry* texture, engine::BlendMode blend);
+    bool copyRect(const RectQuad& quad, const engine::TextureRef& ref, const TextureEntry* texture, engine::BlendMode blend);
+    // An unscaled copy of a picture at its own colours, by the affine rasteriser.
+    bool softwareCopy(const engine::TextureRef& ref, const SDL_Rect& src, const SDL_Rect& dst, engine::BlendMode blend);
     bool affineQuad(std::span<const PixelVertex, 6> quad, const engine::TextureRef& ref, const TextureEntry* texture,
                     engine::BlendMode blend);
     bool affineTriangle(std::span<const PixelVertex, 3> triangle, const engine::TextureRef& ref,

@@ -38,6 +38,11 @@ UvBox TextureEntry::keptUv() const {
                  static_cast<float>(kept.x + kept.w) / w, static_cast<float>(kept.y + kept.h) / h};
 }
 
+TextureStore::TextureStore(SDL_Renderer* renderer, std::size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 const TextureEntry* TextureStore::find(const engine::TextureRef& ref) {
     const TextureEntry* entry = nullptr;
     switch (ref.kind) {
@@ -60,7 +65,12 @@ const TextureEntry* TextureStore::picture(std::string_view name) {
     slot.lastDrawn = frame_;
     if (const auto pixels = engine::TextureCache::instance().take(name); pixels && wellFormed(*pixels)) {
         slot.entry = upload(*pixels, visiblePart(*pixels, 1), name);
-        if (slot.entry.texture) slot.bytes = static_cast<std::size_t>(slot.entry.kept.w) * static_cast<std::size_t>(slot.entry.kept.h) * 4;
+        if (slot.entry.texture) {
+            slot.bytes = static_cast<std::size_t>(slot.entry.kept.w) * static_cast<std::size_t>(slot.entry.kept.h) * 4;
+            // Made now, while the decoded pixels are at hand.
+            if (software_) slot.entry.affine = std::make_shared<const AffinePicture>(*pixels, slot.entry.kept);
+            if (slot.entry.affine) slot.bytes += slot.entry.affine->bytes();
+        }
     }
     pictureBytes_ += slot.bytes;
     const TextureEntry* entry = &pictures_.emplace(std::string(name), std::move(slot)).first->second.entry;

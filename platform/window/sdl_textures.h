@@ -34,7 +34,7 @@ struct TextureEntry {
     int fullHeight = 0;
     SDL_Rect kept{0, 0, 0, 0};  // the part the texture holds, in the picture's pixels
     bool opaque = false;        // every pixel kept is fully opaque
-    // The kept part in pixman's form, made when first drawn transformed in software.
+    // The kept part in the affine rasteriser's form (software renderers only).
     std::shared_ptr<const AffinePicture> affine;
 
     bool isTrimmed() const { return kept.x != 0 || kept.y != 0 || kept.w != fullWidth || kept.h != fullHeight; }
@@ -50,14 +50,13 @@ public:
     // stays within it, a phone-sized memory too.
     static constexpr std::size_t kDefaultBudget = std::size_t{48} << 20;
 
-    explicit TextureStore(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget)
-        : renderer_(renderer), budget_(budgetBytes) {}
+    explicit TextureStore(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget);
 
     // The texture for `ref`; null for Kind::None and for what cannot be
     // loaded or shows nothing (which is then drawn as nothing).
     const TextureEntry* find(const engine::TextureRef& ref);
-    // The pixels of `ref`'s texture (found before) in pixman's form; null
-    // when they cannot be had.
+    // The pixels of `ref`'s texture (found before) in the affine
+    // rasteriser's form; null when they cannot be had.
     const AffinePicture* affinePicture(const engine::TextureRef& ref);
     // Drops the engine-made pixels not drawn since the last call.
     void endFrame();
@@ -65,7 +64,7 @@ public:
     std::size_t pictureCount() const { return pictures_.size(); }
     std::size_t imageCount() const { return images_.size(); }
     bool holdsPicture(std::string_view name) const { return pictures_.find(name) != pictures_.end(); }
-    // Memory held for pictures: textures and their pixman forms.
+    // Memory held for pictures: textures and their rasteriser forms.
     std::size_t pictureBytes() const { return pictureBytes_; }
 
 private:
@@ -87,6 +86,7 @@ private:
     TextureEntry upload(const engine::Image& pixels, const SDL_Rect& part, std::string_view what) const;
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // pictures also get their rasteriser form, made with the texture
     std::size_t budget_;
     std::map<std::string, PictureEntry, std::less<>> pictures_;
     std::size_t pictureBytes_ = 0;

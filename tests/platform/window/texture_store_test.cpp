@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/resources/texture_cache.h"
+#include "platform/window/affine_picture.h"
 #include "platform/window/sdl_handles.h"
 #include "platform/window/sdl_textures.h"
 #include "tests/platform/window/render_fixture.h"
@@ -79,29 +80,24 @@ TEST_F(TextureStoreTest, APictureIsLoadedOnceAndKeptWithoutItsMargins) {
     EXPECT_TRUE(solid->opaque);
 }
 
-TEST_F(TextureStoreTest, ThePicturesPixelsAreNotHeldTwice) {
+// The decoded pixels go once the texture holds them; a software renderer
+// also keeps the rasteriser's form, and both count in the budget.
+TEST_F(TextureStoreTest, ThePicturesPixelsAreHeldOnlyInTheFormsThatDrawThem) {
     writeImage(pictures() / "solid.png", 30, 20, [](int, int) { return kRed; });
     ASSERT_NE(engine::TextureCache::instance().image("solid.png"), nullptr);  // decoded before the window needs it
-    ASSERT_NE(store().find(picture("solid.png")), nullptr);
+    const holiday::TextureEntry* entry = store().find(picture("solid.png"));
+    ASSERT_NE(entry, nullptr);
     EXPECT_EQ(engine::TextureCache::instance().heldImageCount(), 0u);
-    EXPECT_EQ(store().pictureBytes(), 30u * 20 * 4);
-}
-
-// Turned in software, a picture is also held in the rasteriser's form, and that counts too.
-TEST_F(TextureStoreTest, ATurnedPicturesSecondFormCountsInTheBudget) {
-    writeImage(pictures() / "solid.png", 30, 20, [](int, int) { return kRed; });
-    engine::Node* s = sprite("solid.png", {512, 384});
-    render();
-    EXPECT_EQ(store().pictureBytes(), 30u * 20 * 4);
-    s->setRotation(30);
-    render();
-    EXPECT_TRUE(near(at({512, 384}), kRed));
-    EXPECT_EQ(store().pictureBytes(), 2u * 30 * 20 * 4);
+    ASSERT_TRUE(entry->affine);
+    EXPECT_EQ(entry->affine->width(), 30);
+    EXPECT_EQ(store().pictureBytes(), 30u * 20 * 4 + entry->affine->bytes());
+    EXPECT_EQ(store().affinePicture(picture("solid.png")), entry->affine.get());
 }
 
 TEST_F(TextureStoreTest, OverTheBudgetTheLeastRecentlyDrawnPictureGoesButNoneTheFrameNeeds) {
     for (const char* name : {"a.png", "b.png", "c.png"}) writeImage(pictures() / name, 50, 50, [](int, int) { return kRed; });
-    constexpr std::size_t kPicture = 50 * 50 * 4;
+    // A texture and the rasteriser's form (one run a row).
+    constexpr std::size_t kPicture = 50 * 50 * 4 * 2 + 50 * sizeof(holiday::AffinePicture::Run);
     holiday::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     holiday::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     ASSERT_TRUE(renderer);
