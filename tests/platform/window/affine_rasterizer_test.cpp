@@ -97,5 +97,27 @@ TEST_F(AffineRasterizerTest, TintOpacityAndClipApply) {
     EXPECT_EQ(pixel(150, 100) & 0xFFFFFFu, 0u);
 }
 
+// A copy moves solid runs, skips clear ones and blends the rest, cut to the clip.
+TEST_F(AffineRasterizerTest, ACopyShowsEachRunAsItIsAndOnlyInsideTheClip) {
+    engine::Image stripes = solid(6, 2, 200);  // columns: solid, solid, clear, half, solid, clear
+    for (int y = 0; y < 2; ++y) {
+        for (int x : {2, 5}) stripes.rgba[static_cast<std::size_t>((y * 6 + x) * 4 + 3)] = 0;
+        stripes.rgba[static_cast<std::size_t>((y * 6 + 3) * 4 + 3)] = 128;
+    }
+    const AffinePicture picture(stripes, SDL_Rect{0, 0, 6, 2});
+    ASSERT_EQ(picture.runs(0).size(), 5u);
+    SDL_FillRect(surface_.get(), nullptr, 0xFF0000FFu);  // blue ground
+    rasterizer_.copy(picture, SDL_Rect{0, 0, 6, 2}, SDL_Point{10, 20}, engine::BlendMode::Alpha, SDL_Rect{11, 0, 200, 21});
+    EXPECT_EQ(pixel(10, 20), 0xFF0000FFu);  // left of the clip
+    EXPECT_EQ(pixel(11, 20) & 0xFFFFFFu, 0xC8C8C8u);
+    EXPECT_EQ(pixel(12, 20), 0xFF0000FFu);  // clear
+    const std::uint32_t half = pixel(13, 20);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 100 + 127, 2);  // grey half over blue
+    EXPECT_NEAR(static_cast<int>((half >> 16) & 0xFF), 100, 2);
+    EXPECT_EQ(pixel(14, 20) & 0xFFFFFFu, 0xC8C8C8u);
+    EXPECT_EQ(pixel(15, 20), 0xFF0000FFu);
+    EXPECT_EQ(pixel(11, 21), 0xFF0000FFu);  // below the clip
+}
+
 }  // namespace
 }  // namespace holiday
