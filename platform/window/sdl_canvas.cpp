@@ -142,7 +142,7 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, co
     if (plainCopy && coversOutput(dst)) clearPending_ = false;
     clearIfPending();
     const bool ownColours = byte(quad.r) == 255 && byte(quad.g) == 255 && byte(quad.b) == 255 && alpha == 255;
-    if (!plainCopy && !stretched && !mirrorX && !mirrorY && ownColours && softwareCopy(ref, src, dst, blend)) return true;
+    if (!stretched && !mirrorX && !mirrorY && ownColours && softwareCopy(ref, src, dst, blend)) return true;
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) SDL_RenderCopy(renderer_, sdl, &src, &dst);
     else SDL_RenderCopyEx(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -212,8 +212,9 @@ void SdlCanvas::drawAffine(const AffinePicture& picture, const SDL_Rect& source,
                  drawableRect());
 }
 
-// SDL blends every pixel of a copy; most of a picture is clear or solid, which
-// the rasteriser skips or moves whole.
+// SDL blends every pixel of a copy (and converts it, when the output's
+// layout is not the texture's, as a window's often is); most of a picture is
+// clear or solid, which the rasteriser skips or moves whole.
 bool SdlCanvas::softwareCopy(const engine::TextureRef& ref, const SDL_Rect& src, const SDL_Rect& dst,
                              engine::BlendMode blend) {
     if (!affine_.active()) return false;
