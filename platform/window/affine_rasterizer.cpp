@@ -47,8 +47,8 @@ double edgeX(const PixelVertex& p, const PixelVertex& q, double y) {
     return static_cast<double>(p.x) + (y - p.y) * (static_cast<double>(q.x) - p.x) / (static_cast<double>(q.y) - p.y);
 }
 
-// The first pixel whose centre is at or after `x`.
-int firstCentreFrom(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
+// The first pixel whose centre is at or after `x` (far places held within int).
+int firstCentreFrom(double x) { return static_cast<int>(std::ceil(std::clamp(x - 0.5, -1e9, 1e9))); }
 
 }  // namespace
 
