@@ -97,19 +97,9 @@ const AffinePicture* TextureStore::affinePicture(const engine::TextureRef& ref) 
     switch (ref.kind) {
         case engine::TextureRef::Kind::None: return nullptr;
         case engine::TextureRef::Kind::Picture: {
+            // Made with the texture, while the decoded pixels were at hand.
             const auto it = pictures_.find(ref.picture);
-            if (it == pictures_.end() || !it->second.entry.texture) return nullptr;
-            PictureEntry& slot = it->second;
-            if (!slot.entry.affine) {
-                // Read again from the file: the decoded pixels went with the upload.
-                const auto pixels = engine::TextureCache::instance().take(ref.picture);
-                if (!pixels || pixels->width != slot.entry.fullWidth || pixels->height != slot.entry.fullHeight) return nullptr;
-                slot.entry.affine = std::make_shared<const AffinePicture>(*pixels, slot.entry.kept);
-                slot.bytes += slot.entry.affine->bytes();
-                pictureBytes_ += slot.entry.affine->bytes();
-                keepWithinBudget();
-            }
-            return slot.entry.affine.get();
+            return it != pictures_.end() ? it->second.entry.affine.get() : nullptr;
         }
         case engine::TextureRef::Kind::Image: {
             const auto it = images_.find(ref.image);

@@ -34,7 +34,8 @@ struct TextureEntry {
     int fullHeight = 0;
     SDL_Rect kept{0, 0, 0, 0};  // the part the texture holds, in the picture's pixels
     bool opaque = false;        // every pixel kept is fully opaque
-    // The kept part in the affine rasteriser's form (software renderers only).
+    // The kept part in the affine rasteriser's form (software renderers only):
+    // made with the texture for pictures, on first use for engine-made pixels.
     std::shared_ptr<const AffinePicture> affine;
 
     bool isTrimmed() const { return kept.x != 0 || kept.y != 0 || kept.w != fullWidth || kept.h != fullHeight; }
