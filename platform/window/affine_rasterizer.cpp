@@ -33,13 +33,21 @@ std::uint32_t add(std::uint32_t s, std::uint32_t d) {
     return out;
 }
 
-std::uint32_t tinted(std::uint32_t s, const Tint& tint) {
+// The factors (0..255) a tint scales premultiplied channels by: colour by
+// colour times opacity, alpha by opacity. As 0xAARRGGBB.
+std::uint32_t tintFactors(const Tint& tint) {
     const std::uint32_t a = tint.a;
-    const auto channel = [&](int shift, std::uint32_t f) {
-        const std::uint32_t c = (s >> shift) & 0xFFu;
-        return ((c * ((f * a + 127) / 255) + 127) / 255) << shift;
-    };
-    return channel(24, 255) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+    const auto times = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return a << 24 | times(tint.r) << 16 | times(tint.g) << 8 | times(tint.b);
+}
+
+std::uint32_t tinted(std::uint32_t s, std::uint32_t factors) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t t = ((s >> shift) & 0xFFu) * ((factors >> shift) & 0xFFu) + 128;
+        out |= ((t + (t >> 8)) >> 8) << shift;
+    }
+    return out;
 }
 
 // Where the edge from `p` to `q` (p above q) crosses the row at `y`.
@@ -175,6 +183,7 @@ struct RowWalk {
 
 template <bool kAdditive, bool kPlain, bool kClamp>
 void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& source, const Tint& tint) {
+    const std::uint32_t factors = tintFactors(tint);
     const std::uint32_t* texels = picture.row(0);
     const int width = picture.width();
     const int left = source.x, right = source.x + source.w - 1, upper = source.y, lower = source.y + source.h - 1;
@@ -183,7 +192,7 @@ void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& sour
         int tx = u >> 16, ty = v >> 16;
         if constexpr (kClamp) tx = std::clamp(tx, left, right), ty = std::clamp(ty, upper, lower);
         std::uint32_t texel = texels[ty * width + tx];
-        if constexpr (!kPlain) texel = tinted(texel, tint);
+        if constexpr (!kPlain) texel = tinted(texel, factors);
         std::uint32_t& pixel = row.out[i];
         if constexpr (kAdditive) {
             if ((texel & 0x00FFFFFFu) != 0) pixel = add(texel, pixel);
