@@ -128,6 +128,10 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, co
     // the output goes as triangles, which are clipped to it first.
     const bool stretched = x->srcLength != x->dstLength || y->srcLength != y->dstLength;
     if (software_ && stretched && !withinOutput(*x, *y)) return false;
+    // SDL stretches a tinted copy through a scratch surface, call by call:
+    // particles by the hundred. The rasteriser draws them in place.
+    const bool tinted = byte(quad.r) != 255 || byte(quad.g) != 255 || byte(quad.b) != 255 || byte(quad.a) != 255;
+    if (affine_.active() && stretched && tinted) return false;
     flushTriangles(texture, blend);
     if (x->srcLength <= 0 || y->srcLength <= 0 || x->dstLength <= 0 || y->dstLength <= 0) return true;
 
