@@ -14,13 +14,18 @@ std::uint32_t premultiplied(const std::uint8_t* rgba) {
 }  // namespace
 
 AffinePicture::AffinePicture(const engine::Image& pixels, const SDL_Rect& part)
-    : width_(part.w), height_(part.h), pixels_(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h)) {
+    : width_(part.w),
+      height_(part.h),
+      pixels_(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h)) {
     for (int y = 0; y < part.h; ++y) {
-        const std::uint8_t* in = pixels.rgba.data() +
-                                 (static_cast<std::size_t>(part.y + y) * static_cast<std::size_t>(pixels.width) +
-                                  static_cast<std::size_t>(part.x)) * 4;
-        std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(part.w);
-        for (int x = 0; x < part.w; ++x) out[x] = premultiplied(in + static_cast<std::size_t>(x) * 4);
+        const std::uint8_t* in = pixels.rgba.data() + (static_cast<std::size_t>(part.y + y) *
+                                                           static_cast<std::size_t>(pixels.width) +
+                                                       static_cast<std::size_t>(part.x)) *
+                                                          4;
+        std::uint32_t* out =
+            pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(part.w);
+        for (int x = 0; x < part.w; ++x)
+            out[x] = premultiplied(in + static_cast<std::size_t>(x) * 4);
     }
     findRuns();
 }

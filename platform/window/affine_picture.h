@@ -19,7 +19,7 @@ struct Image;
 namespace holiday {
 
 class AffinePicture {
-public:
+  public:
     enum class RunKind : std::uint8_t { Clear, Opaque, Partial };
     struct Run {
         int from = 0;
@@ -32,18 +32,21 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    std::size_t bytes() const { return pixels_.size() * sizeof(std::uint32_t) + runs_.size() * sizeof(Run); }
+    std::size_t bytes() const {
+        return pixels_.size() * sizeof(std::uint32_t) + runs_.size() * sizeof(Run);
+    }
     const std::uint32_t* row(int y) const {
         return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     }
 
     // The runs of row `y`, left to right, covering it.
     std::span<const Run> runs(int y) const {
-        return std::span<const Run>(runs_.data() + rowStarts_[static_cast<std::size_t>(y)],
-                                    rowStarts_[static_cast<std::size_t>(y) + 1] - rowStarts_[static_cast<std::size_t>(y)]);
+        return std::span<const Run>(
+            runs_.data() + rowStarts_[static_cast<std::size_t>(y)],
+            rowStarts_[static_cast<std::size_t>(y) + 1] - rowStarts_[static_cast<std::size_t>(y)]);
     }
 
-private:
+  private:
     void findRuns();
 
     int width_;

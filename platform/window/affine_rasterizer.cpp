@@ -18,10 +18,14 @@ std::uint32_t scalePair(std::uint32_t pair, std::uint32_t f) {
     return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
 }
 
-std::uint32_t scalePixel(std::uint32_t p, std::uint32_t f) { return scalePair(p, f) | scalePair(p >> 8, f) << 8; }
+std::uint32_t scalePixel(std::uint32_t p, std::uint32_t f) {
+    return scalePair(p, f) | scalePair(p >> 8, f) << 8;
+}
 
 // Premultiplied `s` over `d`.
-std::uint32_t over(std::uint32_t s, std::uint32_t d) { return s + scalePixel(d, 255 - (s >> 24)); }
+std::uint32_t over(std::uint32_t s, std::uint32_t d) {
+    return s + scalePixel(d, 255 - (s >> 24));
+}
 
 // Premultiplied `s` added to `d`; the alpha of `d` stays, as in SDL's additive blend.
 std::uint32_t add(std::uint32_t s, std::uint32_t d) {
@@ -52,16 +56,19 @@ std::uint32_t tinted(std::uint32_t s, std::uint32_t factors) {
 
 // Where the edge from `p` to `q` (p above q) crosses the row at `y`.
 double edgeX(const PixelVertex& p, const PixelVertex& q, double y) {
-    return static_cast<double>(p.x) + (y - p.y) * (static_cast<double>(q.x) - p.x) / (static_cast<double>(q.y) - p.y);
+    return static_cast<double>(p.x) +
+           (y - p.y) * (static_cast<double>(q.x) - p.x) / (static_cast<double>(q.y) - p.y);
 }
 
 // The first pixel whose centre is at or after `x` (far places held within int).
-int firstCentreFrom(double x) { return static_cast<int>(std::ceil(std::clamp(x - 0.5, -1e9, 1e9))); }
+int firstCentreFrom(double x) {
+    return static_cast<int>(std::ceil(std::clamp(x - 0.5, -1e9, 1e9)));
+}
 
 }  // namespace
 
-std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, const PixelVertex& r, SDL_FPoint texels,
-                                   SDL_Point origin) {
+std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, const PixelVertex& r,
+                                   SDL_FPoint texels, SDL_Point origin) {
     const double x1 = q.x - p.x, y1 = q.y - p.y, x2 = r.x - p.x, y2 = r.y - p.y;
     const double det = x1 * y2 - x2 * y1;
     if (!std::isfinite(det) || std::abs(det) < 1e-9) return std::nullopt;
@@ -75,35 +82,42 @@ std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, c
     map.e = (v2 * x1 - v1 * x2) / det;
     map.c = pu - map.a * p.x - map.b * p.y;
     map.f = pv - map.d * p.x - map.e * p.y;
-    const bool finite = std::isfinite(map.a) && std::isfinite(map.b) && std::isfinite(map.c) && std::isfinite(map.d) &&
-                        std::isfinite(map.e) && std::isfinite(map.f);
+    const bool finite = std::isfinite(map.a) && std::isfinite(map.b) && std::isfinite(map.c) &&
+                        std::isfinite(map.d) && std::isfinite(map.e) && std::isfinite(map.f);
     return finite ? std::optional<TexelMap>(map) : std::nullopt;
 }
 
-std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const TexelMap& map, SDL_FPoint texels,
-                                     SDL_Point origin) {
+std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const TexelMap& map,
+                                     SDL_FPoint texels, SDL_Point origin) {
     constexpr double kTolerance = 0.01;
     std::array<SDL_FPoint, 6> at{};
     double left = 1e30, right = -1e30, top = 1e30, bottom = -1e30;
     for (std::size_t i = 0; i < quad.size(); ++i) {
         const PixelVertex& v = quad[i];
-        at[i] = SDL_FPoint{v.u * texels.x - static_cast<float>(origin.x), v.v * texels.y - static_cast<float>(origin.y)};
-        if (std::abs(map.texelX(v.x, v.y) - at[i].x) > kTolerance || std::abs(map.texelY(v.x, v.y) - at[i].y) > kTolerance) {
+        at[i] = SDL_FPoint{v.u * texels.x - static_cast<float>(origin.x),
+                           v.v * texels.y - static_cast<float>(origin.y)};
+        if (std::abs(map.texelX(v.x, v.y) - at[i].x) > kTolerance ||
+            std::abs(map.texelY(v.x, v.y) - at[i].y) > kTolerance) {
             return std::nullopt;
         }
-        left = std::min(left, static_cast<double>(at[i].x)), right = std::max(right, static_cast<double>(at[i].x));
-        top = std::min(top, static_cast<double>(at[i].y)), bottom = std::max(bottom, static_cast<double>(at[i].y));
+        left = std::min(left, static_cast<double>(at[i].x)),
+        right = std::max(right, static_cast<double>(at[i].x));
+        top = std::min(top, static_cast<double>(at[i].y)),
+        bottom = std::max(bottom, static_cast<double>(at[i].y));
     }
     const auto whole = [](double t) { return std::abs(t - std::round(t)) <= kTolerance; };
-    if (!whole(left) || !whole(right) || !whole(top) || !whole(bottom) || right - left < 1 || bottom - top < 1) {
+    if (!whole(left) || !whole(right) || !whole(top) || !whole(bottom) || right - left < 1 ||
+        bottom - top < 1) {
         return std::nullopt;
     }
     // Corners as bits (1 right, 2 bottom); each triangle takes three, and the two share a diagonal.
     std::array<unsigned, 2> used{0, 0};
     std::array<std::size_t, 4> vertexAt{};
     for (std::size_t i = 0; i < quad.size(); ++i) {
-        const bool l = std::abs(at[i].x - left) <= kTolerance, t = std::abs(at[i].y - top) <= kTolerance;
-        const bool r = std::abs(at[i].x - right) <= kTolerance, b = std::abs(at[i].y - bottom) <= kTolerance;
+        const bool l = std::abs(at[i].x - left) <= kTolerance,
+                   t = std::abs(at[i].y - top) <= kTolerance;
+        const bool r = std::abs(at[i].x - right) <= kTolerance,
+                   b = std::abs(at[i].y - bottom) <= kTolerance;
         if (l == r || t == b) return std::nullopt;
         const unsigned corner = (r ? 1u : 0u) | (b ? 2u : 0u);
         used[i / 3] |= 1u << corner;
@@ -115,7 +129,8 @@ std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const
         return std::nullopt;
     }
     const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
-    return TexelQuad{SDL_Rect{x, y, static_cast<int>(std::lround(right)) - x, static_cast<int>(std::lround(bottom)) - y},
+    return TexelQuad{SDL_Rect{x, y, static_cast<int>(std::lround(right)) - x,
+                              static_cast<int>(std::lround(bottom)) - y},
                      {vertexAt[0], vertexAt[1], vertexAt[3], vertexAt[2]}};
 }
 
@@ -140,24 +155,27 @@ bool AffineRasterizer::begin(SDL_Surface* target) {
     return true;
 }
 
-void AffineRasterizer::draw(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
-                            std::span<const PixelVertex> triangles, Tint tint, engine::BlendMode blend,
-                            const SDL_Rect& clip) {
+void AffineRasterizer::draw(const AffinePicture& picture, const SDL_Rect& source,
+                            const TexelMap& map, std::span<const PixelVertex> triangles, Tint tint,
+                            engine::BlendMode blend, const SDL_Rect& clip) {
     if (pixels_ == nullptr || tint.a == 0) return;
     SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
     if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
     SDL_Rect output{0, 0, width_, height_}, drawable{0, 0, 0, 0};
     if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE) return;
     const Span span{picture, texels, map, tint, blend, drawable};
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) triangle(triangles[i], triangles[i + 1], triangles[i + 2], span);
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+        triangle(triangles[i], triangles[i + 1], triangles[i + 2], span);
 }
 
 // Rows from the top vertex down: each row's pixels lie between the long edge
 // and whichever short edge the row crosses. Edges are always followed
 // downwards, so two triangles sharing one compute the same crossings.
-void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span) {
+void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
+                                const Span& span) {
     std::array<const PixelVertex*, 3> v{&a, &b, &c};
-    std::sort(v.begin(), v.end(), [](const PixelVertex* p, const PixelVertex* q) { return p->y < q->y; });
+    std::sort(v.begin(), v.end(),
+              [](const PixelVertex* p, const PixelVertex* q) { return p->y < q->y; });
     const PixelVertex &top = *v[0], &middle = *v[1], &bottom = *v[2];
     if (!(bottom.y > top.y)) return;
     const int firstRow = std::max(span.clip.y, firstCentreFrom(top.y));
@@ -165,9 +183,11 @@ void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, cons
     for (int y = firstRow; y < endRow; ++y) {
         const double centre = y + 0.5;
         const double along = edgeX(top, bottom, centre);
-        const double across = centre < middle.y ? edgeX(top, middle, centre) : edgeX(middle, bottom, centre);
+        const double across =
+            centre < middle.y ? edgeX(top, middle, centre) : edgeX(middle, bottom, centre);
         const int from = std::max(span.clip.x, firstCentreFrom(std::min(along, across)));
-        const int to = std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(along, across)));
+        const int to =
+            std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(along, across)));
         if (from < to) fillRow(y, from, to, span);
     }
 }
@@ -182,11 +202,13 @@ struct RowWalk {
 };
 
 template <bool kAdditive, bool kPlain, bool kClamp>
-void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& source, const Tint& tint) {
+void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& source,
+          const Tint& tint) {
     const std::uint32_t factors = tintFactors(tint);
     const std::uint32_t* texels = picture.row(0);
     const int width = picture.width();
-    const int left = source.x, right = source.x + source.w - 1, upper = source.y, lower = source.y + source.h - 1;
+    const int left = source.x, right = source.x + source.w - 1, upper = source.y,
+              lower = source.y + source.h - 1;
     std::int32_t u = row.u, v = row.v;
     for (int i = 0; i < row.count; ++i, u += row.du, v += row.dv) {
         int tx = u >> 16, ty = v >> 16;
@@ -198,20 +220,26 @@ void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& sour
             if ((texel & 0x00FFFFFFu) != 0) pixel = add(texel, pixel);
         } else {
             const std::uint32_t alpha = texel >> 24;
-            if (alpha == 255) pixel = texel;
-            else if (alpha != 0) pixel = over(texel, pixel);
+            if (alpha == 255)
+                pixel = texel;
+            else if (alpha != 0)
+                pixel = over(texel, pixel);
         }
     }
 }
 
 template <bool kAdditive, bool kPlain>
-void walkClampedOrNot(const RowWalk& row, bool clamp, const AffinePicture& picture, const SDL_Rect& source,
-                      const Tint& tint) {
-    if (clamp) walk<kAdditive, kPlain, true>(row, picture, source, tint);
-    else walk<kAdditive, kPlain, false>(row, picture, source, tint);
+void walkClampedOrNot(const RowWalk& row, bool clamp, const AffinePicture& picture,
+                      const SDL_Rect& source, const Tint& tint) {
+    if (clamp)
+        walk<kAdditive, kPlain, true>(row, picture, source, tint);
+    else
+        walk<kAdditive, kPlain, false>(row, picture, source, tint);
 }
 
-bool withinFixed(double t) { return std::abs(t) < 16384.0; }
+bool withinFixed(double t) {
+    return std::abs(t) < 16384.0;
+}
 
 }  // namespace
 
@@ -221,8 +249,10 @@ void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
     const double u1 = u0 + span.map.a * steps, v1 = v0 + span.map.d * steps;
     // Far outside any picture: a degenerate map, nothing sensible to show.
     if (!withinFixed(u0) || !withinFixed(v0) || !withinFixed(u1) || !withinFixed(v1)) return;
-    const RowWalk row{pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + from, to - from,
-                      static_cast<std::int32_t>(std::floor(u0 * kFixedOne)), static_cast<std::int32_t>(std::floor(v0 * kFixedOne)),
+    const RowWalk row{pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + from,
+                      to - from,
+                      static_cast<std::int32_t>(std::floor(u0 * kFixedOne)),
+                      static_cast<std::int32_t>(std::floor(v0 * kFixedOne)),
                       static_cast<std::int32_t>(std::floor(span.map.a * kFixedOne)),
                       static_cast<std::int32_t>(std::floor(span.map.d * kFixedOne))};
     // The texel position moves in a straight line: both ends inside means all inside.
@@ -231,27 +261,33 @@ void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
         return tx >= span.source.x && tx < span.source.x + span.source.w && ty >= span.source.y &&
                ty < span.source.y + span.source.h;
     };
-    const std::int32_t lastU = row.u + row.du * (row.count - 1), lastV = row.v + row.dv * (row.count - 1);
+    const std::int32_t lastU = row.u + row.du * (row.count - 1),
+                       lastV = row.v + row.dv * (row.count - 1);
     const bool clamp = !inside(row.u, row.v) || !inside(lastU, lastV);
     const bool plain = span.tint.plain();
     if (span.blend == engine::BlendMode::Additive) {
-        if (plain) walkClampedOrNot<true, true>(row, clamp, span.picture, span.source, span.tint);
-        else walkClampedOrNot<true, false>(row, clamp, span.picture, span.source, span.tint);
+        if (plain)
+            walkClampedOrNot<true, true>(row, clamp, span.picture, span.source, span.tint);
+        else
+            walkClampedOrNot<true, false>(row, clamp, span.picture, span.source, span.tint);
     } else {
-        if (plain) walkClampedOrNot<false, true>(row, clamp, span.picture, span.source, span.tint);
-        else walkClampedOrNot<false, false>(row, clamp, span.picture, span.source, span.tint);
+        if (plain)
+            walkClampedOrNot<false, true>(row, clamp, span.picture, span.source, span.tint);
+        else
+            walkClampedOrNot<false, false>(row, clamp, span.picture, span.source, span.tint);
     }
 }
 
-void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at, engine::BlendMode blend,
-                            const SDL_Rect& clip) {
+void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at,
+                            engine::BlendMode blend, const SDL_Rect& clip) {
     if (pixels_ == nullptr) return;
     SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
     if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
     at.x += texels.x - source.x, at.y += texels.y - source.y;
     SDL_Rect output{0, 0, width_, height_}, drawable{0, 0, 0, 0}, target{0, 0, 0, 0};
     const SDL_Rect placed{at.x, at.y, texels.w, texels.h};
-    if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE || SDL_IntersectRect(&drawable, &placed, &target) == SDL_FALSE) {
+    if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE ||
+        SDL_IntersectRect(&drawable, &placed, &target) == SDL_FALSE) {
         return;
     }
     const int firstX = texels.x + target.x - at.x, endX = firstX + target.w;
@@ -259,7 +295,8 @@ void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source
     for (int row = 0; row < target.h; ++row) {
         const int y = texels.y + target.y - at.y + row;
         const std::uint32_t* in = picture.row(y);
-        std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(target.y + row) * stride_ + target.x;
+        std::uint32_t* out =
+            pixels_ + static_cast<std::ptrdiff_t>(target.y + row) * stride_ + target.x;
         for (const AffinePicture::Run& run : picture.runs(y)) {
             const int from = std::max(run.from, firstX), to = std::min(run.from + run.length, endX);
             if (run.from >= endX) break;

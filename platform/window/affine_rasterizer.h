@@ -40,10 +40,11 @@ std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, c
 // under `map`: a turned or skewed picture.
 struct TexelQuad {
     SDL_Rect texels{0, 0, 0, 0};
-    std::array<std::size_t, 4> corners{};  // the vertices at its corners, clockwise from the top left
+    std::array<std::size_t, 4>
+        corners{};  // the vertices at its corners, clockwise from the top left
 };
-std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const TexelMap& map, SDL_FPoint texels,
-                                     SDL_Point origin);
+std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const TexelMap& map,
+                                     SDL_FPoint texels, SDL_Point origin);
 
 // A colour every sampled texel is multiplied by (the vertices' colour).
 struct Tint {
@@ -52,7 +53,7 @@ struct Tint {
 };
 
 class AffineRasterizer {
-public:
+  public:
     // Binds the frame's target; false, and inactive, when there is none or
     // its pixels are not 32-bit xRGB (alpha, if any, in the top byte).
     bool begin(SDL_Surface* target);
@@ -65,16 +66,18 @@ public:
     // by two triangles is drawn once (top-left rule), so a bent grid shows
     // no seam and nothing is blended twice.
     void draw(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
-              std::span<const PixelVertex> triangles, Tint tint, engine::BlendMode blend, const SDL_Rect& clip);
+              std::span<const PixelVertex> triangles, Tint tint, engine::BlendMode blend,
+              const SDL_Rect& clip);
 
     // The texels `source` copied unscaled with their top left at `at`,
     // inside `clip`.
-    void copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at, engine::BlendMode blend,
-              const SDL_Rect& clip);
+    void copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at,
+              engine::BlendMode blend, const SDL_Rect& clip);
 
-private:
+  private:
     struct Span;
-    void triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span);
+    void triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
+                  const Span& span);
     void fillRow(int y, int from, int to, const Span& span);
 
     std::uint32_t* pixels_ = nullptr;

@@ -21,7 +21,8 @@ constexpr int kBackgroundPollMs = 100;
 }  // namespace
 
 WindowLoop::WindowLoop(DesktopWindow& window, GameSession& session, std::filesystem::path screenshotDir)
-    : window_(window), session_(session), renderer_(window.renderer(), [&window] { return window.softwareSurface(); }), sink_(session), input_(sink_),
+    : window_(window), session_(session),
+      renderer_(window.renderer(), [&window] { return window.softwareSurface(); }), sink_(session), input_(sink_),
       screenshotDir_(std::move(screenshotDir)) {}
 
 void WindowLoop::SessionInput::touch(engine::TouchPhase phase, engine::Vec2 designPoint) {

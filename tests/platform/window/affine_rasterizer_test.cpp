@@ -25,7 +25,8 @@ TEST(TexelMap, TakesEachCornerToItsTexelsWhateverTheTurn) {
         // A 40 x 20 picture drawn twice its size, turned, its kept part starting at (4, 2).
         const auto at = [&](float u, float v) {
             const double x = u * 80, y = v * 40;
-            return PixelVertex{static_cast<float>(300 + c * x - s * y), static_cast<float>(200 + s * x + c * y), u, v};
+            return PixelVertex{static_cast<float>(300 + c * x - s * y),
+                               static_cast<float>(200 + s * x + c * y), u, v};
         };
         const PixelVertex p = at(0, 0), q = at(1, 0), r = at(1, 1);
         const auto map = texelMapOf(p, q, r, SDL_FPoint{40, 20}, SDL_Point{4, 2});
@@ -40,9 +41,10 @@ TEST(TexelMap, TakesEachCornerToItsTexelsWhateverTheTurn) {
 }
 
 class AffineRasterizerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+        surface_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
         ASSERT_TRUE(surface_);
         SDL_FillRect(surface_.get(), nullptr, 0xFF000000u);
         ASSERT_TRUE(rasterizer_.begin(surface_.get()));
@@ -63,21 +65,26 @@ TEST_F(AffineRasterizerTest, NeighbouringTrianglesCoverEachPixelOnce) {
     constexpr int kCells = 8;
     const auto corner = [](int i, int j) {
         const float wobble = 3.7f * std::sin(static_cast<float>(i * 3 + j * 5));
-        return PixelVertex{20 + i * 20.0f + wobble, 20 + j * 20.0f - wobble, i / float(kCells), j / float(kCells)};
+        return PixelVertex{20 + i * 20.0f + wobble, 20 + j * 20.0f - wobble, i / float(kCells),
+                           j / float(kCells)};
     };
     const SDL_Rect all{0, 0, kSide, kSide};
     for (int j = 0; j < kCells; ++j) {
         for (int i = 0; i < kCells; ++i) {
-            const PixelVertex a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1), d = corner(i, j + 1);
-            for (const auto& t : {std::array<PixelVertex, 3>{a, b, c}, std::array<PixelVertex, 3>{a, c, d}}) {
+            const PixelVertex a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1),
+                              d = corner(i, j + 1);
+            for (const auto& t :
+                 {std::array<PixelVertex, 3>{a, b, c}, std::array<PixelVertex, 3>{a, c, d}}) {
                 const auto map = texelMapOf(t[0], t[1], t[2], SDL_FPoint{4, 4}, SDL_Point{0, 0});
                 ASSERT_TRUE(map);
-                rasterizer_.draw(grey, SDL_Rect{0, 0, 4, 4}, *map, t, Tint{}, engine::BlendMode::Additive, all);
+                rasterizer_.draw(grey, SDL_Rect{0, 0, 4, 4}, *map, t, Tint{},
+                                 engine::BlendMode::Additive, all);
             }
         }
     }
     for (int y = 30; y < 170; ++y) {
-        for (int x = 30; x < 170; ++x) ASSERT_EQ(pixel(x, y) & 0xFFFFFFu, 0x3C3C3Cu) << x << "," << y;
+        for (int x = 30; x < 170; ++x)
+            ASSERT_EQ(pixel(x, y) & 0xFFFFFFu, 0x3C3C3Cu) << x << "," << y;
     }
     EXPECT_EQ(pixel(5, 5) & 0xFFFFFFu, 0u);
 }
@@ -88,8 +95,8 @@ TEST_F(AffineRasterizerTest, TintOpacityAndClipApply) {
     const std::array<PixelVertex, 6> square{a, b, c, a, c, d};
     const auto map = texelMapOf(a, b, c, SDL_FPoint{2, 2}, SDL_Point{0, 0});
     ASSERT_TRUE(map);
-    rasterizer_.draw(white, SDL_Rect{0, 0, 2, 2}, *map, square, Tint{255, 0, 0, 128}, engine::BlendMode::Alpha,
-                     SDL_Rect{50, 50, 100, 100});
+    rasterizer_.draw(white, SDL_Rect{0, 0, 2, 2}, *map, square, Tint{255, 0, 0, 128},
+                     engine::BlendMode::Alpha, SDL_Rect{50, 50, 100, 100});
     const std::uint32_t half = pixel(100, 100);
     EXPECT_NEAR(static_cast<int>((half >> 16) & 0xFF), 128, 1);
     EXPECT_EQ(half & 0xFFFF, 0u);
@@ -107,7 +114,8 @@ TEST_F(AffineRasterizerTest, ACopyShowsEachRunAsItIsAndOnlyInsideTheClip) {
     const AffinePicture picture(stripes, SDL_Rect{0, 0, 6, 2});
     ASSERT_EQ(picture.runs(0).size(), 5u);
     SDL_FillRect(surface_.get(), nullptr, 0xFF0000FFu);  // blue ground
-    rasterizer_.copy(picture, SDL_Rect{0, 0, 6, 2}, SDL_Point{10, 20}, engine::BlendMode::Alpha, SDL_Rect{11, 0, 200, 21});
+    rasterizer_.copy(picture, SDL_Rect{0, 0, 6, 2}, SDL_Point{10, 20}, engine::BlendMode::Alpha,
+                     SDL_Rect{11, 0, 200, 21});
     EXPECT_EQ(pixel(10, 20), 0xFF0000FFu);  // left of the clip
     EXPECT_EQ(pixel(11, 20) & 0xFFFFFFu, 0xC8C8C8u);
     EXPECT_EQ(pixel(12, 20), 0xFF0000FFu);  // clear
