@@ -26,7 +26,7 @@ class VideoOverlay;
 class FrameRenderer {
 public:
     // `softwareTarget` tells, each frame, what the software renderer draws
-    // into (when it is one), for the pictures pixman draws there.
+    // into (when it is one), for the pictures the affine rasteriser draws there.
     explicit FrameRenderer(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareTarget = {});
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;

@@ -58,7 +58,7 @@ private:
                     engine::BlendMode blend);
     bool affineTriangle(std::span<const PixelVertex, 3> triangle, const engine::TextureRef& ref,
                         const TextureEntry* texture, engine::BlendMode blend);
-    // The picture in pixman's form, when these vertices may be drawn by it.
+    // The picture in the rasteriser's form, when these vertices may be drawn by it.
     const AffinePicture* affineSource(std::span<const PixelVertex> vertices, const engine::TextureRef& ref,
                                       const TextureEntry* texture);
     void drawAffine(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map, const TextureEntry* texture,
