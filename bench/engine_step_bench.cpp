@@ -1,5 +1,6 @@
 // One director frame over a busy scene: sprites each running a repeat-forever
-// sequence of four actions, plus a couple of hundred timers.
+// sequence of four actions, plus a timer for every tenth sprite. Four sizes,
+// to show how the cost grows with the scene.
 #include <benchmark/benchmark.h>
 
 #include "engine/actions/composite_actions.h"
@@ -40,6 +41,6 @@ void BM_Step(benchmark::State& state) {
     director.reset();
 }
 
-BENCHMARK(BM_Step)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,11 +1,14 @@
-// Per-frame cost of the widgets that work every frame: a busy particle
-// system by its number of live particles, and a label's picture rendered
-// after each change (the splash counter changes its label 100 times).
+// Per-frame cost of the widgets that work every frame: live particles by
+// their number, spread over several systems, and a label's picture rendered
+// after each change (the splash counter changes its label 100 times), in the
+// game's own committed font.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/canvas.h"
 #include "engine/resources/file_utils.h"
@@ -41,43 +44,56 @@ engine::Scene* freshScene() {
     return scene;
 }
 
-void BM_ParticleFrame(benchmark::State& state) {
-    const auto total = state.range(0);
-    const auto dir = benchFolder();
-    std::ofstream(dir / "busy.plist") << "<plist><dict>"
-        "<key>maxParticles</key><integer>" << total << "</integer>"
+// Every system emits all it may at once and keeps that many alive.
+void writeBusyFile(const std::filesystem::path& file, std::int64_t perSystem) {
+    std::ofstream(file) << "<plist><dict>"
+        "<key>maxParticles</key><integer>" << perSystem << "</integer>"
         "<key>particleLifespan</key><real>2</real><key>emissionRate</key><real>1000000</real>"
         "<key>speed</key><real>100</real><key>angleVariance</key><real>180</real>"
         "<key>gravityy</key><real>-50</real><key>startParticleSize</key><real>8</real>"
         "<key>finishParticleSize</key><real>2</real><key>startColorAlpha</key><real>1</real>"
         "</dict></plist>";
+}
+
+// range(0): particles in all; range(1): systems they are spread over.
+void BM_ParticleFrame(benchmark::State& state) {
+    const auto total = state.range(0), systems = state.range(1);
+    const auto dir = benchFolder();
+    writeBusyFile(dir / "busy.plist", total / systems);
     engine::FileUtils::instance().setSearchRoot(dir);
     engine::Scene* scene = freshScene();
-    engine::ParticleSystem* system = engine::ParticleSystem::create("busy.plist");
-    system->setPosition(512, 384);
-    scene->addChild(system);
+    std::vector<engine::ParticleSystem*> all;
+    for (std::int64_t i = 0; i < systems; ++i) {
+        engine::ParticleSystem* system = engine::ParticleSystem::create("busy.plist");
+        system->setPosition(static_cast<float>(100 + (i * 97) % 824), static_cast<float>(100 + (i * 61) % 568));
+        scene->addChild(system);
+        all.push_back(system);
+    }
     engine::Director::instance().step(1.0f / 60);
     NullCanvas canvas;
     for (auto _ : state) {
         engine::Director::instance().step(1.0f / 60);
-        system->draw(canvas, system->getNodeToWorldTransform());
+        for (const engine::ParticleSystem* system : all) system->draw(canvas, system->getNodeToWorldTransform());
     }
-    state.counters["particles"] = system->getParticleCount();
+    int alive = 0;
+    for (const engine::ParticleSystem* system : all) alive += system->getParticleCount();
+    state.counters["particles"] = alive;
     engine::Director::instance().reset();
 }
-BENCHMARK(BM_ParticleFrame)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_ParticleFrame)
+    ->Args({1000, 1})
+    ->Args({1000, 10})
+    ->Args({10000, 1})
+    ->Args({10000, 10})
+    ->Args({100000, 10})
+    ->Args({100000, 100})
+    ->ArgNames({"particles", "systems"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LabelPicture(benchmark::State& state) {
-    const std::filesystem::path font = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
-    if (!std::filesystem::is_regular_file(font)) {
-        state.SkipWithError("no system font");
-        return;
-    }
-    const auto dir = benchFolder();
-    std::filesystem::copy_file(font, dir / "font.ttf", std::filesystem::copy_options::overwrite_existing);
-    engine::FileUtils::instance().setSearchRoot(dir);
+    engine::FileUtils::instance().setSearchRoot(HOLIDAY_ASSET_DIR);
     freshScene();
-    engine::Label* label = engine::Label::createWithTTF("0", "font.ttf", 40);
+    engine::Label* label = engine::Label::createWithTTF("0", "arial.ttf", 40);
     label->enableOutline({255, 255, 0, 255}, 5);
     label->enableShadow({0, 0, 0, 255}, {2, -2});
     label->enableBold();
@@ -89,6 +105,6 @@ void BM_LabelPicture(benchmark::State& state) {
     }
     engine::Director::instance().reset();
 }
-BENCHMARK(BM_LabelPicture);
+BENCHMARK(BM_LabelPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The cost of drawing one frame of a game screen off screen with SDL's
-// software renderer at 1024 x 768 (the frame budget is 16.7 ms; the goal is
-// under half of it). Each screen is reached by a short input script; the
-// benchmark's name carries the screen and the number of nodes drawn.
+// software renderer and the affine rasteriser at 1024 x 768, as the window
+// draws without a GPU. Each screen is reached by a short input script; the
+// benchmark's name carries the screen, the counter the nodes drawn. Two
+// screens are also drawn with SDL alone, to compare.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -36,6 +37,9 @@ constexpr Screen kScreens[] = {
     {"dressup_wardrobe", true, "drag 600 150 600 450 30\nwait 2\ntap 605 210\nwait 2\ntap 90 183\nwait 1.5\n"},
 };
 
+// The screens the affine rasteriser matters most to, for the comparison.
+constexpr Screen kSdlOnlyScreens[] = {kScreens[0], kScreens[2]};
+
 std::filesystem::path benchData() {
     const auto dir = std::filesystem::temp_directory_path() / "holiday-render-bench";
     std::filesystem::remove_all(dir);
@@ -43,7 +47,7 @@ std::filesystem::path benchData() {
     return dir;
 }
 
-void renderFrame(benchmark::State& state, const Screen& screen, holiday::GameSession& session) {
+void renderFrame(benchmark::State& state, const Screen& screen, holiday::GameSession& session, bool drawDirectly) {
     session.launch();
     std::ostringstream out, err;
     holiday::ScriptPlayer player(session, out, err);
@@ -52,7 +56,7 @@ void renderFrame(benchmark::State& state, const Screen& screen, holiday::GameSes
         state.SkipWithError(err.str().c_str());
         return;
     }
-    const auto offscreen = holiday::OffscreenRenderer::create(1024, 768);
+    const auto offscreen = holiday::OffscreenRenderer::create(1024, 768, drawDirectly);
     if (!offscreen) {
         state.SkipWithError("no software renderer");
         return;
@@ -78,7 +82,14 @@ int main(int argc, char** argv) {
     holiday::GameSession session(config, log);
     for (const Screen& screen : kScreens) {
         benchmark::RegisterBenchmark((std::string("BM_RenderFrame/") + screen.name).c_str(),
-                                     [&screen, &session](benchmark::State& state) { renderFrame(state, screen, session); })
+                                     [&screen, &session](benchmark::State& state) { renderFrame(state, screen, session, true); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    // The same frames with every picture through SDL's renderer (its copies
+    // and triangle rasteriser), as before the affine rasteriser.
+    for (const Screen& screen : kSdlOnlyScreens) {
+        benchmark::RegisterBenchmark((std::string("BM_RenderFrameSdlOnly/") + screen.name).c_str(),
+                                     [&screen, &session](benchmark::State& state) { renderFrame(state, screen, session, false); })
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();

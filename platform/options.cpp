@@ -26,11 +26,18 @@ std::optional<engine::Size> parseWindow(const std::string& text) {
     return engine::Size{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
+std::optional<RendererChoice> parseRenderer(const std::string& text) {
+    if (text == "auto") return RendererChoice::Auto;
+    if (text == "gpu") return RendererChoice::Gpu;
+    if (text == "software") return RendererChoice::Software;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string usage() {
     return "usage: holiday [--headless] [--script FILE|-] [--monkey N] [--data-dir DIR] [--assets DIR]\n"
-           "               [--window WxH] [--screenshot-dir DIR] [--seed N]\n";
+           "               [--window WxH] [--renderer auto|gpu|software] [--screenshot-dir DIR] [--seed N]\n";
 }
 
 std::filesystem::path defaultDataDir() {
@@ -92,6 +99,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const std::file
         } else if (a == "--window") {
             if (!(v = value()) || !parseWindow(*v)) return parsed.error = "--window needs WxH, e.g. 1280x720", parsed;
             o.window = *parseWindow(*v);
+        } else if (a == "--renderer") {
+            if (!(v = value()) || !parseRenderer(*v)) return parsed.error = "--renderer needs auto, gpu or software", parsed;
+            o.renderer = *parseRenderer(*v);
         } else if (a == "--screenshot-dir") {
             if (!(v = value()) || v->empty()) return parsed.error = "--screenshot-dir needs a folder", parsed;
             o.screenshotDir = *v;

@@ -11,6 +11,10 @@
 
 namespace holiday {
 
+// How the desktop window draws: `Auto` takes a real GPU when there is one and
+// SDL's software renderer when the only OpenGL is a software one.
+enum class RendererChoice { Auto, Gpu, Software };
+
 struct Options {
     bool headless = false;
     std::optional<std::string> script;  // a file name, or "-" for standard input
@@ -18,6 +22,7 @@ struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;
     engine::Size window{1024, 768};
+    RendererChoice renderer = RendererChoice::Auto;
     std::optional<std::filesystem::path> screenshotDir;
     std::optional<std::uint64_t> seed;
 };

@@ -242,6 +242,7 @@ void Loading_Screen_Tovani::Star_Particle_Method(float) {
     auto* burst = engine::ParticleSystem::create("motin2.plist");
     burst->setPosition(397.19f * sx, 309.12f * sy);
     burst->setScale(sx, sy);
+    burst->setAutoRemoveOnFinish(true);  // a spent burst leaves, so a long splash does not pile them up
     addChild(burst, kStarBurstZ);
     // The first burst starts the blinking; the opacity marks that it has.
     if (closedEyes_->getOpacity() != 255) return;

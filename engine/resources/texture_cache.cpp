@@ -120,6 +120,12 @@ const Image* TextureCache::image(std::string_view name) {
     return it->second ? &*it->second : nullptr;
 }
 
+std::optional<Image> TextureCache::take(std::string_view name) {
+    const auto it = images_.find(name);
+    if (it == images_.end()) return decode(name);
+    return std::move(images_.extract(it).mapped());
+}
+
 void TextureCache::clear() {
     sizes_.clear();
     images_.clear();

@@ -218,8 +218,8 @@ void ParticleSystem::finish() {
 void ParticleSystem::draw(Canvas& canvas, const AffineTransform& world) const {
     if (particles_.empty()) return;
     const ParticleFrame frame = frameFor(config_.positionType, world, getNodeToParentTransform());
-    std::vector<Vertex> vertices;
-    vertices.reserve(particles_.size() * 6);
+    std::vector<Vertex>& vertices = vertices_;
+    vertices.clear();
     for (const Particle& p : particles_) {
         if (p.size <= 0) continue;
         const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(unit(v) * 255)); };

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/particle_config.h"
 
@@ -99,6 +100,7 @@ private:
     float elapsed_ = 0;
     float emitCounter_ = 0;
     std::vector<Particle> particles_;
+    mutable std::vector<Vertex> vertices_;  // the last draw's quads, kept to spare an allocation every frame
 };
 
 }  // namespace engine

@@ -1,10 +1,15 @@
 #include "platform/window/desktop_window.h"
 
 #include "engine/base/log.h"
+#include "platform/window/gl_probe.h"
+#include "platform/window/renderer_choice.h"
 
 namespace holiday {
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, std::string& whyNot) {
+std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererChoice choice, std::string& whyNot) {
+    // The probe runs before SDL's video starts here, while no thread runs.
+    const RendererDecision decision =
+        decideRenderer(choice, choice == RendererChoice::Auto ? probeOpenGlRenderer() : std::nullopt);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = SDL_GetError();
         return nullptr;
@@ -18,18 +23,28 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, std::strin
         return nullptr;
     }
     SDL_SetWindowMinimumSize(desktop->window_.get(), kMinimumSide, kMinimumSide);
-    desktop->renderer_.reset(
-        SDL_CreateRenderer(desktop->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!desktop->renderer_) {
-        engine::logWarning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        desktop->renderer_.reset(SDL_CreateRenderer(desktop->window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-    if (!desktop->renderer_) {
+    if (!desktop->makeRenderer(decision.software)) {
         whyNot = SDL_GetError();
         return nullptr;
     }
+    engine::logInfo("renderer: " + (desktop->software_ == decision.software ? decision.reason : "software (no GPU renderer)"));
     return desktop;
 }
+
+bool DesktopWindow::makeRenderer(bool software) {
+    if (!software) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (renderer_) return true;
+        engine::logWarning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    }
+    // Without this SDL would still show the software frames through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    software_ = renderer_ != nullptr;
+    return software_;
+}
+
+SDL_Surface* DesktopWindow::softwareSurface() const { return software_ ? SDL_GetWindowSurface(window_.get()) : nullptr; }
 
 DesktopWindow::~DesktopWindow() {
     renderer_.reset();

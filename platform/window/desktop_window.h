@@ -1,11 +1,14 @@
-// The SDL window and its renderer: resizable, accelerated when the machine
-// can (falling back to SDL's software renderer), full screen on request.
+// The SDL window and its renderer: resizable, full screen on request, drawn
+// by the GPU or by SDL's software renderer as renderer_choice.h decides
+// (and in software when the GPU renderer cannot be made). In software the
+// frames go straight to the window's own framebuffer, not through OpenGL.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "platform/options.h"
 #include "platform/window/sdl_handles.h"
 
 namespace holiday {
@@ -17,14 +20,18 @@ public:
     static constexpr int kMinimumSide = 64;
 
     // Initialises SDL video and opens the window; null, with the reason in
-    // `whyNot`, when there is no display.
-    static std::unique_ptr<DesktopWindow> open(engine::Size size, std::string& whyNot);
+    // `whyNot`, when there is no display. Says once on standard error which
+    // renderer it draws with.
+    static std::unique_ptr<DesktopWindow> open(engine::Size size, RendererChoice choice, std::string& whyNot);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // What the software renderer draws into (it may change when the window
+    // is resized); null when the GPU draws.
+    SDL_Surface* softwareSurface() const;
     // The renderer's output in pixels: the game's device frame.
     engine::Size pixelSize() const;
     // Window coordinates (mouse events) to output pixels.
@@ -33,9 +40,11 @@ public:
 
 private:
     DesktopWindow() = default;
+    bool makeRenderer(bool software);
 
     WindowPtr window_;
     RendererPtr renderer_;
+    bool software_ = false;
 };
 
 }  // namespace holiday

@@ -8,8 +8,8 @@
 
 namespace holiday {
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), canvas_(renderer, textures_) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareTarget)
+    : renderer_(renderer), softwareTarget_(std::move(softwareTarget)), textures_(renderer), canvas_(renderer, textures_) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -21,16 +21,18 @@ PixelMapping FrameRenderer::mapping() const {
 }
 
 std::size_t FrameRenderer::render(const engine::Node* root, std::optional<double> videoProgress) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const PixelMapping map = mapping();
-    if (map.design.width <= 0 || map.design.height <= 0) return 0;
-    canvas_.begin(map);
+    canvas_.begin(map, softwareTarget_ ? softwareTarget_() : nullptr);
+    canvas_.clearBeforeFirstDraw();
+    if (map.design.width <= 0 || map.design.height <= 0) {
+        canvas_.finishFrame();
+        return 0;
+    }
     const std::size_t painted = root != nullptr ? paintTree(root, canvas_) : 0;
+    canvas_.finishFrame();
     if (videoProgress) {
         if (!overlay_) overlay_ = std::make_unique<VideoOverlay>();
-        canvas_.begin(map);
+        canvas_.begin(map, softwareTarget_ ? softwareTarget_() : nullptr);
         overlay_->paint(canvas_, map.design, *videoProgress);
     }
     textures_.endFrame();

@@ -1,10 +1,12 @@
-// Draws whole frames with one SDL renderer: the output cleared to black, a
+// Draws whole frames with one SDL renderer: the output cleared to black
+// (unless an opaque picture covers it all, see SdlCanvas), a
 // node tree (normally the director's running scene) and, while the simulated
 // host plays a rewarded video, the video overlay on top. Also reads the
 // output back for screenshots.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,7 +25,9 @@ class VideoOverlay;
 
 class FrameRenderer {
 public:
-    explicit FrameRenderer(SDL_Renderer* renderer);
+    // `softwareTarget` tells, each frame, what the software renderer draws
+    // into (when it is one), for the pictures the affine rasteriser draws there.
+    explicit FrameRenderer(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareTarget = {});
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
@@ -43,6 +47,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    std::function<SDL_Surface*()> softwareTarget_;
     TextureStore textures_;
     SdlCanvas canvas_;
     std::unique_ptr<VideoOverlay> overlay_;  // made on first use, once the assets are known

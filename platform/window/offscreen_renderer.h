@@ -13,7 +13,9 @@ namespace holiday {
 class OffscreenRenderer {
 public:
     // Null when SDL cannot make the surface or renderer (with a warning).
-    static std::unique_ptr<OffscreenRenderer> create(int width, int height);
+    // Without `drawDirectly` every picture goes through SDL's renderer, none
+    // through the affine rasteriser (for comparing the two).
+    static std::unique_ptr<OffscreenRenderer> create(int width, int height, bool drawDirectly = true);
 
     FrameRenderer& frames() { return *frames_; }
     // Carries out everything queued so far, so the pixels are in the surface
@@ -23,7 +25,7 @@ public:
     int height() const { return surface_->h; }
 
 private:
-    OffscreenRenderer(SurfacePtr surface, RendererPtr renderer);
+    OffscreenRenderer(SurfacePtr surface, RendererPtr renderer, bool drawDirectly);
 
     SurfacePtr surface_;
     RendererPtr renderer_;

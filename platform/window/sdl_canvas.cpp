@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/window/affine_picture.h"
+
 namespace holiday {
 namespace {
 
@@ -55,8 +57,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, TextureStore& textures) : renderer_
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void SdlCanvas::begin(const PixelMapping& mapping) {
+void SdlCanvas::begin(const PixelMapping& mapping, SDL_Surface* target) {
     mapping_ = mapping;
+    if (!software_ || !affine_.begin(target)) affine_.begin(nullptr);
     clips_.clear();
     applied_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -81,10 +84,18 @@ void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const
     while (i + 2 < mapped_.size()) {
         if (i + 5 < mapped_.size()) {
             const auto quad = asRectQuad(std::span<const PixelVertex, 6>(mapped_.data() + i, 6));
-            if (quad && finite(mapped_[i]) && copyRect(*quad, entry, blend)) {
+            if (quad && finite(mapped_[i]) && copyRect(*quad, texture, entry, blend)) {
                 i += 6;
                 continue;
             }
+            if (affineQuad(std::span<const PixelVertex, 6>(mapped_.data() + i, 6), texture, entry, blend)) {
+                i += 6;
+                continue;
+            }
+        }
+        if (affineTriangle(std::span<const PixelVertex, 3>(mapped_.data() + i, 3), texture, entry, blend)) {
+            i += 3;
+            continue;
         }
         addTriangle(mapped_[i], mapped_[i + 1], mapped_[i + 2], entry);
         i += 3;
@@ -92,9 +103,11 @@ void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const
     flushTriangles(entry, blend);
 }
 
-bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engine::BlendMode blend) {
+bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, const TextureEntry* texture,
+                         engine::BlendMode blend) {
     if (texture == nullptr) {
         flushTriangles(texture, blend);
+        clearIfPending();
         const int left = roundToPixel(quad.left), top = roundToPixel(quad.top);
         const SDL_Rect rect{left, top, roundToPixel(quad.right) - left, roundToPixel(quad.bottom) - top};
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
@@ -115,6 +128,10 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engi
     // the output goes as triangles, which are clipped to it first.
     const bool stretched = x->srcLength != x->dstLength || y->srcLength != y->dstLength;
     if (software_ && stretched && !withinOutput(*x, *y)) return false;
+    // SDL stretches a tinted copy through a scratch surface, call by call:
+    // particles by the hundred. The rasteriser draws them in place.
+    const bool tinted = byte(quad.r) != 255 || byte(quad.g) != 255 || byte(quad.b) != 255 || byte(quad.a) != 255;
+    if (affine_.active() && stretched && tinted) return false;
     flushTriangles(texture, blend);
     if (x->srcLength <= 0 || y->srcLength <= 0 || x->dstLength <= 0 || y->dstLength <= 0) return true;
 
@@ -126,9 +143,89 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const TextureEntry* texture, engi
     SDL_SetTextureAlphaMod(sdl, alpha);
     const SDL_Rect src{x->srcFrom, y->srcFrom, x->srcLength, y->srcLength};
     const SDL_Rect dst{x->dstFrom, y->dstFrom, x->dstLength, y->dstLength};
+    if (plainCopy && coversOutput(dst)) clearPending_ = false;
+    clearIfPending();
+    const bool ownColours = byte(quad.r) == 255 && byte(quad.g) == 255 && byte(quad.b) == 255 && alpha == 255;
+    if (!stretched && !mirrorX && !mirrorY && ownColours && softwareCopy(ref, src, dst, blend)) return true;
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) SDL_RenderCopy(renderer_, sdl, &src, &dst);
     else SDL_RenderCopyEx(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+const AffinePicture* SdlCanvas::affineSource(std::span<const PixelVertex> vertices, const engine::TextureRef& ref,
+                                             const TextureEntry* texture) {
+    if (!affine_.active() || texture == nullptr) return nullptr;
+    const PixelVertex& first = vertices.front();
+    for (const PixelVertex& v : vertices) {
+        if (!finite(v) || v.r != first.r || v.g != first.g || v.b != first.b || v.a != first.a) return nullptr;
+    }
+    return textures_.affinePicture(ref);
+}
+
+SDL_Rect SdlCanvas::drawableRect() const {
+    const SDL_Rect output{0, 0, static_cast<int>(mapping_.output.width), static_cast<int>(mapping_.output.height)};
+    return clips_.empty() ? output : intersection(output, clips_.back());
+}
+
+// Two triangles over the whole of an upright texel rectangle, under one map:
+// a turned or skewed picture, drawn within that rectangle of texels.
+bool SdlCanvas::affineQuad(std::span<const PixelVertex, 6> quad, const engine::TextureRef& ref,
+                           const TextureEntry* texture, engine::BlendMode blend) {
+    if (!affine_.active() || texture == nullptr) return false;
+    const SDL_FPoint texels{static_cast<float>(texture->fullWidth), static_cast<float>(texture->fullHeight)};
+    const SDL_Point origin{texture->kept.x, texture->kept.y};
+    const auto map = texelMapOf(quad[0], quad[1], quad[2], texels, origin);
+    if (!map) return false;
+    const auto shape = texelQuadOf(quad, *map, texels, origin);
+    if (!shape) return false;
+    const AffinePicture* picture = affineSource(quad, ref, texture);
+    if (picture == nullptr) return false;
+    polygon_.clear();
+    for (std::size_t corner : shape->corners) polygon_.push_back(quad[corner]);
+    drawAffine(*picture, shape->texels, *map, texture, quad[0], blend);
+    return true;
+}
+
+// Any other triangle of a picture in one colour.
+bool SdlCanvas::affineTriangle(std::span<const PixelVertex, 3> triangle, const engine::TextureRef& ref,
+                               const TextureEntry* texture, engine::BlendMode blend) {
+    if (!affine_.active() || texture == nullptr) return false;
+    const SDL_FPoint texels{static_cast<float>(texture->fullWidth), static_cast<float>(texture->fullHeight)};
+    const auto map = texelMapOf(triangle[0], triangle[1], triangle[2], texels, SDL_Point{texture->kept.x, texture->kept.y});
+    if (!map) return true;  // no area: nothing to draw
+    const AffinePicture* picture = affineSource(triangle, ref, texture);
+    if (picture == nullptr) return false;
+    polygon_.assign(triangle.begin(), triangle.end());
+    drawAffine(*picture, SDL_Rect{0, 0, picture->width(), picture->height()}, *map, texture, triangle[0], blend);
+    return true;
+}
+
+// polygon_, cut to the kept texels, straight into the software renderer's pixels.
+void SdlCanvas::drawAffine(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
+                           const TextureEntry* texture, const PixelVertex& colour, engine::BlendMode blend) {
+    if (texture->isTrimmed()) clipToUvBox(polygon_, texture->keptUv());
+    fan_.clear();
+    appendFan(polygon_, fan_);
+    if (fan_.empty()) return;
+    flushTriangles(texture, blend);
+    clearIfPending();
+    // What SDL has queued goes first, so the order of drawing holds.
+    SDL_RenderFlush(renderer_);
+    affine_.draw(picture, source, map, fan_, Tint{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)}, blend,
+                 drawableRect());
+}
+
+// SDL blends every pixel of a copy (and converts it, when the output's
+// layout is not the texture's, as a window's often is); most of a picture is
+// clear or solid, which the rasteriser skips or moves whole.
+bool SdlCanvas::softwareCopy(const engine::TextureRef& ref, const SDL_Rect& src, const SDL_Rect& dst,
+                             engine::BlendMode blend) {
+    if (!affine_.active()) return false;
+    const AffinePicture* picture = textures_.affinePicture(ref);
+    if (picture == nullptr) return false;
+    SDL_RenderFlush(renderer_);
+    affine_.copy(*picture, src, SDL_Point{dst.x, dst.y}, blend, drawableRect());
     return true;
 }
 
@@ -171,6 +268,7 @@ void SdlCanvas::flushTriangles(const TextureEntry* texture, engine::BlendMode bl
             triangles = &split_;
         }
     }
+    clearIfPending();
     sdlVertices_.clear();
     for (const PixelVertex& v : *triangles) sdlVertices_.push_back(toSdlVertex(v));
     pending_.clear();
@@ -192,6 +290,21 @@ void SdlCanvas::flushTriangles(const TextureEntry* texture, engine::BlendMode bl
     for (std::size_t i = 0; i + 2 < sdlVertices_.size(); i += 3) {
         SDL_RenderGeometry(renderer_, sdl, sdlVertices_.data() + i, 3, nullptr, 0);
     }
+}
+
+void SdlCanvas::clearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (applied_) SDL_RenderSetClipRect(renderer_, &*applied_);
+}
+
+// Without a clip the whole output is drawn over.
+bool SdlCanvas::coversOutput(const SDL_Rect& dst) const {
+    const int w = static_cast<int>(mapping_.output.width), h = static_cast<int>(mapping_.output.height);
+    return !applied_ && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= w && dst.y + dst.h >= h;
 }
 
 void SdlCanvas::pushClip(const engine::Rect& worldRect) {

@@ -2,15 +2,18 @@
 // output pixels through the exact fit; clip rectangles become the
 // renderer's clip rectangle. Upright quads with straight texture
 // coordinates (most sprites and labels) are drawn as texture copies with
-// colour and alpha modulation; every other triangle goes to
-// SDL_RenderGeometry with its vertex colours. Blend is alpha or additive;
-// fully opaque pictures drawn at full opacity are copied without blending.
+// colour and alpha modulation. In software, pictures turned, skewed or bent
+// in one colour are drawn by the affine rasteriser (affine_rasterizer.h); every
+// other triangle goes to SDL_RenderGeometry with its vertex colours. Blend
+// is alpha or additive; fully opaque pictures drawn at full opacity are
+// copied without blending.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "engine/render/canvas.h"
+#include "platform/window/affine_rasterizer.h"
 #include "platform/window/pixel_geometry.h"
 #include "platform/window/pixel_mapping.h"
 #include "platform/window/rect_quad.h"
@@ -22,8 +25,15 @@ class SdlCanvas final : public engine::Canvas {
 public:
     SdlCanvas(SDL_Renderer* renderer, TextureStore& textures);
 
-    // Starts a frame on an output of this mapping, with no clip.
-    void begin(const PixelMapping& mapping);
+    // Starts a frame on an output of this mapping, with no clip. `target`:
+    // the pixels the software renderer draws into, when known.
+    void begin(const PixelMapping& mapping, SDL_Surface* target = nullptr);
+    // The output is cleared to black before the frame's first drawing,
+    // unless that drawing is an opaque copy covering all of it (every screen
+    // starts with one, and clearing first would fill the frame twice).
+    void clearBeforeFirstDraw() { clearPending_ = true; }
+    // Clears now if nothing was drawn since clearBeforeFirstDraw.
+    void finishFrame() { clearIfPending(); }
 
     void drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
                        engine::BlendMode blend) override;
@@ -41,14 +51,29 @@ private:
     PixelVertex toPixels(const engine::Vertex& v) const;
     // False when the quad cannot be a plain copy (a texture rectangle that
     // does not fall on whole texels); it is then drawn as triangles.
-    bool copyRect(const RectQuad& quad, const TextureEntry* texture, engine::BlendMode blend);
+    bool copyRect(const RectQuad& quad, const engine::TextureRef& ref, const TextureEntry* texture, engine::BlendMode blend);
+    // An unscaled copy of a picture at its own colours, by the affine rasteriser.
+    bool softwareCopy(const engine::TextureRef& ref, const SDL_Rect& src, const SDL_Rect& dst, engine::BlendMode blend);
+    bool affineQuad(std::span<const PixelVertex, 6> quad, const engine::TextureRef& ref, const TextureEntry* texture,
+                    engine::BlendMode blend);
+    bool affineTriangle(std::span<const PixelVertex, 3> triangle, const engine::TextureRef& ref,
+                        const TextureEntry* texture, engine::BlendMode blend);
+    // The picture in the rasteriser's form, when these vertices may be drawn by it.
+    const AffinePicture* affineSource(std::span<const PixelVertex> vertices, const engine::TextureRef& ref,
+                                      const TextureEntry* texture);
+    void drawAffine(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map, const TextureEntry* texture,
+                    const PixelVertex& colour, engine::BlendMode blend);
+    SDL_Rect drawableRect() const;
     void addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const TextureEntry* texture);
     void flushTriangles(const TextureEntry* texture, engine::BlendMode blend);
     void applyClip();
+    void clearIfPending();
+    bool coversOutput(const SDL_Rect& dst) const;
 
     SDL_Renderer* renderer_;
     TextureStore& textures_;
     bool software_ = false;  // SDL's software rasteriser needs its triangles kept small
+    bool clearPending_ = false;
     PixelMapping mapping_;
     std::vector<SDL_Rect> clips_;  // in pixels, each inside the one before
     std::optional<SDL_Rect> applied_;
@@ -57,6 +82,8 @@ private:
     std::vector<PixelVertex> pending_;
     std::vector<PixelVertex> split_;
     Polygon polygon_;
+    std::vector<PixelVertex> fan_;
+    AffineRasterizer affine_;
     std::vector<SDL_Vertex> sdlVertices_;
 };
 

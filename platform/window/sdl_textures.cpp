@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "platform/window/affine_picture.h"
 
 namespace holiday {
 namespace {
@@ -37,6 +38,11 @@ UvBox TextureEntry::keptUv() const {
                  static_cast<float>(kept.x + kept.w) / w, static_cast<float>(kept.y + kept.h) / h};
 }
 
+TextureStore::TextureStore(SDL_Renderer* renderer, std::size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 const TextureEntry* TextureStore::find(const engine::TextureRef& ref) {
     const TextureEntry* entry = nullptr;
     switch (ref.kind) {
@@ -49,14 +55,65 @@ const TextureEntry* TextureStore::find(const engine::TextureRef& ref) {
 }
 
 const TextureEntry* TextureStore::picture(std::string_view name) {
-    if (auto it = pictures_.find(name); it != pictures_.end()) return &it->second;
+    if (auto it = pictures_.find(name); it != pictures_.end()) {
+        it->second.lastDrawn = frame_;
+        return &it->second.entry;
+    }
     // The texture cache warns once about a missing or unreadable picture;
     // the empty entry keeps it from being tried again.
-    TextureEntry entry;
-    if (const engine::Image* pixels = engine::TextureCache::instance().image(name); pixels != nullptr && wellFormed(*pixels)) {
-        entry = upload(*pixels, visiblePart(*pixels, 1), name);
+    PictureEntry slot;
+    slot.lastDrawn = frame_;
+    if (const auto pixels = engine::TextureCache::instance().take(name); pixels && wellFormed(*pixels)) {
+        slot.entry = upload(*pixels, visiblePart(*pixels, 1), name);
+        if (slot.entry.texture) {
+            slot.bytes = static_cast<std::size_t>(slot.entry.kept.w) * static_cast<std::size_t>(slot.entry.kept.h) * 4;
+            // Made now, while the decoded pixels are at hand.
+            if (software_) slot.entry.affine = std::make_shared<const AffinePicture>(*pixels, slot.entry.kept);
+            if (slot.entry.affine) slot.bytes += slot.entry.affine->bytes();
+        }
     }
-    return &pictures_.emplace(std::string(name), std::move(entry)).first->second;
+    pictureBytes_ += slot.bytes;
+    const TextureEntry* entry = &pictures_.emplace(std::string(name), std::move(slot)).first->second.entry;
+    keepWithinBudget();
+    return entry;
+}
+
+// Pictures drawn in this frame stay, whatever the budget says: the frame (and
+// most likely the next) needs them.
+void TextureStore::keepWithinBudget() {
+    while (pictureBytes_ > budget_) {
+        auto oldest = pictures_.end();
+        for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+            if (it->second.bytes == 0 || it->second.lastDrawn == frame_) continue;
+            if (oldest == pictures_.end() || it->second.lastDrawn < oldest->second.lastDrawn) oldest = it;
+        }
+        if (oldest == pictures_.end()) return;
+        pictureBytes_ -= oldest->second.bytes;
+        pictures_.erase(oldest);
+    }
+}
+
+const AffinePicture* TextureStore::affinePicture(const engine::TextureRef& ref) {
+    switch (ref.kind) {
+        case engine::TextureRef::Kind::None: return nullptr;
+        case engine::TextureRef::Kind::Picture: {
+            // Made with the texture, while the decoded pixels were at hand.
+            const auto it = pictures_.find(ref.picture);
+            return it != pictures_.end() ? it->second.entry.affine.get() : nullptr;
+        }
+        case engine::TextureRef::Kind::Image: {
+            const auto it = images_.find(ref.image);
+            if (it == images_.end() || !it->second.entry.texture || it->second.version != ref.imageVersion) return nullptr;
+            TextureEntry& entry = it->second.entry;
+            if (!entry.affine) entry.affine = std::make_shared<const AffinePicture>(*ref.image, entry.kept);
+            return entry.affine.get();
+        }
+        case engine::TextureRef::Kind::SoftDot:
+            if (!softDot_.texture) return nullptr;
+            if (!softDot_.affine) softDot_.affine = std::make_shared<const AffinePicture>(makeSoftDot(kSoftDotSize), softDot_.kept);
+            return softDot_.affine.get();
+    }
+    return nullptr;
 }
 
 const TextureEntry* TextureStore::image(const engine::Image* pixels, std::uint64_t version) {
@@ -80,6 +137,8 @@ const TextureEntry* TextureStore::softDot() {
 }
 
 void TextureStore::endFrame() {
+    keepWithinBudget();
+    ++frame_;
     for (auto it = images_.begin(); it != images_.end();) {
         if (!it->second.used) {
             it = images_.erase(it);

@@ -1,5 +1,7 @@
 // The SDL textures of one renderer, made once from what the engine draws
-// with: pictures from the asset path (kept for the renderer's life), pixels
+// with: pictures from the asset path (their decoded pixels dropped once the
+// texture holds them; kept within a memory budget, the least recently drawn
+// going first when a new one would pass it), pixels
 // the engine makes, such as label text (kept while drawn: an entry not used
 // during a frame goes at the frame's end, and a new version of the same
 // pixels replaces it), and the soft round dot of untextured particles.
@@ -10,8 +12,10 @@
 // drawing on each, and the untouched margin costs blending time in software.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,12 +26,17 @@
 
 namespace holiday {
 
+class AffinePicture;
+
 struct TextureEntry {
     TexturePtr texture;  // null when nothing of the picture shows
     int fullWidth = 0;   // the whole picture, which texture coordinates 0..1 span
     int fullHeight = 0;
     SDL_Rect kept{0, 0, 0, 0};  // the part the texture holds, in the picture's pixels
     bool opaque = false;        // every pixel kept is fully opaque
+    // The kept part in the affine rasteriser's form (software renderers only):
+    // made with the texture for pictures, on first use for engine-made pixels.
+    std::shared_ptr<const AffinePicture> affine;
 
     bool isTrimmed() const { return kept.x != 0 || kept.y != 0 || kept.w != fullWidth || kept.h != fullHeight; }
     // The kept part in the picture's texture coordinates.
@@ -38,17 +47,26 @@ class TextureStore {
 public:
     // Side of the soft dot texture in pixels.
     static constexpr int kSoftDotSize = 64;
+    // The pictures' share of memory: a whole walk through the game's screens
+    // stays within it, a phone-sized memory too.
+    static constexpr std::size_t kDefaultBudget = std::size_t{48} << 20;
 
-    explicit TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureStore(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget);
 
     // The texture for `ref`; null for Kind::None and for what cannot be
     // loaded or shows nothing (which is then drawn as nothing).
     const TextureEntry* find(const engine::TextureRef& ref);
+    // The pixels of `ref`'s texture (found before) in the affine
+    // rasteriser's form; null when they cannot be had.
+    const AffinePicture* affinePicture(const engine::TextureRef& ref);
     // Drops the engine-made pixels not drawn since the last call.
     void endFrame();
 
     std::size_t pictureCount() const { return pictures_.size(); }
     std::size_t imageCount() const { return images_.size(); }
+    bool holdsPicture(std::string_view name) const { return pictures_.find(name) != pictures_.end(); }
+    // Memory held for pictures: textures and their rasteriser forms.
+    std::size_t pictureBytes() const { return pictureBytes_; }
 
 private:
     struct ImageEntry {
@@ -56,14 +74,24 @@ private:
         TextureEntry entry;
         bool used = false;
     };
+    struct PictureEntry {
+        TextureEntry entry;
+        std::uint64_t lastDrawn = 0;  // frame number
+        std::size_t bytes = 0;
+    };
 
     const TextureEntry* picture(std::string_view name);
+    void keepWithinBudget();
     const TextureEntry* image(const engine::Image* pixels, std::uint64_t version);
     const TextureEntry* softDot();
     TextureEntry upload(const engine::Image& pixels, const SDL_Rect& part, std::string_view what) const;
 
     SDL_Renderer* renderer_;
-    std::map<std::string, TextureEntry, std::less<>> pictures_;
+    bool software_ = false;  // pictures also get their rasteriser form, made with the texture
+    std::size_t budget_;
+    std::map<std::string, PictureEntry, std::less<>> pictures_;
+    std::size_t pictureBytes_ = 0;
+    std::uint64_t frame_ = 1;
     std::map<const engine::Image*, ImageEntry> images_;
     TextureEntry softDot_;
     bool softDotMade_ = false;

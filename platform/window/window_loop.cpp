@@ -23,7 +23,8 @@ constexpr int kBackgroundPollMs = 100;
 }  // namespace
 
 WindowLoop::WindowLoop(DesktopWindow& window, GameSession& session, std::filesystem::path screenshotDir)
-    : window_(window), session_(session), renderer_(window.renderer()), sink_(session), input_(sink_),
+    : window_(window), session_(session),
+      renderer_(window.renderer(), [&window] { return window.softwareSurface(); }), sink_(session), input_(sink_),
       screenshotDir_(std::move(screenshotDir)) {}
 
 WindowLoop::~WindowLoop() { session_.setFrameHook({}); }
@@ -67,6 +68,18 @@ void WindowLoop::draw() {
     if (input_.isMinimised()) return;
     renderer_.renderRunningScene(videoProgress());
     SDL_RenderPresent(window_.renderer());
+    stats_.shown(Clock::now());
+}
+
+void WindowLoop::reportFrames() const { engine::logInfo(stats_.report()); }
+
+void WindowLoop::printEvents(std::ostream& events) {
+    bool printed = false;
+    for (const Json& event : session_.log().take()) {
+        events << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        printed = true;
+    }
+    if (printed) events.flush();
 }
 
 bool WindowLoop::screenshot(const std::filesystem::path& file) {
@@ -86,6 +99,7 @@ void WindowLoop::play(std::ostream& events) {
         if (input_.isMinimised()) {
             SDL_WaitEventTimeout(nullptr, kBackgroundPollMs);
             pacer_.reset();
+            stats_.pause();
             last = Clock::now();
             continue;
         }
@@ -93,17 +107,12 @@ void WindowLoop::play(std::ostream& events) {
         const int due = pacer_.advance(std::chrono::duration<double>(now - last).count(), session_.frameInterval());
         last = now;
         for (int i = 0; i < due && !session_.hasEnded(); ++i) session_.stepFrame();
-        bool printed = false;
-        for (const Json& event : session_.log().take()) {
-            events << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-            printed = true;
-        }
-        if (printed) events.flush();
+        printEvents(events);
         if (session_.hasEnded()) break;
-        draw();
-        const double wait = pacer_.untilNextFrame(session_.frameInterval()) -
-                            std::chrono::duration<double>(Clock::now() - last).count();
-        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        // Only a new game frame is worth drawing: the last one is still on show.
+        if (due > 0) draw();
+        const auto untilDue = std::chrono::duration<double>(pacer_.untilNextFrame(session_.frameInterval()));
+        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(untilDue));
     }
 }
 

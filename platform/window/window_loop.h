@@ -1,6 +1,7 @@
 // Runs the game in the desktop window. In free play real time drives the
-// game: every animation interval one frame is stepped, then the frame is
-// drawn and shown. While a script plays, the script is the only input: its
+// game: every animation interval one frame is stepped, then drawn and shown
+// once; between frames the loop sleeps until the next is due (a display
+// that holds presents to its refresh sets the pace through them instead). While a script plays, the script is the only input: its
 // frames are held to real time, each drawn as it is stepped, and the window
 // still answers closing, full screen and screenshots.
 #pragma once
@@ -13,6 +14,7 @@
 #include "platform/window/desktop_window.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/frame_renderer.h"
+#include "platform/window/frame_stats.h"
 #include "platform/window/session_input.h"
 #include "platform/window/window_input.h"
 
@@ -38,6 +40,8 @@ public:
     // Draws the current frame and writes it as a PNG.
     bool screenshot(const std::filesystem::path& file);
     bool isClosed() const { return closed_; }
+    // Writes the frame rate and the worst frame interval so far, one line on standard error.
+    void reportFrames() const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -45,6 +49,7 @@ private:
     void handleEvents(bool gameInput);
     void act(WindowAction action);
     void draw();
+    void printEvents(std::ostream& events);
     void scriptFrame();
     bool videoPlaying() const;
     std::optional<double> videoProgress() const;
@@ -56,6 +61,7 @@ private:
     SessionInput sink_;
     WindowInput input_;
     FramePacer pacer_;
+    FrameStats stats_;
     std::filesystem::path screenshotDir_;
     bool closed_ = false;
     std::optional<Clock::time_point> scriptDeadline_;  // when the script's current frame is due

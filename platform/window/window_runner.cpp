@@ -24,9 +24,12 @@ int playInWindow(DesktopWindow& window, const Options& options) {
     if (options.script) {
         ScriptPlayer player(session, std::cout, std::cerr);
         loop.attachTo(player);
-        return playScriptSource(player, *options.script, std::cerr);
+        const int status = playScriptSource(player, *options.script, std::cerr);
+        loop.reportFrames();
+        return status;
     }
     loop.play(std::cout);
+    loop.reportFrames();
     return 0;
 }
 
@@ -42,7 +45,7 @@ int runWindow(const Options& options) {
     int status = 1;
     {
         std::string whyNot;
-        const std::unique_ptr<DesktopWindow> window = DesktopWindow::open(options.window, whyNot);
+        const std::unique_ptr<DesktopWindow> window = DesktopWindow::open(options.window, options.renderer, whyNot);
         if (window) {
             status = playInWindow(*window, options);
         } else {

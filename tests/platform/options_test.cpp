@@ -15,7 +15,7 @@ holiday::ParsedOptions parse(std::vector<std::string> args) { return holiday::pa
 
 TEST(Options, ReadsEveryOption) {
     const auto p = parse({"--headless", "--script", "-", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--window",
-                          "1280x720", "--screenshot-dir", "/tmp/s", "--seed", "42"});
+                          "1280x720", "--screenshot-dir", "/tmp/s", "--seed", "42", "--renderer", "software"});
     ASSERT_TRUE(p.error.empty()) << p.error;
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.script, "-");
@@ -24,6 +24,8 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(p.options.window, (engine::Size{1280, 720}));
     EXPECT_EQ(p.options.screenshotDir, std::filesystem::path("/tmp/s"));
     EXPECT_EQ(p.options.seed, 42u);
+    EXPECT_EQ(p.options.renderer, holiday::RendererChoice::Software);
+    EXPECT_EQ(parse({"--renderer", "gpu"}).options.renderer, holiday::RendererChoice::Gpu);
 }
 
 TEST(Options, DefaultsToA1024By768WindowAndTheUsersDataFolder) {
@@ -31,6 +33,7 @@ TEST(Options, DefaultsToA1024By768WindowAndTheUsersDataFolder) {
     ASSERT_TRUE(p.error.empty());
     EXPECT_FALSE(p.options.headless);
     EXPECT_EQ(p.options.window, (engine::Size{1024, 768}));
+    EXPECT_EQ(p.options.renderer, holiday::RendererChoice::Auto);
     EXPECT_EQ(p.options.dataDir, holiday::defaultDataDir());
     EXPECT_FALSE(p.options.dataDir.empty());
 }
@@ -69,7 +72,7 @@ TEST(Options, WithoutHomeTheDataFolderIsTheUsersOwnNeverASharedOne) {
 TEST(Options, RejectsBadValues) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--window", "1280"}, {"--window", "0x0"}, {"--seed", "-1"}, {"--monkey", "many"}, {"--script"},
-             {"--frobnicate"}, {"--script", "a", "--monkey", "3"}}) {
+             {"--frobnicate"}, {"--renderer", "opengl"}, {"--renderer"}, {"--script", "a", "--monkey", "3"}}) {
         EXPECT_FALSE(parse(args).error.empty()) << args.front();
     }
 }

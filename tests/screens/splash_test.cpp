@@ -93,7 +93,7 @@ TEST_F(SplashTest, NothingIsRecordedOrAnnouncedBeforeTheCountCompletes) {
     EXPECT_EQ(runningClass(), "Loading_Screen_Tovani");
 }
 
-TEST_F(SplashTest, StartsTheMusicAndSparklesPileUp) {
+TEST_F(SplashTest, StartsTheMusicAndSpentSparklesLeave) {
     openSplash();
     EXPECT_EQ(audio().musicFile(), "background2_2final.mp3");
     EXPECT_TRUE(audio().musicLoops());
@@ -104,7 +104,9 @@ TEST_F(SplashTest, StartsTheMusicAndSparklesPileUp) {
         const auto* particles = dynamic_cast<const engine::ParticleSystem*>(&n);
         return particles != nullptr && particles->getFileName() == "motin2.plist" && n.getLocalZOrder() == 10;
     });
-    EXPECT_EQ(bursts.size(), 10u);  // one every 1.7 s, none removed
+    // One every 1.7 s, each spent within 1.7 s: only the one started at 17 s is left.
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_TRUE(dynamic_cast<const engine::ParticleSystem*>(bursts.front())->isActive());
 }
 
 }  // namespace

@@ -301,6 +301,27 @@ TEST_F(RenderPixels, AMissingPictureDrawsNothing) {
     EXPECT_TRUE(near(at({512, 384}), kBlack));
 }
 
+// An opaque picture over the whole frame spares the clear; a frame without
+// one starts black again, whatever the frame before showed.
+TEST_F(RenderPixels, OnlyAnOpaqueFullScreenPictureStandsInForTheClear) {
+    writeImage(pictures() / "red_screen.png", 1024, 768, [](int, int) { return kRed; });
+    writeImage(pictures() / "see_through.png", 1024, 768, [](int, int) { return Color4B{0, 0, 255, 128}; });
+    writeImage(pictures() / "blue.png", 100, 100, [](int, int) { return kBlue; });
+    Node* screen = sprite("red_screen.png", {512, 384});
+    sprite("blue.png", {512, 384}, 1);
+    render();
+    EXPECT_TRUE(near(at({20, 20}), kRed));
+    EXPECT_TRUE(near(at({512, 384}), kBlue));
+    screen->setScale(0.5f);
+    render();
+    EXPECT_TRUE(near(at({20, 20}), kBlack)) << show(at({20, 20}));
+    EXPECT_TRUE(near(at({300, 300}), kRed));
+    screen->setVisible(false);
+    sprite("see_through.png", {512, 384}, -1);
+    render();
+    EXPECT_TRUE(near(at({300, 300}), {0, 0, 128, 255}, 3)) << show(at({300, 300}));
+}
+
 // ---- widgets
 
 TEST_F(RenderPixels, LabelPixelsLieInsideItsBoxOnly) {

@@ -6,6 +6,9 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/resources/texture_cache.h"
+#include "platform/window/affine_picture.h"
+#include "platform/window/sdl_handles.h"
 #include "platform/window/sdl_textures.h"
 #include "tests/platform/window/render_fixture.h"
 
@@ -75,6 +78,48 @@ TEST_F(TextureStoreTest, APictureIsLoadedOnceAndKeptWithoutItsMargins) {
     ASSERT_NE(solid, nullptr);
     EXPECT_FALSE(solid->isTrimmed());
     EXPECT_TRUE(solid->opaque);
+}
+
+// The decoded pixels go once the texture holds them; a software renderer
+// also keeps the rasteriser's form, and both count in the budget.
+TEST_F(TextureStoreTest, ThePicturesPixelsAreHeldOnlyInTheFormsThatDrawThem) {
+    writeImage(pictures() / "solid.png", 30, 20, [](int, int) { return kRed; });
+    ASSERT_NE(engine::TextureCache::instance().image("solid.png"), nullptr);  // decoded before the window needs it
+    const holiday::TextureEntry* entry = store().find(picture("solid.png"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(engine::TextureCache::instance().heldImageCount(), 0u);
+    ASSERT_TRUE(entry->affine);
+    EXPECT_EQ(entry->affine->width(), 30);
+    EXPECT_EQ(store().pictureBytes(), 30u * 20 * 4 + entry->affine->bytes());
+    EXPECT_EQ(store().affinePicture(picture("solid.png")), entry->affine.get());
+}
+
+TEST_F(TextureStoreTest, OverTheBudgetTheLeastRecentlyDrawnPictureGoesButNoneTheFrameNeeds) {
+    for (const char* name : {"a.png", "b.png", "c.png"}) writeImage(pictures() / name, 50, 50, [](int, int) { return kRed; });
+    // A texture and the rasteriser's form (one run a row).
+    constexpr std::size_t kPicture = 50 * 50 * 4 * 2 + 50 * sizeof(holiday::AffinePicture::Run);
+    holiday::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    holiday::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer);
+    {
+        holiday::TextureStore small(renderer.get(), 2 * kPicture);
+        const auto frame = [&small](std::initializer_list<const char*> names) {
+            for (const char* name : names) ASSERT_NE(small.find(picture(name)), nullptr) << name;
+            small.endFrame();
+        };
+        frame({"a.png"});
+        frame({"b.png"});
+        frame({"a.png", "c.png"});  // b was drawn longest ago
+        EXPECT_TRUE(small.holdsPicture("a.png"));
+        EXPECT_FALSE(small.holdsPicture("b.png"));
+        EXPECT_TRUE(small.holdsPicture("c.png"));
+        EXPECT_EQ(small.pictureBytes(), 2 * kPicture);
+        frame({"a.png", "b.png", "c.png"});  // one frame needing all three keeps them
+        EXPECT_EQ(small.pictureCount(), 3u);
+        frame({"a.png", "b.png"});  // at its end, back within the budget: c goes
+        EXPECT_FALSE(small.holdsPicture("c.png"));
+        EXPECT_EQ(small.pictureBytes(), 2 * kPicture);
+    }
 }
 
 TEST_F(TextureStoreTest, MissingAndInvisiblePicturesGiveNothingAndAreNotRetried) {

@@ -83,6 +83,8 @@ status=0
 DISPLAY=":$display" SDL_AUDIODRIVER=dummy LD_PRELOAD="${HOLIDAY_SMOKE_PRELOAD:-}" "$program" --script "$work/script" \
   --screenshot-dir "$work/shots" --data-dir "$work/data" --seed 1 >"$work/out" 2>"$work/err" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+grep -q 'renderer: ' "$work/err" || fail "the window did not say which renderer it draws with"
+grep -Eq 'frames: [0-9]+ at [0-9.]+ a second, worst interval [0-9.]+ ms' "$work/err" || fail "no frame report at exit"
 
 case "$scenario" in
   basic)

@@ -1,0 +1,59 @@
+// A picture's kept part as premultiplied 32-bit pixels (0xAARRGGBB), the
+// form the affine rasteriser samples, with each row cut into runs of clear,
+// opaque and partly clear pixels: the game's pictures are mostly solid
+// drawings on a clear ground, so a copy skips the clear runs and moves the
+// opaque ones whole.
+#pragma once
+
+#include <SDL2/SDL_rect.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+struct Image;
+}
+
+namespace holiday {
+
+class AffinePicture {
+  public:
+    enum class RunKind : std::uint8_t { Clear, Opaque, Partial };
+    struct Run {
+        int from = 0;
+        int length = 0;
+        RunKind kind = RunKind::Clear;
+    };
+
+    // `part` lies within `pixels` (TextureEntry::kept).
+    AffinePicture(const engine::Image& pixels, const SDL_Rect& part);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::size_t bytes() const {
+        return pixels_.size() * sizeof(std::uint32_t) + runs_.size() * sizeof(Run);
+    }
+    const std::uint32_t* row(int y) const {
+        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    }
+
+    // The runs of row `y`, left to right, covering it.
+    std::span<const Run> runs(int y) const {
+        return std::span<const Run>(
+            runs_.data() + rowStarts_[static_cast<std::size_t>(y)],
+            rowStarts_[static_cast<std::size_t>(y) + 1] - rowStarts_[static_cast<std::size_t>(y)]);
+    }
+
+  private:
+    void findRuns();
+
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+    std::vector<Run> runs_;
+    std::vector<std::size_t> rowStarts_;  // height + 1 entries into runs_
+};
+
+}  // namespace holiday

@@ -1,0 +1,315 @@
+#include "platform/window/affine_rasterizer.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+
+#include "platform/window/affine_picture.h"
+
+namespace holiday {
+namespace {
+
+constexpr double kFixedOne = 65536.0;  // texel coordinates in 16.16 fixed point
+
+// c * f / 255 on the two 8-bit channels held at bits 0-7 and 16-23 of `pair`.
+std::uint32_t scalePair(std::uint32_t pair, std::uint32_t f) {
+    std::uint32_t t = (pair & 0x00FF00FFu) * f + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+std::uint32_t scalePixel(std::uint32_t p, std::uint32_t f) {
+    return scalePair(p, f) | scalePair(p >> 8, f) << 8;
+}
+
+// Premultiplied `s` over `d`.
+std::uint32_t over(std::uint32_t s, std::uint32_t d) {
+    return s + scalePixel(d, 255 - (s >> 24));
+}
+
+// Premultiplied `s` added to `d`; the alpha of `d` stays, as in SDL's additive blend.
+std::uint32_t add(std::uint32_t s, std::uint32_t d) {
+    std::uint32_t out = d & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t sum = ((s >> shift) & 0xFFu) + ((d >> shift) & 0xFFu);
+        out |= (sum > 255 ? 255u : sum) << shift;
+    }
+    return out;
+}
+
+// The factors (0..255) a tint scales premultiplied channels by: colour by
+// colour times opacity, alpha by opacity. As 0xAARRGGBB.
+std::uint32_t tintFactors(const Tint& tint) {
+    const std::uint32_t a = tint.a;
+    const auto times = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return a << 24 | times(tint.r) << 16 | times(tint.g) << 8 | times(tint.b);
+}
+
+std::uint32_t tinted(std::uint32_t s, std::uint32_t factors) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t t = ((s >> shift) & 0xFFu) * ((factors >> shift) & 0xFFu) + 128;
+        out |= ((t + (t >> 8)) >> 8) << shift;
+    }
+    return out;
+}
+
+// Where the edge from `p` to `q` (p above q) crosses the row at `y`.
+double edgeX(const PixelVertex& p, const PixelVertex& q, double y) {
+    return static_cast<double>(p.x) +
+           (y - p.y) * (static_cast<double>(q.x) - p.x) / (static_cast<double>(q.y) - p.y);
+}
+
+// The first pixel whose centre is at or after `x` (far places held within int).
+int firstCentreFrom(double x) {
+    return static_cast<int>(std::ceil(std::clamp(x - 0.5, -1e9, 1e9)));
+}
+
+}  // namespace
+
+std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, const PixelVertex& r,
+                                   SDL_FPoint texels, SDL_Point origin) {
+    const double x1 = q.x - p.x, y1 = q.y - p.y, x2 = r.x - p.x, y2 = r.y - p.y;
+    const double det = x1 * y2 - x2 * y1;
+    if (!std::isfinite(det) || std::abs(det) < 1e-9) return std::nullopt;
+    const double pu = p.u * texels.x - origin.x, pv = p.v * texels.y - origin.y;
+    const double u1 = (q.u - p.u) * texels.x, v1 = (q.v - p.v) * texels.y;
+    const double u2 = (r.u - p.u) * texels.x, v2 = (r.v - p.v) * texels.y;
+    TexelMap map;
+    map.a = (u1 * y2 - u2 * y1) / det;
+    map.b = (u2 * x1 - u1 * x2) / det;
+    map.d = (v1 * y2 - v2 * y1) / det;
+    map.e = (v2 * x1 - v1 * x2) / det;
+    map.c = pu - map.a * p.x - map.b * p.y;
+    map.f = pv - map.d * p.x - map.e * p.y;
+    const bool finite = std::isfinite(map.a) && std::isfinite(map.b) && std::isfinite(map.c) &&
+                        std::isfinite(map.d) && std::isfinite(map.e) && std::isfinite(map.f);
+    return finite ? std::optional<TexelMap>(map) : std::nullopt;
+}
+
+std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const TexelMap& map,
+                                     SDL_FPoint texels, SDL_Point origin) {
+    constexpr double kTolerance = 0.01;
+    std::array<SDL_FPoint, 6> at{};
+    double left = 1e30, right = -1e30, top = 1e30, bottom = -1e30;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const PixelVertex& v = quad[i];
+        at[i] = SDL_FPoint{v.u * texels.x - static_cast<float>(origin.x),
+                           v.v * texels.y - static_cast<float>(origin.y)};
+        if (std::abs(map.texelX(v.x, v.y) - at[i].x) > kTolerance ||
+            std::abs(map.texelY(v.x, v.y) - at[i].y) > kTolerance) {
+            return std::nullopt;
+        }
+        left = std::min(left, static_cast<double>(at[i].x)),
+        right = std::max(right, static_cast<double>(at[i].x));
+        top = std::min(top, static_cast<double>(at[i].y)),
+        bottom = std::max(bottom, static_cast<double>(at[i].y));
+    }
+    const auto whole = [](double t) { return std::abs(t - std::round(t)) <= kTolerance; };
+    if (!whole(left) || !whole(right) || !whole(top) || !whole(bottom) || right - left < 1 ||
+        bottom - top < 1) {
+        return std::nullopt;
+    }
+    // Corners as bits (1 right, 2 bottom); each triangle takes three, and the two share a diagonal.
+    std::array<unsigned, 2> used{0, 0};
+    std::array<std::size_t, 4> vertexAt{};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const bool l = std::abs(at[i].x - left) <= kTolerance,
+                   t = std::abs(at[i].y - top) <= kTolerance;
+        const bool r = std::abs(at[i].x - right) <= kTolerance,
+                   b = std::abs(at[i].y - bottom) <= kTolerance;
+        if (l == r || t == b) return std::nullopt;
+        const unsigned corner = (r ? 1u : 0u) | (b ? 2u : 0u);
+        used[i / 3] |= 1u << corner;
+        vertexAt[corner] = i;
+    }
+    const unsigned shared = used[0] & used[1];
+    if (std::popcount(used[0]) != 3 || std::popcount(used[1]) != 3 || (used[0] | used[1]) != 0xF ||
+        (shared != 0b1001 && shared != 0b0110)) {
+        return std::nullopt;
+    }
+    const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
+    return TexelQuad{SDL_Rect{x, y, static_cast<int>(std::lround(right)) - x,
+                              static_cast<int>(std::lround(bottom)) - y},
+                     {vertexAt[0], vertexAt[1], vertexAt[3], vertexAt[2]}};
+}
+
+struct AffineRasterizer::Span {
+    const AffinePicture& picture;
+    SDL_Rect source;
+    TexelMap map;
+    Tint tint;
+    engine::BlendMode blend;
+    SDL_Rect clip;
+};
+
+bool AffineRasterizer::begin(SDL_Surface* target) {
+    pixels_ = nullptr;
+    if (target == nullptr || SDL_MUSTLOCK(target) || target->pixels == nullptr) return false;
+    const Uint32 format = target->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    pixels_ = static_cast<std::uint32_t*>(target->pixels);
+    width_ = target->w;
+    height_ = target->h;
+    stride_ = target->pitch / 4;
+    return true;
+}
+
+void AffineRasterizer::draw(const AffinePicture& picture, const SDL_Rect& source,
+                            const TexelMap& map, std::span<const PixelVertex> triangles, Tint tint,
+                            engine::BlendMode blend, const SDL_Rect& clip) {
+    if (pixels_ == nullptr || tint.a == 0) return;
+    SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
+    if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
+    SDL_Rect output{0, 0, width_, height_}, drawable{0, 0, 0, 0};
+    if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE) return;
+    const Span span{picture, texels, map, tint, blend, drawable};
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+        triangle(triangles[i], triangles[i + 1], triangles[i + 2], span);
+}
+
+// Rows from the top vertex down: each row's pixels lie between the long edge
+// and whichever short edge the row crosses. Edges are always followed
+// downwards, so two triangles sharing one compute the same crossings.
+void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
+                                const Span& span) {
+    std::array<const PixelVertex*, 3> v{&a, &b, &c};
+    std::sort(v.begin(), v.end(),
+              [](const PixelVertex* p, const PixelVertex* q) { return p->y < q->y; });
+    const PixelVertex &top = *v[0], &middle = *v[1], &bottom = *v[2];
+    if (!(bottom.y > top.y)) return;
+    const int firstRow = std::max(span.clip.y, firstCentreFrom(top.y));
+    const int endRow = std::min(span.clip.y + span.clip.h, firstCentreFrom(bottom.y));
+    for (int y = firstRow; y < endRow; ++y) {
+        const double centre = y + 0.5;
+        const double along = edgeX(top, bottom, centre);
+        const double across =
+            centre < middle.y ? edgeX(top, middle, centre) : edgeX(middle, bottom, centre);
+        const int from = std::max(span.clip.x, firstCentreFrom(std::min(along, across)));
+        const int to =
+            std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(along, across)));
+        if (from < to) fillRow(y, from, to, span);
+    }
+}
+
+namespace {
+
+// One row of pixels: `count` from `out`, the texel position stepping in fixed point.
+struct RowWalk {
+    std::uint32_t* out;
+    int count;
+    std::int32_t u, v, du, dv;
+};
+
+template <bool kAdditive, bool kPlain, bool kClamp>
+void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& source,
+          const Tint& tint) {
+    const std::uint32_t factors = tintFactors(tint);
+    const std::uint32_t* texels = picture.row(0);
+    const int width = picture.width();
+    const int left = source.x, right = source.x + source.w - 1, upper = source.y,
+              lower = source.y + source.h - 1;
+    std::int32_t u = row.u, v = row.v;
+    for (int i = 0; i < row.count; ++i, u += row.du, v += row.dv) {
+        int tx = u >> 16, ty = v >> 16;
+        if constexpr (kClamp) tx = std::clamp(tx, left, right), ty = std::clamp(ty, upper, lower);
+        std::uint32_t texel = texels[ty * width + tx];
+        if constexpr (!kPlain) texel = tinted(texel, factors);
+        std::uint32_t& pixel = row.out[i];
+        if constexpr (kAdditive) {
+            if ((texel & 0x00FFFFFFu) != 0) pixel = add(texel, pixel);
+        } else {
+            const std::uint32_t alpha = texel >> 24;
+            if (alpha == 255)
+                pixel = texel;
+            else if (alpha != 0)
+                pixel = over(texel, pixel);
+        }
+    }
+}
+
+template <bool kAdditive, bool kPlain>
+void walkClampedOrNot(const RowWalk& row, bool clamp, const AffinePicture& picture,
+                      const SDL_Rect& source, const Tint& tint) {
+    if (clamp)
+        walk<kAdditive, kPlain, true>(row, picture, source, tint);
+    else
+        walk<kAdditive, kPlain, false>(row, picture, source, tint);
+}
+
+bool withinFixed(double t) {
+    return std::abs(t) < 16384.0;
+}
+
+}  // namespace
+
+void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
+    const double cx = from + 0.5, cy = y + 0.5, steps = to - from - 1;
+    const double u0 = span.map.texelX(cx, cy), v0 = span.map.texelY(cx, cy);
+    const double u1 = u0 + span.map.a * steps, v1 = v0 + span.map.d * steps;
+    // Far outside any picture: a degenerate map, nothing sensible to show.
+    if (!withinFixed(u0) || !withinFixed(v0) || !withinFixed(u1) || !withinFixed(v1)) return;
+    const RowWalk row{pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + from,
+                      to - from,
+                      static_cast<std::int32_t>(std::floor(u0 * kFixedOne)),
+                      static_cast<std::int32_t>(std::floor(v0 * kFixedOne)),
+                      static_cast<std::int32_t>(std::floor(span.map.a * kFixedOne)),
+                      static_cast<std::int32_t>(std::floor(span.map.d * kFixedOne))};
+    // The texel position moves in a straight line: both ends inside means all inside.
+    const auto inside = [&span](std::int32_t u, std::int32_t v) {
+        const int tx = u >> 16, ty = v >> 16;
+        return tx >= span.source.x && tx < span.source.x + span.source.w && ty >= span.source.y &&
+               ty < span.source.y + span.source.h;
+    };
+    const std::int32_t lastU = row.u + row.du * (row.count - 1),
+                       lastV = row.v + row.dv * (row.count - 1);
+    const bool clamp = !inside(row.u, row.v) || !inside(lastU, lastV);
+    const bool plain = span.tint.plain();
+    if (span.blend == engine::BlendMode::Additive) {
+        if (plain)
+            walkClampedOrNot<true, true>(row, clamp, span.picture, span.source, span.tint);
+        else
+            walkClampedOrNot<true, false>(row, clamp, span.picture, span.source, span.tint);
+    } else {
+        if (plain)
+            walkClampedOrNot<false, true>(row, clamp, span.picture, span.source, span.tint);
+        else
+            walkClampedOrNot<false, false>(row, clamp, span.picture, span.source, span.tint);
+    }
+}
+
+void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at,
+                            engine::BlendMode blend, const SDL_Rect& clip) {
+    if (pixels_ == nullptr) return;
+    SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
+    if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
+    at.x += texels.x - source.x, at.y += texels.y - source.y;
+    SDL_Rect output{0, 0, width_, height_}, drawable{0, 0, 0, 0}, target{0, 0, 0, 0};
+    const SDL_Rect placed{at.x, at.y, texels.w, texels.h};
+    if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE ||
+        SDL_IntersectRect(&drawable, &placed, &target) == SDL_FALSE) {
+        return;
+    }
+    const int firstX = texels.x + target.x - at.x, endX = firstX + target.w;
+    const bool additive = blend == engine::BlendMode::Additive;
+    for (int row = 0; row < target.h; ++row) {
+        const int y = texels.y + target.y - at.y + row;
+        const std::uint32_t* in = picture.row(y);
+        std::uint32_t* out =
+            pixels_ + static_cast<std::ptrdiff_t>(target.y + row) * stride_ + target.x;
+        for (const AffinePicture::Run& run : picture.runs(y)) {
+            const int from = std::max(run.from, firstX), to = std::min(run.from + run.length, endX);
+            if (run.from >= endX) break;
+            if (from >= to || run.kind == AffinePicture::RunKind::Clear) continue;
+            if (additive) {
+                for (int x = from; x < to; ++x) out[x - firstX] = add(in[x], out[x - firstX]);
+            } else if (run.kind == AffinePicture::RunKind::Opaque) {
+                std::copy(in + from, in + to, out + (from - firstX));
+            } else {
+                for (int x = from; x < to; ++x) out[x - firstX] = over(in[x], out[x - firstX]);
+            }
+        }
+    }
+}
+
+}  // namespace holiday

@@ -1,0 +1,89 @@
+// Turned, skewed and bent pictures drawn straight into the software
+// renderer's pixels: per triangle, rows of pixels walked with the texture
+// coordinates stepped in fixed point. SDL's own triangle rasteriser does the
+// same per pixel at several times the cost (and needs its triangles cut
+// small); pixman's affine paths, tried first, were slower still.
+#pragma once
+
+#include <SDL2/SDL_surface.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/canvas.h"
+#include "platform/window/pixel_geometry.h"
+
+namespace holiday {
+
+class AffinePicture;
+
+// An affine map of output pixels (continuous, pixel x spanning [x, x + 1)) to
+// texels of a picture's kept part: texel = (a x + b y + c, d x + e y + f).
+struct TexelMap {
+    double a = 1, b = 0, c = 0, d = 0, e = 1, f = 0;
+
+    double texelX(double x, double y) const { return a * x + b * y + c; }
+    double texelY(double x, double y) const { return d * x + e * y + f; }
+};
+
+// The map that takes each vertex to its texture coordinates scaled to `texels`
+// (the whole picture's size) less `origin` (where the kept part starts);
+// nothing for a triangle without area.
+std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, const PixelVertex& r,
+                                   SDL_FPoint texels, SDL_Point origin);
+
+// Two triangles over the whole of an upright rectangle of whole texels, both
+// under `map`: a turned or skewed picture.
+struct TexelQuad {
+    SDL_Rect texels{0, 0, 0, 0};
+    std::array<std::size_t, 4>
+        corners{};  // the vertices at its corners, clockwise from the top left
+};
+std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const TexelMap& map,
+                                     SDL_FPoint texels, SDL_Point origin);
+
+// A colour every sampled texel is multiplied by (the vertices' colour).
+struct Tint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool plain() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+};
+
+class AffineRasterizer {
+  public:
+    // Binds the frame's target; false, and inactive, when there is none or
+    // its pixels are not 32-bit xRGB (alpha, if any, in the top byte).
+    bool begin(SDL_Surface* target);
+    bool active() const { return pixels_ != nullptr; }
+
+    // Triangles textured through `map` from the texels `source` of the
+    // picture (a sample beyond it takes the nearest texel inside): each pixel
+    // whose centre lies inside a triangle and inside `clip` shows the texel
+    // under its centre, as SDL's own triangle rasteriser does. An edge shared
+    // by two triangles is drawn once (top-left rule), so a bent grid shows
+    // no seam and nothing is blended twice.
+    void draw(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
+              std::span<const PixelVertex> triangles, Tint tint, engine::BlendMode blend,
+              const SDL_Rect& clip);
+
+    // The texels `source` copied unscaled with their top left at `at`,
+    // inside `clip`.
+    void copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at,
+              engine::BlendMode blend, const SDL_Rect& clip);
+
+  private:
+    struct Span;
+    void triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
+                  const Span& span);
+    void fillRow(int y, int from, int to, const Span& span);
+
+    std::uint32_t* pixels_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;  // in pixels
+};
+
+}  // namespace holiday

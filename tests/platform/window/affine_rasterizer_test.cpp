@@ -1,0 +1,131 @@
+// The software path for turned, skewed and bent pictures: the map from
+// pixels to texels, and triangles that tile without gaps or overlaps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/resources/texture_cache.h"
+#include "platform/window/affine_picture.h"
+#include "platform/window/affine_rasterizer.h"
+#include "platform/window/sdl_handles.h"
+
+namespace holiday {
+namespace {
+
+engine::Image solid(int w, int h, std::uint8_t grey) {
+    engine::Image image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), grey)};
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+TEST(TexelMap, TakesEachCornerToItsTexelsWhateverTheTurn) {
+    for (double degrees : {0.0, 30.0, 90.0, 200.0}) {
+        const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+        // A 40 x 20 picture drawn twice its size, turned, its kept part starting at (4, 2).
+        const auto at = [&](float u, float v) {
+            const double x = u * 80, y = v * 40;
+            return PixelVertex{static_cast<float>(300 + c * x - s * y),
+                               static_cast<float>(200 + s * x + c * y), u, v};
+        };
+        const PixelVertex p = at(0, 0), q = at(1, 0), r = at(1, 1);
+        const auto map = texelMapOf(p, q, r, SDL_FPoint{40, 20}, SDL_Point{4, 2});
+        ASSERT_TRUE(map) << degrees;
+        const PixelVertex middle = at(0.5f, 0.5f);
+        EXPECT_NEAR(map->texelX(middle.x, middle.y), 16, 1e-3) << degrees;
+        EXPECT_NEAR(map->texelY(middle.x, middle.y), 8, 1e-3) << degrees;
+        EXPECT_NEAR(map->texelX(q.x, q.y), 36, 1e-3) << degrees;
+    }
+    const PixelVertex flat{0, 0, 0, 0}, along{10, 0, 1, 0}, further{20, 0, 1, 1};
+    EXPECT_FALSE(texelMapOf(flat, along, further, SDL_FPoint{8, 8}, SDL_Point{0, 0}));
+}
+
+class AffineRasterizerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        surface_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_TRUE(surface_);
+        SDL_FillRect(surface_.get(), nullptr, 0xFF000000u);
+        ASSERT_TRUE(rasterizer_.begin(surface_.get()));
+    }
+    std::uint32_t pixel(int x, int y) const {
+        return static_cast<const std::uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+    }
+
+    static constexpr int kSide = 200;
+    SurfacePtr surface_;
+    AffineRasterizer rasterizer_;
+};
+
+// A bent grid of triangles, each drawn on its own and added onto black: a
+// pixel drawn twice would be brighter, a pixel left out black.
+TEST_F(AffineRasterizerTest, NeighbouringTrianglesCoverEachPixelOnce) {
+    const AffinePicture grey(solid(4, 4, 60), SDL_Rect{0, 0, 4, 4});
+    constexpr int kCells = 8;
+    const auto corner = [](int i, int j) {
+        const float wobble = 3.7f * std::sin(static_cast<float>(i * 3 + j * 5));
+        return PixelVertex{20 + i * 20.0f + wobble, 20 + j * 20.0f - wobble, i / float(kCells),
+                           j / float(kCells)};
+    };
+    const SDL_Rect all{0, 0, kSide, kSide};
+    for (int j = 0; j < kCells; ++j) {
+        for (int i = 0; i < kCells; ++i) {
+            const PixelVertex a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1),
+                              d = corner(i, j + 1);
+            for (const auto& t :
+                 {std::array<PixelVertex, 3>{a, b, c}, std::array<PixelVertex, 3>{a, c, d}}) {
+                const auto map = texelMapOf(t[0], t[1], t[2], SDL_FPoint{4, 4}, SDL_Point{0, 0});
+                ASSERT_TRUE(map);
+                rasterizer_.draw(grey, SDL_Rect{0, 0, 4, 4}, *map, t, Tint{},
+                                 engine::BlendMode::Additive, all);
+            }
+        }
+    }
+    for (int y = 30; y < 170; ++y) {
+        for (int x = 30; x < 170; ++x)
+            ASSERT_EQ(pixel(x, y) & 0xFFFFFFu, 0x3C3C3Cu) << x << "," << y;
+    }
+    EXPECT_EQ(pixel(5, 5) & 0xFFFFFFu, 0u);
+}
+
+TEST_F(AffineRasterizerTest, TintOpacityAndClipApply) {
+    const AffinePicture white(solid(2, 2, 255), SDL_Rect{0, 0, 2, 2});
+    const PixelVertex a{0, 0, 0, 0}, b{200, 0, 1, 0}, c{200, 200, 1, 1}, d{0, 200, 0, 1};
+    const std::array<PixelVertex, 6> square{a, b, c, a, c, d};
+    const auto map = texelMapOf(a, b, c, SDL_FPoint{2, 2}, SDL_Point{0, 0});
+    ASSERT_TRUE(map);
+    rasterizer_.draw(white, SDL_Rect{0, 0, 2, 2}, *map, square, Tint{255, 0, 0, 128},
+                     engine::BlendMode::Alpha, SDL_Rect{50, 50, 100, 100});
+    const std::uint32_t half = pixel(100, 100);
+    EXPECT_NEAR(static_cast<int>((half >> 16) & 0xFF), 128, 1);
+    EXPECT_EQ(half & 0xFFFF, 0u);
+    EXPECT_EQ(pixel(40, 100) & 0xFFFFFFu, 0u);
+    EXPECT_EQ(pixel(150, 100) & 0xFFFFFFu, 0u);
+}
+
+// A copy moves solid runs, skips clear ones and blends the rest, cut to the clip.
+TEST_F(AffineRasterizerTest, ACopyShowsEachRunAsItIsAndOnlyInsideTheClip) {
+    engine::Image stripes = solid(6, 2, 200);  // columns: solid, solid, clear, half, solid, clear
+    for (int y = 0; y < 2; ++y) {
+        for (int x : {2, 5}) stripes.rgba[static_cast<std::size_t>((y * 6 + x) * 4 + 3)] = 0;
+        stripes.rgba[static_cast<std::size_t>((y * 6 + 3) * 4 + 3)] = 128;
+    }
+    const AffinePicture picture(stripes, SDL_Rect{0, 0, 6, 2});
+    ASSERT_EQ(picture.runs(0).size(), 5u);
+    SDL_FillRect(surface_.get(), nullptr, 0xFF0000FFu);  // blue ground
+    rasterizer_.copy(picture, SDL_Rect{0, 0, 6, 2}, SDL_Point{10, 20}, engine::BlendMode::Alpha,
+                     SDL_Rect{11, 0, 200, 21});
+    EXPECT_EQ(pixel(10, 20), 0xFF0000FFu);  // left of the clip
+    EXPECT_EQ(pixel(11, 20) & 0xFFFFFFu, 0xC8C8C8u);
+    EXPECT_EQ(pixel(12, 20), 0xFF0000FFu);  // clear
+    const std::uint32_t half = pixel(13, 20);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 100 + 127, 2);  // grey half over blue
+    EXPECT_NEAR(static_cast<int>((half >> 16) & 0xFF), 100, 2);
+    EXPECT_EQ(pixel(14, 20) & 0xFFFFFFu, 0xC8C8C8u);
+    EXPECT_EQ(pixel(15, 20), 0xFF0000FFu);
+    EXPECT_EQ(pixel(11, 21), 0xFF0000FFu);  // below the clip
+}
+
+}  // namespace
+}  // namespace holiday
