@@ -65,7 +65,8 @@ int startGame(const Options& options) {
     std::optional<std::vector<ScriptCommand>> script;
     if (options.script && !(script = readScriptFile(*options.script, std::cerr))) return 2;
     std::string whyNot;
-    game->window = DesktopWindow::open(options.window, whyNot);
+    // The page's canvas is WebGL, which the browser draws however it can.
+    game->window = DesktopWindow::open(options.window, RendererChoice::Gpu, whyNot);
     if (!game->window) {
         std::cerr << "holiday: the page has no canvas to draw in (" << whyNot << ")\n";
         return 1;
