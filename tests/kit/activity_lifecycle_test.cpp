@@ -3,6 +3,7 @@
 // popup, and the popups drawing above every node of the activity.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@
 #include "kit/activity_screen.h"
 #include "kit/coin_panal.h"
 #include "platform/log/scene_dump.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/scheduler.h"
 #include "screens/exit_popup_ad_view.h"
+#include "screens/level_screen_scroll_new.h"
 #include "screens/play_area_new_screen.h"
 #include "tests/support/screens_fixture.h"
 
@@ -132,6 +136,32 @@ TEST_P(ActivityLifecycle, AStoppedLoopIsGoneAndTheOthersPlayOn) {
     activity->stopLoopedEffect(first);
     EXPECT_EQ(audio().playingLoops(), Strings{"shower.mp3"});
     EXPECT_EQ(activity->loopedEffects().size(), 1u);
+}
+
+// Whatever a child did in the activity, leaving it leaves no listener and no
+// timer behind: the level list it leads to counts what a fresh one does.
+TEST_P(ActivityLifecycle, LeavingLeavesNoListenerOrTimerBehind) {
+    engine().runScene(LevelScreenScrollNew::createScene());
+    engine().advance(1);
+    const std::size_t listeners = engine::Director::instance().eventDispatcher().listenerCount();
+    const std::size_t timers = engine::Director::instance().scheduler().timerCount();
+
+    openActivity();
+    std::mt19937 random(GetParam().number);
+    for (int i = 0; i < 40; ++i) {
+        const engine::Vec2 at{static_cast<float>(random() % 1024), static_cast<float>(random() % 650)};
+        if (i % 3 == 0) engine().drag(at, {at.x + 80, at.y - 60}, 4);
+        else engine().tap(at);
+        engine().advance(0.3);
+    }
+    activity->playLoopedEffect(kLoop);
+    engine().pressKey();
+    tapNode(exitPopup()->yesButton());
+    engine().advance(1);
+    ASSERT_EQ(stack(), Strings{"LevelScreenScrollNew"});
+    EXPECT_EQ(engine::Director::instance().eventDispatcher().listenerCount(), listeners);
+    EXPECT_EQ(engine::Director::instance().scheduler().timerCount(), timers);
+    EXPECT_TRUE(audio().liveLoops().empty());
 }
 
 // A finger held down while the back key opens the exit popup moves on under
