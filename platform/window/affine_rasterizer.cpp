@@ -54,11 +54,15 @@ std::uint32_t tinted(std::uint32_t s, std::uint32_t factors) {
     return out;
 }
 
-// Where the edge from `p` to `q` (p above q) crosses the row at `y`.
-double edgeX(const PixelVertex& p, const PixelVertex& q, double y) {
-    return static_cast<double>(p.x) +
-           (y - p.y) * (static_cast<double>(q.x) - p.x) / (static_cast<double>(q.y) - p.y);
-}
+// An edge from `p` to `q` (p above q), followed downwards row by row; the
+// slope is worked out once, not per row.
+struct Edge {
+    Edge(const PixelVertex& p, const PixelVertex& q)
+        : x(p.x), y(p.y), slope((static_cast<double>(q.x) - p.x) / (static_cast<double>(q.y) - p.y)) {}
+    // Where it crosses the row whose centre is at `centre`.
+    double at(double centre) const { return x + (centre - y) * slope; }
+    double x, y, slope;
+};
 
 // The first pixel whose centre is at or after `x` (far places held within int).
 int firstCentreFrom(double x) {
@@ -180,14 +184,14 @@ void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, cons
     if (!(bottom.y > top.y)) return;
     const int firstRow = std::max(span.clip.y, firstCentreFrom(top.y));
     const int endRow = std::min(span.clip.y + span.clip.h, firstCentreFrom(bottom.y));
+    const Edge along(top, bottom), upper(top, middle), lower(middle, bottom);
     for (int y = firstRow; y < endRow; ++y) {
         const double centre = y + 0.5;
-        const double along = edgeX(top, bottom, centre);
-        const double across =
-            centre < middle.y ? edgeX(top, middle, centre) : edgeX(middle, bottom, centre);
-        const int from = std::max(span.clip.x, firstCentreFrom(std::min(along, across)));
+        const double longX = along.at(centre);
+        const double shortX = centre < middle.y ? upper.at(centre) : lower.at(centre);
+        const int from = std::max(span.clip.x, firstCentreFrom(std::min(longX, shortX)));
         const int to =
-            std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(along, across)));
+            std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(longX, shortX)));
         if (from < to) fillRow(y, from, to, span);
     }
 }
@@ -201,30 +205,45 @@ struct RowWalk {
     std::int32_t u, v, du, dv;
 };
 
+template <bool kAdditive, bool kPlain>
+void put(std::uint32_t texel, std::uint32_t& pixel, std::uint32_t factors) {
+    if constexpr (!kPlain) texel = tinted(texel, factors);
+    if constexpr (kAdditive) {
+        if ((texel & 0x00FFFFFFu) != 0) pixel = add(texel, pixel);
+    } else {
+        const std::uint32_t alpha = texel >> 24;
+        if (alpha == 255)
+            pixel = texel;
+        else if (alpha != 0)
+            pixel = over(texel, pixel);
+    }
+}
+
 template <bool kAdditive, bool kPlain, bool kClamp>
 void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& source,
           const Tint& tint) {
     const std::uint32_t factors = tintFactors(tint);
-    const std::uint32_t* texels = picture.row(0);
-    const int width = picture.width();
     const int left = source.x, right = source.x + source.w - 1, upper = source.y,
               lower = source.y + source.h - 1;
     std::int32_t u = row.u, v = row.v;
+    if (row.dv == 0) {
+        // An upright picture, stretched or not: the whole row reads one texel row.
+        int ty = v >> 16;
+        if constexpr (kClamp) ty = std::clamp(ty, upper, lower);
+        const std::uint32_t* texels = picture.row(ty);
+        for (int i = 0; i < row.count; ++i, u += row.du) {
+            int tx = u >> 16;
+            if constexpr (kClamp) tx = std::clamp(tx, left, right);
+            put<kAdditive, kPlain>(texels[tx], row.out[i], factors);
+        }
+        return;
+    }
+    const std::uint32_t* texels = picture.row(0);
+    const int width = picture.width();
     for (int i = 0; i < row.count; ++i, u += row.du, v += row.dv) {
         int tx = u >> 16, ty = v >> 16;
         if constexpr (kClamp) tx = std::clamp(tx, left, right), ty = std::clamp(ty, upper, lower);
-        std::uint32_t texel = texels[ty * width + tx];
-        if constexpr (!kPlain) texel = tinted(texel, factors);
-        std::uint32_t& pixel = row.out[i];
-        if constexpr (kAdditive) {
-            if ((texel & 0x00FFFFFFu) != 0) pixel = add(texel, pixel);
-        } else {
-            const std::uint32_t alpha = texel >> 24;
-            if (alpha == 255)
-                pixel = texel;
-            else if (alpha != 0)
-                pixel = over(texel, pixel);
-        }
+        put<kAdditive, kPlain>(texels[ty * width + tx], row.out[i], factors);
     }
 }
 
