@@ -5,6 +5,8 @@
 // screens are also drawn with SDL alone, to compare.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -39,6 +41,8 @@ constexpr Screen kScreens[] = {
 
 // The screens the affine rasteriser matters most to, for the comparison.
 constexpr Screen kSdlOnlyScreens[] = {kScreens[0], kScreens[2]};
+// Screens a player sits on while they move: the splash's story, the main menu.
+constexpr Screen kChangingScreens[] = {kScreens[0], kScreens[2]};
 
 std::filesystem::path benchData() {
     const auto dir = std::filesystem::temp_directory_path() / "holiday-render-bench";
@@ -47,26 +51,54 @@ std::filesystem::path benchData() {
     return dir;
 }
 
-void renderFrame(benchmark::State& state, const Screen& screen, holiday::GameSession& session, bool drawDirectly) {
+// The game launched afresh and played to `screen`, and an off-screen
+// output to draw it on; null (the benchmark skipped) when either fails.
+std::unique_ptr<holiday::OffscreenRenderer> reach(benchmark::State& state, const Screen& screen,
+                                                  holiday::GameSession& session, bool drawDirectly) {
     session.launch();
     std::ostringstream out, err;
     holiday::ScriptPlayer player(session, out, err);
     std::istringstream script(std::string(screen.fromTheList ? kToTheList : "") + screen.script);
     if (player.play(script) != 0) {
         state.SkipWithError(err.str().c_str());
-        return;
+        return nullptr;
     }
-    const auto offscreen = holiday::OffscreenRenderer::create(1024, 768, drawDirectly);
-    if (!offscreen) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    auto offscreen = holiday::OffscreenRenderer::create(1024, 768, drawDirectly);
+    if (!offscreen) state.SkipWithError("no software renderer");
+    return offscreen;
+}
+
+void renderFrame(benchmark::State& state, const Screen& screen, holiday::GameSession& session, bool drawDirectly) {
+    const auto offscreen = reach(state, screen, session, drawDirectly);
+    if (!offscreen) return;
     std::size_t nodes = offscreen->frames().renderRunningScene();  // loads the textures once
     for (auto _ : state) {
         nodes = offscreen->frames().renderRunningScene();
         offscreen->flush();
     }
     state.counters["nodes"] = static_cast<double>(nodes);
+}
+
+// The window's way on a screen that keeps moving: the game steps a frame,
+// and only what changed since the last one is drawn (the counter: the
+// share of the output drawn).
+void renderChanges(benchmark::State& state, const Screen& screen, holiday::GameSession& session) {
+    const auto offscreen = reach(state, screen, session, true);
+    if (!offscreen) return;
+    holiday::FrameRenderer& frames = offscreen->frames();
+    frames.drawChangesOnly(true);
+    frames.renderRunningScene();
+    double drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.stepFrame();
+        state.ResumeTiming();
+        frames.renderRunningScene();
+        offscreen->flush();
+        for (const SDL_Rect& part : frames.drawnParts()) drawn += static_cast<double>(part.w) * part.h;
+    }
+    const auto frameCount = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["drawn_share"] = drawn / (1024.0 * 768.0) / frameCount;
 }
 
 }  // namespace
@@ -90,6 +122,11 @@ int main(int argc, char** argv) {
     for (const Screen& screen : kSdlOnlyScreens) {
         benchmark::RegisterBenchmark((std::string("BM_RenderFrameSdlOnly/") + screen.name).c_str(),
                                      [&screen, &session](benchmark::State& state) { renderFrame(state, screen, session, false); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const Screen& screen : kChangingScreens) {
+        benchmark::RegisterBenchmark((std::string("BM_RenderChanges/") + screen.name).c_str(),
+                                     [&screen, &session](benchmark::State& state) { renderChanges(state, screen, session); })
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();

@@ -66,6 +66,19 @@ engine::Vec2 DesktopWindow::pixelsPerUnit() const {
     return {pixels.width / static_cast<float>(w), pixels.height / static_cast<float>(h)};
 }
 
+void DesktopWindow::showParts(std::span<const SDL_Rect> parts) {
+    if (!software_) {
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    // What SDL still has queued goes into the window's pixels first.
+    SDL_RenderFlush(renderer_.get());
+    if (parts.empty()) return;
+    if (SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size())) != 0) {
+        SDL_RenderPresent(renderer_.get());
+    }
+}
+
 void DesktopWindow::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {

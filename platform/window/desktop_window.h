@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -37,6 +38,9 @@ public:
     // Window coordinates (mouse events) to output pixels.
     engine::Vec2 pixelsPerUnit() const;
     void toggleFullscreen();
+    // Shows these parts of what the software renderer drew (nothing when
+    // there are none), leaving the rest of the window as it is.
+    void showParts(std::span<const SDL_Rect> parts);
 
 private:
     DesktopWindow() = default;

@@ -20,23 +20,59 @@ PixelMapping FrameRenderer::mapping() const {
                         engine::Size{static_cast<float>(w), static_cast<float>(h)}};
 }
 
+void FrameRenderer::drawChangesOnly(bool on) {
+    changesOnly_ = on;
+    changes_.forget();
+}
+
+bool FrameRenderer::drewWholeOutput() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return drawn_.size() == 1 && drawn_[0].x == 0 && drawn_[0].y == 0 && drawn_[0].w == w && drawn_[0].h == h;
+}
+
 std::size_t FrameRenderer::render(const engine::Node* root, std::optional<double> videoProgress) {
     const PixelMapping map = mapping();
-    canvas_.begin(map, softwareTarget_ ? softwareTarget_() : nullptr);
-    canvas_.clearBeforeFirstDraw();
+    SDL_Surface* target = softwareTarget_ ? softwareTarget_() : nullptr;
+    drawn_.assign(1, SDL_Rect{0, 0, static_cast<int>(map.output.width), static_cast<int>(map.output.height)});
     if (map.design.width <= 0 || map.design.height <= 0) {
+        canvas_.begin(map, target);
+        canvas_.clearBeforeFirstDraw();
         canvas_.finishFrame();
+        changes_.forget();
         return 0;
     }
-    const std::size_t painted = root != nullptr ? paintTree(root, canvas_) : 0;
-    canvas_.finishFrame();
-    if (videoProgress) {
-        if (!overlay_) overlay_ = std::make_unique<VideoOverlay>();
-        canvas_.begin(map, softwareTarget_ ? softwareTarget_() : nullptr);
-        overlay_->paint(canvas_, map.design, *videoProgress);
+    if (videoProgress && !overlay_) overlay_ = std::make_unique<VideoOverlay>();
+    engine::Canvas* canvas = &canvas_;
+    if (changesOnly_) {
+        recording_.begin(map);
+        canvas = &recording_;
+    } else {
+        canvas_.begin(map, target);
+        canvas_.clearBeforeFirstDraw();
     }
+    const std::size_t painted = root != nullptr ? paintTree(root, *canvas) : 0;
+    if (videoProgress) overlay_->paint(*canvas, map.design, *videoProgress);
+    if (changesOnly_) renderChanges(map, target);
+    else canvas_.finishFrame();
     textures_.endFrame();
     return painted;
+}
+
+void FrameRenderer::renderChanges(const PixelMapping& map, SDL_Surface* target) {
+    if (target != lastTarget_) changes_.forget();
+    lastTarget_ = target;
+    // Every picture of the frame counts as drawn, shown again or not, so
+    // that the texture store keeps what is on screen.
+    for (const FrameRecording::Draw& draw : recording_.draws()) textures_.find(draw.texture());
+    const std::vector<SDL_Rect>& changed = changes_.compare(recording_);
+    drawn_.assign(changed.begin(), changed.end());
+    for (const SDL_Rect& part : drawn_) {
+        canvas_.begin(map, target, part);
+        canvas_.clearBeforeFirstDraw();
+        recording_.replay(canvas_, part);
+        canvas_.finishFrame();
+    }
 }
 
 std::size_t FrameRenderer::renderRunningScene(std::optional<double> videoProgress) {

@@ -57,12 +57,16 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, TextureStore& textures) : renderer_
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void SdlCanvas::begin(const PixelMapping& mapping, SDL_Surface* target) {
+void SdlCanvas::begin(const PixelMapping& mapping, SDL_Surface* target, std::optional<SDL_Rect> area) {
     mapping_ = mapping;
     if (!software_ || !affine_.begin(target)) affine_.begin(nullptr);
+    const SDL_Rect output{0, 0, static_cast<int>(mapping.output.width), static_cast<int>(mapping.output.height)};
+    area_ = area ? intersection(output, *area) : output;
+    wholeOutput_ = sameRect(area_, output);
     clips_.clear();
     applied_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    applyClip();
 }
 
 PixelVertex SdlCanvas::toPixels(const engine::Vertex& v) const {
@@ -73,7 +77,7 @@ PixelVertex SdlCanvas::toPixels(const engine::Vertex& v) const {
 
 void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
                               engine::BlendMode blend) {
-    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+    if (const SDL_Rect drawable = drawableRect(); drawable.w <= 0 || drawable.h <= 0) return;
     const TextureEntry* entry = textures_.find(texture);
     if (texture.kind != engine::TextureRef::Kind::None && entry == nullptr) return;
 
@@ -128,10 +132,11 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, co
     // the output goes as triangles, which are clipped to it first.
     const bool stretched = x->srcLength != x->dstLength || y->srcLength != y->dstLength;
     if (software_ && stretched && !withinOutput(*x, *y)) return false;
-    // SDL stretches a tinted copy through a scratch surface, call by call:
-    // particles by the hundred. The rasteriser draws them in place.
-    const bool tinted = byte(quad.r) != 255 || byte(quad.g) != 255 || byte(quad.b) != 255 || byte(quad.a) != 255;
-    if (affine_.active() && stretched && tinted) return false;
+    // SDL stretches a copy through a scratch surface, call by call
+    // (particles by the hundred), and where a clip cuts a stretched or
+    // mirrored copy it samples other texels than the whole copy would: the
+    // rasteriser draws them in place, the same pixels however they are cut.
+    if (affine_.active() && (stretched || mirrorX || mirrorY)) return false;
     flushTriangles(texture, blend);
     if (x->srcLength <= 0 || y->srcLength <= 0 || x->dstLength <= 0 || y->dstLength <= 0) return true;
 
@@ -163,10 +168,7 @@ const AffinePicture* SdlCanvas::affineSource(std::span<const PixelVertex> vertic
     return textures_.affinePicture(ref);
 }
 
-SDL_Rect SdlCanvas::drawableRect() const {
-    const SDL_Rect output{0, 0, static_cast<int>(mapping_.output.width), static_cast<int>(mapping_.output.height)};
-    return clips_.empty() ? output : intersection(output, clips_.back());
-}
+SDL_Rect SdlCanvas::drawableRect() const { return clips_.empty() ? area_ : intersection(area_, clips_.back()); }
 
 // Two triangles over the whole of an upright texel rectangle, under one map:
 // a turned or skewed picture, drawn within that rectangle of texels.
@@ -295,16 +297,23 @@ void SdlCanvas::flushTriangles(const TextureEntry* texture, engine::BlendMode bl
 void SdlCanvas::clearIfPending() {
     if (!clearPending_) return;
     clearPending_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (applied_) SDL_RenderSetClipRect(renderer_, &*applied_);
+    if (wholeOutput_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    } else {
+        // SDL_RenderClear would ignore the clip and wipe all of the output.
+        SDL_RenderSetClipRect(renderer_, &area_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &area_);
+    }
+    SDL_RenderSetClipRect(renderer_, applied_ ? &*applied_ : nullptr);
 }
 
-// Without a clip the whole output is drawn over.
+// Without a clip of the nodes' own the whole area is drawn over.
 bool SdlCanvas::coversOutput(const SDL_Rect& dst) const {
-    const int w = static_cast<int>(mapping_.output.width), h = static_cast<int>(mapping_.output.height);
-    return !applied_ && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= w && dst.y + dst.h >= h;
+    return clips_.empty() && dst.x <= area_.x && dst.y <= area_.y && dst.x + dst.w >= area_.x + area_.w &&
+           dst.y + dst.h >= area_.y + area_.h;
 }
 
 void SdlCanvas::pushClip(const engine::Rect& worldRect) {
@@ -320,12 +329,12 @@ void SdlCanvas::popClip() {
 
 // Only changes reach the renderer: most nodes of a frame share one clip (none).
 void SdlCanvas::applyClip() {
-    if (clips_.empty()) {
+    if (clips_.empty() && wholeOutput_) {
         if (applied_) SDL_RenderSetClipRect(renderer_, nullptr);
         applied_.reset();
         return;
     }
-    const SDL_Rect& rect = clips_.back();
+    const SDL_Rect rect = drawableRect();
     if (applied_ && sameRect(*applied_, rect)) return;
     // An empty clip draws nothing (drawTriangles returns early), so the
     // renderer need not be told.

@@ -26,11 +26,13 @@ public:
     SdlCanvas(SDL_Renderer* renderer, TextureStore& textures);
 
     // Starts a frame on an output of this mapping, with no clip. `target`:
-    // the pixels the software renderer draws into, when known.
-    void begin(const PixelMapping& mapping, SDL_Surface* target = nullptr);
-    // The output is cleared to black before the frame's first drawing,
-    // unless that drawing is an opaque copy covering all of it (every screen
-    // starts with one, and clearing first would fill the frame twice).
+    // the pixels the software renderer draws into, when known. With an
+    // `area` (output pixels) nothing outside it is touched: the frame is
+    // drawn again over just that part.
+    void begin(const PixelMapping& mapping, SDL_Surface* target = nullptr, std::optional<SDL_Rect> area = std::nullopt);
+    // The output (or the area) is cleared to black before the frame's first
+    // drawing, unless that drawing is an opaque copy covering all of it
+    // (every screen starts with one, and clearing first would fill it twice).
     void clearBeforeFirstDraw() { clearPending_ = true; }
     // Clears now if nothing was drawn since clearBeforeFirstDraw.
     void finishFrame() { clearIfPending(); }
@@ -75,8 +77,10 @@ private:
     bool software_ = false;  // SDL's software rasteriser needs its triangles kept small
     bool clearPending_ = false;
     PixelMapping mapping_;
+    SDL_Rect area_{0, 0, 0, 0};  // what this pass may draw on
+    bool wholeOutput_ = true;    // the area is the whole output: no clip is needed for it
     std::vector<SDL_Rect> clips_;  // in pixels, each inside the one before
-    std::optional<SDL_Rect> applied_;
+    std::optional<SDL_Rect> applied_;  // the renderer's clip; none: the whole output
     // Scratch buffers, kept to spare allocations every frame.
     std::vector<PixelVertex> mapped_;
     std::vector<PixelVertex> pending_;

@@ -64,7 +64,8 @@ WindowAction WindowInput::windowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
             if (minimised_) sink_.enterForeground();
             minimised_ = false;
-            return WindowAction::None;
+            return WindowAction::Exposed;
+        case SDL_WINDOWEVENT_EXPOSED: return WindowAction::Exposed;
         case SDL_WINDOWEVENT_CLOSE: return WindowAction::Quit;
         default: return WindowAction::None;
     }

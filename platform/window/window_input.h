@@ -2,7 +2,8 @@
 // mouse button (or a finger, which SDL reports as the mouse) is the single
 // touch, Escape and Backspace are the back key, and minimising and restoring
 // the window send the app to the background and back. What only the window
-// itself handles (closing, full screen, screenshots, resizing) is handed back.
+// itself handles (closing, full screen, screenshots, resizing, showing its
+// pixels again) is handed back.
 #pragma once
 
 #include <SDL2/SDL_events.h>
@@ -15,7 +16,9 @@
 
 namespace holiday {
 
-enum class WindowAction { None, Quit, ToggleFullscreen, Screenshot, Resized };
+// Exposed: what the window showed was lost (it was covered, or minimised)
+// and must be shown whole again.
+enum class WindowAction { None, Quit, ToggleFullscreen, Screenshot, Resized, Exposed };
 
 // Where the input goes: the game session (see window_loop.cpp), or a test.
 class InputSink {

@@ -25,7 +25,10 @@ constexpr int kBackgroundPollMs = 100;
 WindowLoop::WindowLoop(DesktopWindow& window, GameSession& session, std::filesystem::path screenshotDir)
     : window_(window), session_(session),
       renderer_(window.renderer(), [&window] { return window.softwareSurface(); }), sink_(session), input_(sink_),
-      screenshotDir_(std::move(screenshotDir)) {}
+      screenshotDir_(std::move(screenshotDir)) {
+    // A software window keeps its pixels: only what changes is drawn and shown.
+    renderer_.drawChangesOnly(window.softwareSurface() != nullptr);
+}
 
 WindowLoop::~WindowLoop() { session_.setFrameHook({}); }
 
@@ -56,6 +59,7 @@ void WindowLoop::act(WindowAction action) {
         case WindowAction::Resized:
             if (engine::View* view = engine::Director::instance().getOpenGLView()) view->setFrameSize(window_.pixelSize());
             break;
+        case WindowAction::Exposed: renderer_.redrawAll(); break;
         case WindowAction::Screenshot: {
             const std::filesystem::path file = freshScreenshotPath(screenshotDir_, std::time(nullptr));
             if (screenshot(file)) engine::logInfo("screenshot " + file.string());
@@ -67,8 +71,13 @@ void WindowLoop::act(WindowAction action) {
 void WindowLoop::draw() {
     if (input_.isMinimised()) return;
     renderer_.renderRunningScene(videoProgress());
-    SDL_RenderPresent(window_.renderer());
+    present();
     stats_.shown(Clock::now());
+}
+
+void WindowLoop::present() {
+    if (renderer_.drewWholeOutput()) SDL_RenderPresent(window_.renderer());
+    else window_.showParts(renderer_.drawnParts());
 }
 
 void WindowLoop::reportFrames() const { engine::logInfo(stats_.report()); }
@@ -87,7 +96,7 @@ bool WindowLoop::screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     renderer_.renderRunningScene(videoProgress());
     const engine::Image image = renderer_.capture();
-    SDL_RenderPresent(window_.renderer());
+    present();
     return writePng(file, image);
 }
 
@@ -98,6 +107,7 @@ void WindowLoop::play(std::ostream& events) {
         handleEvents(!videoPlaying());
         if (input_.isMinimised()) {
             SDL_WaitEventTimeout(nullptr, kBackgroundPollMs);
+            renderer_.redrawAll();
             pacer_.reset();
             stats_.pause();
             last = Clock::now();

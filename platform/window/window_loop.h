@@ -49,6 +49,8 @@ private:
     void handleEvents(bool gameInput);
     void act(WindowAction action);
     void draw();
+    // Shows what the last draw drew: all of it, or just its changed parts.
+    void present();
     void printEvents(std::ostream& events);
     void scriptFrame();
     bool videoPlaying() const;

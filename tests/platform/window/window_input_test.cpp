@@ -161,6 +161,8 @@ TEST_F(WindowInputTest, TheWindowKeepsItsOwnEvents) {
     EXPECT_EQ(send(quit), WindowAction::Quit);
     EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_CLOSE)), WindowAction::Quit);
     EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)), WindowAction::Resized);
+    EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_EXPOSED)), WindowAction::Exposed);
+    EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_RESTORED)), WindowAction::Exposed);
     EXPECT_EQ(send(keyEvent(SDL_KEYDOWN, SDLK_F11)), WindowAction::ToggleFullscreen);
     EXPECT_EQ(send(keyEvent(SDL_KEYDOWN, SDLK_F12), {1, 1}, false), WindowAction::Screenshot);
     EXPECT_EQ(send(keyEvent(SDL_KEYDOWN, SDLK_F12, 1)), WindowAction::None);

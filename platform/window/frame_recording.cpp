@@ -1,0 +1,151 @@
+#include "platform/window/frame_recording.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace holiday {
+namespace {
+
+// A fast 64-bit mix over whole words: fingerprints only need to differ when
+// the drawing does, not to resist anyone.
+class Fingerprint {
+public:
+    void add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, 8);
+            mix(word);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, bytes + i, size - i);
+        mix(tail);
+        mix(size);
+    }
+    template <class T>
+    void add(const T& value) {
+        add(&value, sizeof value);
+    }
+    std::uint64_t value() const { return state_; }
+
+private:
+    void mix(std::uint64_t word) {
+        state_ = (state_ ^ word) * 0x9E3779B97F4A7C15ULL;
+        state_ ^= state_ >> 29;
+    }
+    std::uint64_t state_ = 0xCBF29CE484222325ULL;
+};
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return SDL_Rect{a.x, a.y, 0, 0};
+    return out;
+}
+
+}  // namespace
+
+engine::TextureRef FrameRecording::Draw::texture() const {
+    engine::TextureRef ref;
+    ref.kind = kind;
+    ref.picture = picture;
+    ref.image = image;
+    ref.imageVersion = imageVersion;
+    return ref;
+}
+
+void FrameRecording::begin(const PixelMapping& mapping) {
+    mapping_ = mapping;
+    steps_.clear();
+    drawCount_ = 0;
+    vertices_.clear();
+    clips_.clear();
+    clipStack_.clear();
+}
+
+SDL_Rect FrameRecording::currentClip() const {
+    const SDL_Rect output{0, 0, static_cast<int>(mapping_.output.width), static_cast<int>(mapping_.output.height)};
+    return clipStack_.empty() ? output : intersection(output, clipStack_.back());
+}
+
+// The box of the vertices' pixels, a pixel wider on each side than any of
+// the canvas's roundings can reach, within the clip.
+SDL_Rect FrameRecording::reachOf(std::span<const engine::Vertex> vertices) const {
+    const SDL_Rect clip = currentClip();
+    float left = std::numeric_limits<float>::max(), top = left;
+    float right = std::numeric_limits<float>::lowest(), bottom = right;
+    for (const engine::Vertex& v : vertices) {
+        const engine::Vec2 p = mapping_.toPixels(v.position);
+        // A point off in the wild could land anywhere once clipped: assume all of it.
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return clip;
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    if (vertices.empty()) return SDL_Rect{clip.x, clip.y, 0, 0};
+    const auto low = [](float v) { return static_cast<int>(std::clamp(std::floor(v) - 1, -1e7f, 1e7f)); };
+    const auto high = [](float v) { return static_cast<int>(std::clamp(std::ceil(v) + 1, -1e7f, 1e7f)); };
+    const SDL_Rect box{low(left), low(top), high(right) - low(left), high(bottom) - low(top)};
+    return intersection(clip, box);
+}
+
+void FrameRecording::drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
+                                   engine::BlendMode blend) {
+    if (drawCount_ == draws_.size()) draws_.emplace_back();
+    Draw& draw = draws_[drawCount_];
+    draw.kind = texture.kind;
+    draw.picture.assign(texture.picture);
+    draw.image = texture.image;
+    draw.imageVersion = texture.imageVersion;
+    draw.blend = blend;
+    draw.firstVertex = vertices_.size();
+    draw.vertexCount = vertices.size();
+    draw.reach = reachOf(vertices);
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+
+    Fingerprint print;
+    print.add(texture.kind);
+    print.add(draw.picture.data(), draw.picture.size());
+    print.add(texture.image);
+    print.add(texture.imageVersion);
+    print.add(blend);
+    print.add(vertices.data(), vertices.size_bytes());
+    print.add(currentClip());
+    draw.fingerprint = print.value();
+
+    steps_.push_back(Step{Op::Draw, drawCount_});
+    ++drawCount_;
+}
+
+void FrameRecording::pushClip(const engine::Rect& worldRect) {
+    const SDL_Rect rect = mapping_.toPixelRect(worldRect);
+    clipStack_.push_back(clipStack_.empty() ? rect : intersection(clipStack_.back(), rect));
+    steps_.push_back(Step{Op::PushClip, clips_.size()});
+    clips_.push_back(worldRect);
+}
+
+void FrameRecording::popClip() {
+    if (!clipStack_.empty()) clipStack_.pop_back();
+    steps_.push_back(Step{Op::PopClip, 0});
+}
+
+void FrameRecording::replay(engine::Canvas& canvas, const SDL_Rect& area) const {
+    for (const Step& step : steps_) {
+        switch (step.op) {
+            case Op::PushClip: canvas.pushClip(clips_[step.index]); break;
+            case Op::PopClip: canvas.popClip(); break;
+            case Op::Draw: {
+                const Draw& draw = draws_[step.index];
+                if (SDL_HasIntersection(&draw.reach, &area) == SDL_FALSE) break;
+                canvas.drawTriangles(draw.texture(), std::span(vertices_).subspan(draw.firstVertex, draw.vertexCount),
+                                     draw.blend);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace holiday

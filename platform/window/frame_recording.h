@@ -1,0 +1,71 @@
+// One frame's drawing kept as a list instead of drawn: each call's
+// triangles with their texture, blend and clip, the output pixels the call
+// can reach and a fingerprint of all of it. Comparing two frames' lists
+// tells which parts of the output changed (changed_tiles.h); the list is
+// then drawn again over just those parts.
+#pragma once
+
+#include <SDL2/SDL_rect.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/canvas.h"
+#include "platform/window/pixel_mapping.h"
+
+namespace holiday {
+
+class FrameRecording final : public engine::Canvas {
+public:
+    struct Draw {
+        engine::TextureRef::Kind kind = engine::TextureRef::Kind::None;
+        std::string picture;
+        const engine::Image* image = nullptr;  // valid while the frame's nodes are
+        std::uint64_t imageVersion = 0;
+        engine::BlendMode blend = engine::BlendMode::Alpha;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        SDL_Rect reach{0, 0, 0, 0};  // output pixels it may touch, clip included
+        std::uint64_t fingerprint = 0;
+
+        engine::TextureRef texture() const;
+    };
+    enum class Op { Draw, PushClip, PopClip };
+    struct Step {
+        Op op = Op::Draw;
+        std::size_t index = 0;  // into draws() for Op::Draw, into the clips for Op::PushClip
+    };
+
+    // Starts an empty frame for an output of this mapping.
+    void begin(const PixelMapping& mapping);
+
+    void drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
+                       engine::BlendMode blend) override;
+    void pushClip(const engine::Rect& worldRect) override;
+    void popClip() override;
+
+    const PixelMapping& mapping() const { return mapping_; }
+    std::span<const Draw> draws() const { return {draws_.data(), drawCount_}; }
+
+    // Draws the frame again on `canvas`, leaving out the calls that cannot
+    // reach `area` (in output pixels): what remains draws the same pixels there.
+    void replay(engine::Canvas& canvas, const SDL_Rect& area) const;
+
+private:
+    SDL_Rect currentClip() const;
+    SDL_Rect reachOf(std::span<const engine::Vertex> vertices) const;
+
+    PixelMapping mapping_;
+    std::vector<Step> steps_;
+    // Draws are reused from frame to frame (their picture names keep their
+    // storage); only the first drawCount_ belong to this frame.
+    std::vector<Draw> draws_;
+    std::size_t drawCount_ = 0;
+    std::vector<engine::Vertex> vertices_;
+    std::vector<engine::Rect> clips_;         // every clip pushed this frame, in order
+    std::vector<SDL_Rect> clipStack_;         // the clips in force, in pixels
+};
+
+}  // namespace holiday
