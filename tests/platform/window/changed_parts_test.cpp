@@ -3,7 +3,9 @@
 // frames drawn whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -220,10 +222,11 @@ TEST_P(ChangesOnly, EveryFrameHasTheWholeFramesPixels) {
         for (const SDL_Rect& part : changes_->frames().drawnParts()) drawn += static_cast<long>(part.w) * part.h;
         const engine::Image expected = whole_->frames().capture(), got = changes_->frames().capture();
         ASSERT_EQ(got.rgba.size(), expected.rgba.size());
-        std::size_t first = 0;
-        while (first < got.rgba.size() && got.rgba[first] == expected.rgba[first]) ++first;
-        ASSERT_EQ(first, got.rgba.size()) << GetParam().name << ", frame " << frame << ": pixel "
-                                          << (first / 4) % 1024 << "," << (first / 4) / 1024 << " differs";
+        if (std::memcmp(got.rgba.data(), expected.rgba.data(), got.rgba.size()) == 0) continue;
+        const auto first = static_cast<std::size_t>(
+            std::mismatch(got.rgba.begin(), got.rgba.end(), expected.rgba.begin()).first - got.rgba.begin());
+        FAIL() << GetParam().name << ", frame " << frame << ": pixel " << (first / 4) % 1024 << "," << (first / 4) / 1024
+               << " differs";
     }
     // Drawing changes only must be worth it where little moves.
     const double share = static_cast<double>(drawn) / (kFrames * 1024.0 * 768.0);
