@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene.h"
 #include "platform/headless/game_session.h"
 #include "platform/script/script_player.h"
 #include "platform/window/changed_tiles.h"
@@ -160,6 +161,26 @@ TEST_F(ChangedTilesTest, ManyScatteredChangesBecomeOneBox) {
     const std::vector<SDL_Rect> parts = compare(after);
     ASSERT_EQ(parts.size(), 1U);
     EXPECT_TRUE(covered(SDL_Rect{0, 130, 908, 638}, parts));
+}
+
+TEST(FrameRendererChanges, AStillFrameDrawsNothingUntilWhatWasShownIsLost) {
+    testing_support::EngineHarness harness({1024, 768});
+    engine::Scene* scene = harness.runScene();
+    const auto offscreen = holiday::OffscreenRenderer::create(1024, 768);
+    ASSERT_NE(offscreen, nullptr);
+    holiday::FrameRenderer& frames = offscreen->frames();
+    frames.drawChangesOnly(true);
+    frames.render(scene);
+    EXPECT_TRUE(frames.drewWholeOutput());
+    frames.render(scene);
+    EXPECT_TRUE(frames.drawnParts().empty());
+    frames.redrawAll();
+    frames.render(scene);
+    EXPECT_TRUE(frames.drewWholeOutput());
+    // Drawn whole every time when not drawing changes only.
+    frames.drawChangesOnly(false);
+    frames.render(scene);
+    EXPECT_TRUE(frames.drewWholeOutput());
 }
 
 // ---- the real game, drawn whole and drawn by its changes
