@@ -39,12 +39,6 @@ private:
     std::uint64_t state_ = 0xCBF29CE484222325ULL;
 };
 
-SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{0, 0, 0, 0};
-    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return SDL_Rect{a.x, a.y, 0, 0};
-    return out;
-}
-
 }  // namespace
 
 engine::TextureRef FrameRecording::Draw::texture() const {
@@ -67,7 +61,7 @@ void FrameRecording::begin(const PixelMapping& mapping) {
 
 SDL_Rect FrameRecording::currentClip() const {
     const SDL_Rect output{0, 0, static_cast<int>(mapping_.output.width), static_cast<int>(mapping_.output.height)};
-    return clipStack_.empty() ? output : intersection(output, clipStack_.back());
+    return clipStack_.empty() ? output : sharedPixels(output, clipStack_.back());
 }
 
 // The box of the vertices' pixels, a pixel wider on each side than any of
@@ -89,7 +83,7 @@ SDL_Rect FrameRecording::reachOf(std::span<const engine::Vertex> vertices) const
     const auto low = [](float v) { return static_cast<int>(std::clamp(std::floor(v) - 1, -1e7f, 1e7f)); };
     const auto high = [](float v) { return static_cast<int>(std::clamp(std::ceil(v) + 1, -1e7f, 1e7f)); };
     const SDL_Rect box{low(left), low(top), high(right) - low(left), high(bottom) - low(top)};
-    return intersection(clip, box);
+    return sharedPixels(clip, box);
 }
 
 void FrameRecording::drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
@@ -122,7 +116,7 @@ void FrameRecording::drawTriangles(const engine::TextureRef& texture, std::span<
 
 void FrameRecording::pushClip(const engine::Rect& worldRect) {
     const SDL_Rect rect = mapping_.toPixelRect(worldRect);
-    clipStack_.push_back(clipStack_.empty() ? rect : intersection(clipStack_.back(), rect));
+    clipStack_.push_back(clipStack_.empty() ? rect : sharedPixels(clipStack_.back(), rect));
     steps_.push_back(Step{Op::PushClip, clips_.size()});
     clips_.push_back(worldRect);
 }

@@ -15,6 +15,12 @@ int roundToPixel(float value) {
     return static_cast<int>(std::lround(std::clamp(value, -kPixelLimit, kPixelLimit)));
 }
 
+SDL_Rect sharedPixels(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return SDL_Rect{a.x, a.y, 0, 0};
+    return out;
+}
+
 SDL_Rect PixelMapping::toPixelRect(const engine::Rect& designRect) const {
     const engine::Vec2 topLeft = toPixels({designRect.minX(), designRect.maxY()});
     const engine::Vec2 bottomRight = toPixels({designRect.maxX(), designRect.minY()});

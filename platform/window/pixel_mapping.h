@@ -13,6 +13,9 @@ namespace holiday {
 // that wild coordinates still give sane integers; not-a-number gives 0.
 int roundToPixel(float value);
 
+// The pixels two rectangles share; empty (at `a`'s corner) when none.
+SDL_Rect sharedPixels(const SDL_Rect& a, const SDL_Rect& b);
+
 struct PixelMapping {
     engine::Size design{1024, 768};
     engine::Size output{1024, 768};

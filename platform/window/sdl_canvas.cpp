@@ -11,12 +11,6 @@ namespace {
 // A texture rectangle whose edges are this close to whole texels is copied.
 constexpr float kTexelTolerance = 0.01f;
 
-SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{0, 0, 0, 0};
-    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return SDL_Rect{a.x, a.y, 0, 0};
-    return out;
-}
-
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 bool finite(const PixelVertex& v) {
@@ -61,7 +55,7 @@ void SdlCanvas::begin(const PixelMapping& mapping, SDL_Surface* target, std::opt
     mapping_ = mapping;
     if (!software_ || !affine_.begin(target)) affine_.begin(nullptr);
     const SDL_Rect output{0, 0, static_cast<int>(mapping.output.width), static_cast<int>(mapping.output.height)};
-    area_ = area ? intersection(output, *area) : output;
+    area_ = area ? sharedPixels(output, *area) : output;
     wholeOutput_ = sameRect(area_, output);
     clips_.clear();
     applied_.reset();
@@ -168,7 +162,7 @@ const AffinePicture* SdlCanvas::affineSource(std::span<const PixelVertex> vertic
     return textures_.affinePicture(ref);
 }
 
-SDL_Rect SdlCanvas::drawableRect() const { return clips_.empty() ? area_ : intersection(area_, clips_.back()); }
+SDL_Rect SdlCanvas::drawableRect() const { return clips_.empty() ? area_ : sharedPixels(area_, clips_.back()); }
 
 // Two triangles over the whole of an upright texel rectangle, under one map:
 // a turned or skewed picture, drawn within that rectangle of texels.
@@ -318,7 +312,7 @@ bool SdlCanvas::coversOutput(const SDL_Rect& dst) const {
 
 void SdlCanvas::pushClip(const engine::Rect& worldRect) {
     const SDL_Rect rect = mapping_.toPixelRect(worldRect);
-    clips_.push_back(clips_.empty() ? rect : intersection(clips_.back(), rect));
+    clips_.push_back(clips_.empty() ? rect : sharedPixels(clips_.back(), rect));
     applyClip();
 }
 
