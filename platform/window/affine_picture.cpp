@@ -1,5 +1,7 @@
 #include "platform/window/affine_picture.h"
 
+#include <algorithm>
+
 #include "engine/resources/texture_cache.h"
 
 namespace holiday {
@@ -28,6 +30,65 @@ AffinePicture::AffinePicture(const engine::Image& pixels, const SDL_Rect& part)
             out[x] = premultiplied(in + static_cast<std::size_t>(x) * 4);
     }
     findRuns();
+}
+
+AffinePicture::AffinePicture(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
+
+namespace {
+
+// Where output pixels' centres fall in `length` texels from `first`: the two
+// texels either side and the weight (0..256) of the second.
+struct Tap {
+    int low, high;
+    std::uint32_t weight;
+};
+
+std::vector<Tap> tapsAlong(int first, int length, int size) {
+    std::vector<Tap> taps(static_cast<std::size_t>(size));
+    const double step = static_cast<double>(length) / size;
+    for (int i = 0; i < size; ++i) {
+        const double at = std::clamp((i + 0.5) * step - 0.5, 0.0, static_cast<double>(length - 1));
+        const int low = static_cast<int>(at);
+        const int high = std::min(low + 1, length - 1);
+        taps[static_cast<std::size_t>(i)] = Tap{first + low, first + high, static_cast<std::uint32_t>((at - low) * 256 + 0.5)};
+    }
+    return taps;
+}
+
+// a + (b - a) * w / 256 on the two 8-bit channels at bits 0-7 and 16-23.
+std::uint32_t blendPair(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    a &= 0x00FF00FFu, b &= 0x00FF00FFu;
+    return ((a * (256 - w) + b * w) >> 8) & 0x00FF00FFu;
+}
+
+std::uint32_t blendPixel(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    return blendPair(a, b, w) | blendPair(a >> 8, b >> 8, w) << 8;
+}
+
+}  // namespace
+
+AffinePicture AffinePicture::stretched(const SDL_Rect& source, int width, int height) const {
+    AffinePicture out(std::max(width, 0), std::max(height, 0));
+    if (out.pixels_.empty() || source.w <= 0 || source.h <= 0) {
+        out.findRuns();
+        return out;
+    }
+    const std::vector<Tap> columns = tapsAlong(source.x, source.w, width);
+    const std::vector<Tap> rows = tapsAlong(source.y, source.h, height);
+    for (int y = 0; y < height; ++y) {
+        const Tap& r = rows[static_cast<std::size_t>(y)];
+        const std::uint32_t *upper = row(r.low), *lower = row(r.high);
+        std::uint32_t* to = out.pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            const Tap& c = columns[static_cast<std::size_t>(x)];
+            const std::uint32_t top = blendPixel(upper[c.low], upper[c.high], c.weight);
+            const std::uint32_t bottom = blendPixel(lower[c.low], lower[c.high], c.weight);
+            to[x] = blendPixel(top, bottom, r.weight);
+        }
+    }
+    out.findRuns();
+    return out;
 }
 
 void AffinePicture::findRuns() {

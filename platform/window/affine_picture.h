@@ -30,6 +30,11 @@ class AffinePicture {
     // `part` lies within `pixels` (TextureEntry::kept).
     AffinePicture(const engine::Image& pixels, const SDL_Rect& part);
 
+    // The texels `source` stretched smoothly to `width` x `height`: each
+    // pixel blends the four texels nearest its centre (the source's edge
+    // texels held beyond it), as a linear stretch does.
+    AffinePicture stretched(const SDL_Rect& source, int width, int height) const;
+
     int width() const { return width_; }
     int height() const { return height_; }
     std::size_t bytes() const {
@@ -47,6 +52,7 @@ class AffinePicture {
     }
 
   private:
+    AffinePicture(int width, int height);
     void findRuns();
 
     int width_;

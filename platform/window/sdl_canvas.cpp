@@ -126,11 +126,14 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, co
     // the output goes as triangles, which are clipped to it first.
     const bool stretched = x->srcLength != x->dstLength || y->srcLength != y->dstLength;
     if (software_ && stretched && !withinOutput(*x, *y)) return false;
-    // SDL stretches a copy through a scratch surface, call by call
-    // (particles by the hundred), and where a clip cuts a stretched or
-    // mirrored copy it samples other texels than the whole copy would: the
-    // rasteriser draws them in place, the same pixels however they are cut.
-    if (affine_.active() && (stretched || mirrorX || mirrorY)) return false;
+    // Where a clip cuts a stretched or mirrored copy SDL samples other texels
+    // than the whole copy would, and it stretches a tinted copy through a
+    // scratch surface, call by call (particles by the hundred). In software
+    // a stretched copy in its own colours is a copy of the picture stretched
+    // smoothly beforehand (softwareCopy); the others the rasteriser draws in
+    // place. Either way the pixels do not depend on where a clip cuts them.
+    const bool tinted = byte(quad.r) != 255 || byte(quad.g) != 255 || byte(quad.b) != 255 || byte(quad.a) != 255;
+    if (affine_.active() && (mirrorX || mirrorY || (stretched && tinted))) return false;
     flushTriangles(texture, blend);
     if (x->srcLength <= 0 || y->srcLength <= 0 || x->dstLength <= 0 || y->dstLength <= 0) return true;
 
@@ -144,8 +147,7 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, co
     const SDL_Rect dst{x->dstFrom, y->dstFrom, x->dstLength, y->dstLength};
     if (plainCopy && coversOutput(dst)) clearPending_ = false;
     clearIfPending();
-    const bool ownColours = byte(quad.r) == 255 && byte(quad.g) == 255 && byte(quad.b) == 255 && alpha == 255;
-    if (!stretched && !mirrorX && !mirrorY && ownColours && softwareCopy(ref, src, dst, blend)) return true;
+    if (!mirrorX && !mirrorY && !tinted && softwareCopy(ref, src, dst, blend)) return true;
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) SDL_RenderCopy(renderer_, sdl, &src, &dst);
     else SDL_RenderCopyEx(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -218,10 +220,13 @@ void SdlCanvas::drawAffine(const AffinePicture& picture, const SDL_Rect& source,
 bool SdlCanvas::softwareCopy(const engine::TextureRef& ref, const SDL_Rect& src, const SDL_Rect& dst,
                              engine::BlendMode blend) {
     if (!affine_.active()) return false;
-    const AffinePicture* picture = textures_.affinePicture(ref);
+    const bool stretched = src.w != dst.w || src.h != dst.h;
+    const AffinePicture* picture =
+        stretched ? textures_.stretchedPicture(ref, src, dst.w, dst.h) : textures_.affinePicture(ref);
     if (picture == nullptr) return false;
     SDL_RenderFlush(renderer_);
-    affine_.copy(*picture, src, SDL_Point{dst.x, dst.y}, blend, drawableRect());
+    const SDL_Rect from = stretched ? SDL_Rect{0, 0, dst.w, dst.h} : src;
+    affine_.copy(*picture, from, SDL_Point{dst.x, dst.y}, blend, drawableRect());
     return true;
 }
 

@@ -2,9 +2,11 @@
 // output pixels through the exact fit; clip rectangles become the
 // renderer's clip rectangle. Upright quads with straight texture
 // coordinates (most sprites and labels) are drawn as texture copies with
-// colour and alpha modulation. In software, pictures turned, skewed or bent
-// in one colour are drawn by the affine rasteriser (affine_rasterizer.h); every
-// other triangle goes to SDL_RenderGeometry with its vertex colours. Blend
+// colour and alpha modulation. In software, pictures turned, skewed, bent,
+// mirrored or tinted and stretched, in one colour, are drawn by the affine
+// rasteriser (affine_rasterizer.h), stretched ones in their own colours as
+// copies of the picture stretched smoothly to their size; every other
+// triangle goes to SDL_RenderGeometry with its vertex colours. Blend
 // is alpha or additive; fully opaque pictures drawn at full opacity are
 // copied without blending.
 #pragma once
@@ -54,7 +56,8 @@ private:
     // False when the quad cannot be a plain copy (a texture rectangle that
     // does not fall on whole texels); it is then drawn as triangles.
     bool copyRect(const RectQuad& quad, const engine::TextureRef& ref, const TextureEntry* texture, engine::BlendMode blend);
-    // An unscaled copy of a picture at its own colours, by the affine rasteriser.
+    // A copy of a picture at its own colours by the affine rasteriser:
+    // unscaled, or of the picture stretched to `dst`'s size first.
     bool softwareCopy(const engine::TextureRef& ref, const SDL_Rect& src, const SDL_Rect& dst, engine::BlendMode blend);
     bool affineQuad(std::span<const PixelVertex, 6> quad, const engine::TextureRef& ref, const TextureEntry* texture,
                     engine::BlendMode blend);

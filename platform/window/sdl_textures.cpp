@@ -93,27 +93,43 @@ void TextureStore::keepWithinBudget() {
     }
 }
 
-const AffinePicture* TextureStore::affinePicture(const engine::TextureRef& ref) {
+const AffinePicture* TextureStore::affinePicture(const engine::TextureRef& ref) { return affineForm(ref).get(); }
+
+std::shared_ptr<const AffinePicture> TextureStore::affineForm(const engine::TextureRef& ref) {
     switch (ref.kind) {
         case engine::TextureRef::Kind::None: return nullptr;
         case engine::TextureRef::Kind::Picture: {
             // Made with the texture, while the decoded pixels were at hand.
             const auto it = pictures_.find(ref.picture);
-            return it != pictures_.end() ? it->second.entry.affine.get() : nullptr;
+            return it != pictures_.end() ? it->second.entry.affine : nullptr;
         }
         case engine::TextureRef::Kind::Image: {
             const auto it = images_.find(ref.image);
             if (it == images_.end() || !it->second.entry.texture || it->second.version != ref.imageVersion) return nullptr;
             TextureEntry& entry = it->second.entry;
             if (!entry.affine) entry.affine = std::make_shared<const AffinePicture>(*ref.image, entry.kept);
-            return entry.affine.get();
+            return entry.affine;
         }
         case engine::TextureRef::Kind::SoftDot:
             if (!softDot_.texture) return nullptr;
             if (!softDot_.affine) softDot_.affine = std::make_shared<const AffinePicture>(makeSoftDot(kSoftDotSize), softDot_.kept);
-            return softDot_.affine.get();
+            return softDot_.affine;
     }
     return nullptr;
+}
+
+const AffinePicture* TextureStore::stretchedPicture(const engine::TextureRef& ref, const SDL_Rect& source, int width,
+                                                    int height) {
+    std::shared_ptr<const AffinePicture> from = affineForm(ref);
+    if (!from || width <= 0 || height <= 0) return nullptr;
+    const StretchKey key{from.get(), source.x, source.y, source.w, source.h, width, height};
+    auto it = stretched_.find(key);
+    if (it == stretched_.end()) {
+        auto picture = std::make_shared<const AffinePicture>(from->stretched(source, width, height));
+        it = stretched_.emplace(key, Stretched{std::move(from), std::move(picture), true}).first;
+    }
+    it->second.used = true;
+    return it->second.picture.get();
 }
 
 const TextureEntry* TextureStore::image(const engine::Image* pixels, std::uint64_t version) {
@@ -147,6 +163,9 @@ void TextureStore::endFrame() {
             ++it;
         }
     }
+    // A picture stretched anew each frame (a pulsing button) leaves its old sizes behind.
+    std::erase_if(stretched_, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, entry] : stretched_) entry.used = false;
 }
 
 // Textures are kept in the renderer's own 32-bit layout, so that drawing them

@@ -4,7 +4,8 @@
 // going first when a new one would pass it), pixels
 // the engine makes, such as label text (kept while drawn: an entry not used
 // during a frame goes at the frame's end, and a new version of the same
-// pixels replaces it), and the soft round dot of untextured particles.
+// pixels replaces it), and the soft round dot of untextured particles. In
+// software, pictures stretched to the sizes they are drawn at, kept while drawn.
 //
 // A picture's texture holds only the part inside its transparent margins
 // (plus one clear pixel where there is room, so filtering at the edge still
@@ -59,7 +60,12 @@ public:
     // The pixels of `ref`'s texture (found before) in the affine
     // rasteriser's form; null when they cannot be had.
     const AffinePicture* affinePicture(const engine::TextureRef& ref);
-    // Drops the engine-made pixels not drawn since the last call.
+    // The texels `source` of that form stretched smoothly to `width` x
+    // `height` (AffinePicture::stretched), kept while drawn: most stretched
+    // pictures keep their size from frame to frame.
+    const AffinePicture* stretchedPicture(const engine::TextureRef& ref, const SDL_Rect& source, int width, int height);
+    // Drops the engine-made pixels and the stretched pictures not drawn
+    // since the last call.
     void endFrame();
 
     std::size_t pictureCount() const { return pictures_.size(); }
@@ -74,6 +80,16 @@ private:
         TextureEntry entry;
         bool used = false;
     };
+    struct StretchKey {
+        const AffinePicture* picture;
+        int x, y, w, h, width, height;
+        auto operator<=>(const StretchKey&) const = default;
+    };
+    struct Stretched {
+        std::shared_ptr<const AffinePicture> from;  // keeps its address from being reused while the key is
+        std::shared_ptr<const AffinePicture> picture;
+        bool used = true;
+    };
     struct PictureEntry {
         TextureEntry entry;
         std::uint64_t lastDrawn = 0;  // frame number
@@ -81,6 +97,7 @@ private:
     };
 
     const TextureEntry* picture(std::string_view name);
+    std::shared_ptr<const AffinePicture> affineForm(const engine::TextureRef& ref);
     void keepWithinBudget();
     const TextureEntry* image(const engine::Image* pixels, std::uint64_t version);
     const TextureEntry* softDot();
@@ -93,6 +110,7 @@ private:
     std::size_t pictureBytes_ = 0;
     std::uint64_t frame_ = 1;
     std::map<const engine::Image*, ImageEntry> images_;
+    std::map<StretchKey, Stretched> stretched_;
     TextureEntry softDot_;
     bool softDotMade_ = false;
 };
