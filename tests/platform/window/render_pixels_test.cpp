@@ -154,6 +154,24 @@ TEST_F(RenderPixels, FlipYShowsTheBottomOnTop) {
     EXPECT_TRUE(near(at({512, 360}), kRed));
 }
 
+// A stretched picture blends neighbouring texels, as a linear stretch
+// does: four texels, red then blue, stretched to 400 pixels change colour
+// gradually across the middle, not in one step.
+TEST_F(RenderPixels, AStretchedPictureIsSmooth) {
+    writeImage(pictures() / "steps.png", 4, 1, [](int x, int) { return x < 2 ? kRed : kBlue; });
+    auto* s = static_cast<engine::Sprite*>(sprite("steps.png", {512, 384}));
+    s->setScale(100, 100);
+    render();
+    EXPECT_TRUE(near(at({330, 384}), kRed)) << show(at({330, 384}));
+    EXPECT_TRUE(near(at({694, 384}), kBlue)) << show(at({694, 384}));
+    const Color4B middle = at({512, 384});
+    EXPECT_NEAR(middle.r, 128, 20) << show(middle);
+    EXPECT_NEAR(middle.b, 128, 20) << show(middle);
+    const Color4B quarter = at({487, 384});  // a quarter texel left of the middle
+    EXPECT_GT(quarter.r, middle.r + 30) << show(quarter);
+    EXPECT_GT(quarter.b, 40) << show(quarter);
+}
+
 // ---- blending and tint
 
 struct Blend {

@@ -94,6 +94,26 @@ TEST_F(TextureStoreTest, ThePicturesPixelsAreHeldOnlyInTheFormsThatDrawThem) {
     EXPECT_EQ(store().affinePicture(picture("solid.png")), entry->affine.get());
 }
 
+TEST_F(TextureStoreTest, AStretchedFormIsMadeOncePerSizeAndGoesWhenNoLongerDrawn) {
+    writeImage(pictures() / "solid.png", 30, 20, [](int, int) { return kRed; });
+    ASSERT_NE(store().find(picture("solid.png")), nullptr);
+    const SDL_Rect all{0, 0, 30, 20};
+    const holiday::AffinePicture* big = store().stretchedPicture(picture("solid.png"), all, 45, 30);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->width(), 45);
+    EXPECT_EQ(big->height(), 30);
+    EXPECT_EQ(big->row(29)[44], 0xFFFF0000u);  // opaque red, premultiplied
+    store().endFrame();
+    EXPECT_EQ(store().stretchedPicture(picture("solid.png"), all, 45, 30), big) << "drawn in the last frame: kept";
+    EXPECT_NE(store().stretchedPicture(picture("solid.png"), all, 46, 30), big);
+    store().endFrame();
+    store().endFrame();
+    // Not drawn for a whole frame: made afresh.
+    const holiday::AffinePicture* again = store().stretchedPicture(picture("solid.png"), all, 45, 30);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->width(), 45);
+}
+
 TEST_F(TextureStoreTest, OverTheBudgetTheLeastRecentlyDrawnPictureGoesButNoneTheFrameNeeds) {
     for (const char* name : {"a.png", "b.png", "c.png"}) writeImage(pictures() / name, 50, 50, [](int, int) { return kRed; });
     // A texture and the rasteriser's form (one run a row).
