@@ -35,26 +35,19 @@ AffinePicture::AffinePicture(const engine::Image& pixels, const SDL_Rect& part)
 AffinePicture::AffinePicture(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
-namespace {
-
-// Where output pixels' centres fall in `length` texels from `first`: the two
-// texels either side and the weight (0..256) of the second.
-struct Tap {
-    int low, high;
-    std::uint32_t weight;
-};
-
-std::vector<Tap> tapsAlong(int first, int length, int size) {
-    std::vector<Tap> taps(static_cast<std::size_t>(size));
+void stretchTaps(int first, int length, int size, std::vector<StretchTap>& taps) {
+    taps.resize(static_cast<std::size_t>(std::max(size, 0)));
     const double step = static_cast<double>(length) / size;
     for (int i = 0; i < size; ++i) {
-        const double at = std::clamp((i + 0.5) * step - 0.5, 0.0, static_cast<double>(length - 1));
+        const double at = std::clamp((i + 0.5) * step - 0.5, 0.0, static_cast<double>(std::max(length - 1, 0)));
         const int low = static_cast<int>(at);
-        const int high = std::min(low + 1, length - 1);
-        taps[static_cast<std::size_t>(i)] = Tap{first + low, first + high, static_cast<std::uint32_t>((at - low) * 256 + 0.5)};
+        const int high = std::min(low + 1, std::max(length - 1, 0));
+        taps[static_cast<std::size_t>(i)] =
+            StretchTap{first + low, first + high, static_cast<std::uint32_t>((at - low) * 256 + 0.5)};
     }
-    return taps;
 }
+
+namespace {
 
 // a + (b - a) * w / 256 on the two 8-bit channels at bits 0-7 and 16-23.
 std::uint32_t blendPair(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
@@ -68,24 +61,26 @@ std::uint32_t blendPixel(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
 
 }  // namespace
 
+std::uint32_t AffinePicture::sample(const StretchTap& column, const StretchTap& row) const {
+    const std::uint32_t *upper = this->row(row.low), *lower = this->row(row.high);
+    const std::uint32_t top = blendPixel(upper[column.low], upper[column.high], column.weight);
+    const std::uint32_t bottom = blendPixel(lower[column.low], lower[column.high], column.weight);
+    return blendPixel(top, bottom, row.weight);
+}
+
 AffinePicture AffinePicture::stretched(const SDL_Rect& source, int width, int height) const {
     AffinePicture out(std::max(width, 0), std::max(height, 0));
     if (out.pixels_.empty() || source.w <= 0 || source.h <= 0) {
         out.findRuns();
         return out;
     }
-    const std::vector<Tap> columns = tapsAlong(source.x, source.w, width);
-    const std::vector<Tap> rows = tapsAlong(source.y, source.h, height);
+    std::vector<StretchTap> columns, rows;
+    stretchTaps(source.x, source.w, width, columns);
+    stretchTaps(source.y, source.h, height, rows);
     for (int y = 0; y < height; ++y) {
-        const Tap& r = rows[static_cast<std::size_t>(y)];
-        const std::uint32_t *upper = row(r.low), *lower = row(r.high);
         std::uint32_t* to = out.pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (int x = 0; x < width; ++x) {
-            const Tap& c = columns[static_cast<std::size_t>(x)];
-            const std::uint32_t top = blendPixel(upper[c.low], upper[c.high], c.weight);
-            const std::uint32_t bottom = blendPixel(lower[c.low], lower[c.high], c.weight);
-            to[x] = blendPixel(top, bottom, r.weight);
-        }
+        for (int x = 0; x < width; ++x)
+            to[x] = sample(columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)]);
     }
     out.findRuns();
     return out;

@@ -18,6 +18,15 @@ struct Image;
 
 namespace holiday {
 
+// Where a smooth stretch of `length` texels from `first` over `size` pixels
+// samples, pixel by pixel: the two texels either side of the pixel's centre
+// (the edge texels held beyond them) and the weight (0..256) of the second.
+struct StretchTap {
+    int low, high;
+    std::uint32_t weight;
+};
+void stretchTaps(int first, int length, int size, std::vector<StretchTap>& taps);
+
 class AffinePicture {
   public:
     enum class RunKind : std::uint8_t { Clear, Opaque, Partial };
@@ -34,6 +43,8 @@ class AffinePicture {
     // pixel blends the four texels nearest its centre (the source's edge
     // texels held beyond it), as a linear stretch does.
     AffinePicture stretched(const SDL_Rect& source, int width, int height) const;
+    // One pixel of such a stretch, from its column's and row's taps.
+    std::uint32_t sample(const StretchTap& column, const StretchTap& row) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -297,6 +297,30 @@ void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
     }
 }
 
+void AffineRasterizer::stretch(const AffinePicture& picture, const SDL_Rect& source, const SDL_Rect& target,
+                               engine::BlendMode blend, const SDL_Rect& clip) {
+    if (pixels_ == nullptr || source.w <= 0 || source.h <= 0) return;
+    SDL_Rect output{0, 0, width_, height_}, drawable{0, 0, 0, 0}, shown{0, 0, 0, 0};
+    if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE ||
+        SDL_IntersectRect(&drawable, &target, &shown) == SDL_FALSE) {
+        return;
+    }
+    stretchTaps(source.x, source.w, target.w, columns_);
+    stretchTaps(source.y, source.h, target.h, rows_);
+    const bool additive = blend == engine::BlendMode::Additive;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        const StretchTap& row = rows_[static_cast<std::size_t>(y - target.y)];
+        std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_;
+        for (int x = shown.x; x < shown.x + shown.w; ++x) {
+            const std::uint32_t texel = picture.sample(columns_[static_cast<std::size_t>(x - target.x)], row);
+            if (additive)
+                put<true, true>(texel, out[x], 0);
+            else
+                put<false, true>(texel, out[x], 0);
+        }
+    }
+}
+
 void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at,
                             engine::BlendMode blend, const SDL_Rect& clip) {
     if (pixels_ == nullptr) return;

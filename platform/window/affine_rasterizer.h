@@ -15,11 +15,10 @@
 #include <vector>
 
 #include "engine/render/canvas.h"
+#include "platform/window/affine_picture.h"
 #include "platform/window/pixel_geometry.h"
 
 namespace holiday {
-
-class AffinePicture;
 
 // An affine map of output pixels (continuous, pixel x spanning [x, x + 1)) to
 // texels of a picture's kept part: texel = (a x + b y + c, d x + e y + f).
@@ -73,6 +72,11 @@ class AffineRasterizer {
     // inside `clip`.
     void copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at,
               engine::BlendMode blend, const SDL_Rect& clip);
+    // The texels `source` stretched smoothly over `target`, inside `clip`:
+    // the same pixels as a copy of AffinePicture::stretched, for a size
+    // drawn once (a picture growing or shrinking).
+    void stretch(const AffinePicture& picture, const SDL_Rect& source, const SDL_Rect& target,
+                 engine::BlendMode blend, const SDL_Rect& clip);
 
   private:
     struct Span;
@@ -80,6 +84,7 @@ class AffineRasterizer {
                   const Span& span);
     void fillRow(int y, int from, int to, const Span& span);
 
+    std::vector<StretchTap> columns_, rows_;  // scratch, kept to spare allocations
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -220,13 +220,16 @@ void SdlCanvas::drawAffine(const AffinePicture& picture, const SDL_Rect& source,
 bool SdlCanvas::softwareCopy(const engine::TextureRef& ref, const SDL_Rect& src, const SDL_Rect& dst,
                              engine::BlendMode blend) {
     if (!affine_.active()) return false;
-    const bool stretched = src.w != dst.w || src.h != dst.h;
-    const AffinePicture* picture =
-        stretched ? textures_.stretchedPicture(ref, src, dst.w, dst.h) : textures_.affinePicture(ref);
+    const AffinePicture* picture = textures_.affinePicture(ref);
     if (picture == nullptr) return false;
     SDL_RenderFlush(renderer_);
-    const SDL_Rect from = stretched ? SDL_Rect{0, 0, dst.w, dst.h} : src;
-    affine_.copy(*picture, from, SDL_Point{dst.x, dst.y}, blend, drawableRect());
+    if (src.w == dst.w && src.h == dst.h) {
+        affine_.copy(*picture, src, SDL_Point{dst.x, dst.y}, blend, drawableRect());
+    } else if (const AffinePicture* stretched = textures_.stretchedPicture(ref, src, dst.w, dst.h)) {
+        affine_.copy(*stretched, SDL_Rect{0, 0, dst.w, dst.h}, SDL_Point{dst.x, dst.y}, blend, drawableRect());
+    } else {
+        affine_.stretch(*picture, src, dst, blend, drawableRect());
+    }
     return true;
 }
 

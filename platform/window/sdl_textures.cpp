@@ -124,12 +124,14 @@ const AffinePicture* TextureStore::stretchedPicture(const engine::TextureRef& re
     if (!from || width <= 0 || height <= 0) return nullptr;
     const StretchKey key{from.get(), source.x, source.y, source.w, source.h, width, height};
     auto it = stretched_.find(key);
-    if (it == stretched_.end()) {
-        auto picture = std::make_shared<const AffinePicture>(from->stretched(source, width, height));
-        it = stretched_.emplace(key, Stretched{std::move(from), std::move(picture), true}).first;
+    if (it == stretched_.end()) it = stretched_.emplace(key, Stretched{std::move(from), nullptr, frame_, frame_}).first;
+    Stretched& entry = it->second;
+    entry.lastDrawn = frame_;
+    if (!entry.picture && entry.firstDrawn != frame_) {
+        entry.picture = std::make_shared<const AffinePicture>(entry.from->stretched(source, width, height));
+        stretchedBytes_ += entry.picture->bytes();
     }
-    it->second.used = true;
-    return it->second.picture.get();
+    return entry.picture.get();
 }
 
 const TextureEntry* TextureStore::image(const engine::Image* pixels, std::uint64_t version) {
@@ -163,9 +165,28 @@ void TextureStore::endFrame() {
             ++it;
         }
     }
-    // A picture stretched anew each frame (a pulsing button) leaves its old sizes behind.
-    std::erase_if(stretched_, [](const auto& entry) { return !entry.second.used; });
-    for (auto& [key, entry] : stretched_) entry.used = false;
+    keepStretchedWithinBounds();
+}
+
+void TextureStore::keepStretchedWithinBounds() {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (frame_ - it->second.lastDrawn > kStretchedFrames) {
+            if (it->second.picture) stretchedBytes_ -= it->second.picture->bytes();
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    while (stretchedBytes_ > kStretchedBudget) {
+        auto oldest = stretched_.end();
+        for (auto it = stretched_.begin(); it != stretched_.end(); ++it) {
+            if (!it->second.picture || it->second.lastDrawn + 1 == frame_) continue;  // none, or the frame just drawn needs it
+            if (oldest == stretched_.end() || it->second.lastDrawn < oldest->second.lastDrawn) oldest = it;
+        }
+        if (oldest == stretched_.end()) return;
+        stretchedBytes_ -= oldest->second.picture->bytes();
+        stretched_.erase(oldest);
+    }
 }
 
 // Textures are kept in the renderer's own 32-bit layout, so that drawing them

@@ -61,12 +61,19 @@ public:
     // rasteriser's form; null when they cannot be had.
     const AffinePicture* affinePicture(const engine::TextureRef& ref);
     // The texels `source` of that form stretched smoothly to `width` x
-    // `height` (AffinePicture::stretched), kept while drawn: most stretched
-    // pictures keep their size from frame to frame.
+    // `height` (AffinePicture::stretched), made when that size is drawn in a
+    // second frame and kept for a while after it was last drawn: most
+    // stretched pictures keep their size, and a pulsing one comes back to
+    // its sizes. Null the first time (AffineRasterizer::stretch draws it).
     const AffinePicture* stretchedPicture(const engine::TextureRef& ref, const SDL_Rect& source, int width, int height);
-    // Drops the engine-made pixels and the stretched pictures not drawn
-    // since the last call.
+    // Drops the engine-made pixels not drawn since the last call, and the
+    // stretched pictures not drawn for kStretchedFrames frames or over their
+    // budget (the least recently drawn first, none this frame drew).
     void endFrame();
+
+    static constexpr std::uint64_t kStretchedFrames = 180;
+    static constexpr std::size_t kStretchedBudget = std::size_t{4} << 20;
+    std::size_t stretchedBytes() const { return stretchedBytes_; }
 
     std::size_t pictureCount() const { return pictures_.size(); }
     std::size_t imageCount() const { return images_.size(); }
@@ -87,8 +94,8 @@ private:
     };
     struct Stretched {
         std::shared_ptr<const AffinePicture> from;  // keeps its address from being reused while the key is
-        std::shared_ptr<const AffinePicture> picture;
-        bool used = true;
+        std::shared_ptr<const AffinePicture> picture;  // null until drawn in a second frame
+        std::uint64_t firstDrawn = 0, lastDrawn = 0;    // frame numbers
     };
     struct PictureEntry {
         TextureEntry entry;
@@ -111,6 +118,8 @@ private:
     std::uint64_t frame_ = 1;
     std::map<const engine::Image*, ImageEntry> images_;
     std::map<StretchKey, Stretched> stretched_;
+    std::size_t stretchedBytes_ = 0;
+    void keepStretchedWithinBounds();
     TextureEntry softDot_;
     bool softDotMade_ = false;
 };

@@ -172,6 +172,23 @@ TEST_F(RenderPixels, AStretchedPictureIsSmooth) {
     EXPECT_GT(quarter.b, 40) << show(quarter);
 }
 
+// The first frame at a size draws the stretch directly, the next ones copy
+// the stretched form the texture store then keeps: the same pixels.
+TEST_F(RenderPixels, AStretchedPictureLooksTheSameDrawnDirectlyOrFromItsStretchedForm) {
+    writeImage(pictures() / "mix.png", 37, 23, [](int x, int y) {
+        return Color4B{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 11), static_cast<uint8_t>((x + y) * 3),
+                       static_cast<uint8_t>(x % 5 == 0 ? 0 : 128 + y * 5)};
+    });
+    auto* s = static_cast<engine::Sprite*>(sprite("mix.png", {500, 400}));
+    s->setScale(3.3f, 2.7f);
+    const engine::Image direct = render();
+    ASSERT_EQ(frames().textures().stretchedBytes(), 0u);
+    render();
+    const engine::Image fromForm = render();
+    EXPECT_GT(frames().textures().stretchedBytes(), 0u);
+    EXPECT_TRUE(direct.rgba == fromForm.rgba);
+}
+
 // ---- blending and tint
 
 struct Blend {

@@ -94,24 +94,49 @@ TEST_F(TextureStoreTest, ThePicturesPixelsAreHeldOnlyInTheFormsThatDrawThem) {
     EXPECT_EQ(store().affinePicture(picture("solid.png")), entry->affine.get());
 }
 
-TEST_F(TextureStoreTest, AStretchedFormIsMadeOncePerSizeAndGoesWhenNoLongerDrawn) {
+// A size drawn once (a picture growing) is drawn directly; one drawn again
+// in a later frame gets its stretched form, kept a while after its last use.
+TEST_F(TextureStoreTest, AStretchedFormIsMadeForASizeDrawnAgainAndKeptForAWhile) {
     writeImage(pictures() / "solid.png", 30, 20, [](int, int) { return kRed; });
     ASSERT_NE(store().find(picture("solid.png")), nullptr);
     const SDL_Rect all{0, 0, 30, 20};
-    const holiday::AffinePicture* big = store().stretchedPicture(picture("solid.png"), all, 45, 30);
+    const auto stretched = [&](int w, int h) { return store().stretchedPicture(picture("solid.png"), all, w, h); };
+    EXPECT_EQ(stretched(45, 30), nullptr);
+    EXPECT_EQ(stretched(45, 30), nullptr) << "the same frame again";
+    EXPECT_EQ(stretched(46, 31), nullptr);
+    store().endFrame();
+    const holiday::AffinePicture* big = stretched(45, 30);
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(big->width(), 45);
     EXPECT_EQ(big->height(), 30);
     EXPECT_EQ(big->row(29)[44], 0xFFFF0000u);  // opaque red, premultiplied
+    const holiday::AffinePicture* other = stretched(46, 31);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(store().stretchedBytes(), big->bytes() + other->bytes());
+    // A pulsing picture comes back to its sizes: they stay a while.
+    for (std::uint64_t i = 0; i < holiday::TextureStore::kStretchedFrames; ++i) store().endFrame();
+    EXPECT_EQ(stretched(45, 30), big);
     store().endFrame();
-    EXPECT_EQ(store().stretchedPicture(picture("solid.png"), all, 45, 30), big) << "drawn in the last frame: kept";
-    EXPECT_NE(store().stretchedPicture(picture("solid.png"), all, 46, 30), big);
     store().endFrame();
-    store().endFrame();
-    // Not drawn for a whole frame: made afresh.
-    const holiday::AffinePicture* again = store().stretchedPicture(picture("solid.png"), all, 45, 30);
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->width(), 45);
+    // Not drawn for longer than that: gone.
+    EXPECT_EQ(store().stretchedBytes(), big->bytes());
+}
+
+TEST_F(TextureStoreTest, StretchedFormsStayWithinTheirBudgetKeepingThoseTheLastFrameDrew) {
+    writeImage(pictures() / "wide.png", 400, 400, [](int, int) { return kRed; });
+    ASSERT_NE(store().find(picture("wide.png")), nullptr);
+    const SDL_Rect all{0, 0, 400, 400};
+    // Each about 1.2 MiB: more sizes than the budget holds, each drawn in two frames.
+    const holiday::AffinePicture* last = nullptr;
+    for (int size = 540; size < 560; ++size) {
+        store().stretchedPicture(picture("wide.png"), all, size, size);
+        store().endFrame();
+        last = store().stretchedPicture(picture("wide.png"), all, size, size);
+        ASSERT_NE(last, nullptr);
+        store().endFrame();
+        EXPECT_LE(store().stretchedBytes(), holiday::TextureStore::kStretchedBudget);
+    }
+    EXPECT_EQ(store().stretchedPicture(picture("wide.png"), all, 559, 559), last);
 }
 
 TEST_F(TextureStoreTest, OverTheBudgetTheLeastRecentlyDrawnPictureGoesButNoneTheFrameNeeds) {
