@@ -5,7 +5,8 @@
 // the engine makes, such as label text (kept while drawn: an entry not used
 // during a frame goes at the frame's end, and a new version of the same
 // pixels replaces it), and the soft round dot of untextured particles. In
-// software, pictures stretched to the sizes they are drawn at, kept while drawn.
+// software, pictures stretched to the sizes they are drawn at again and again
+// (see stretchedPicture).
 //
 // A picture's texture holds only the part inside its transparent margins
 // (plus one clear pixel where there is room, so filtering at the edge still
