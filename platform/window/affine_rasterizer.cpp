@@ -6,36 +6,12 @@
 #include <cmath>
 
 #include "platform/window/affine_picture.h"
+#include "platform/window/pixel_blend.h"
 
 namespace holiday {
 namespace {
 
 constexpr double kFixedOne = 65536.0;  // texel coordinates in 16.16 fixed point
-
-// c * f / 255 on the two 8-bit channels held at bits 0-7 and 16-23 of `pair`.
-std::uint32_t scalePair(std::uint32_t pair, std::uint32_t f) {
-    std::uint32_t t = (pair & 0x00FF00FFu) * f + 0x00800080u;
-    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-}
-
-std::uint32_t scalePixel(std::uint32_t p, std::uint32_t f) {
-    return scalePair(p, f) | scalePair(p >> 8, f) << 8;
-}
-
-// Premultiplied `s` over `d`.
-std::uint32_t over(std::uint32_t s, std::uint32_t d) {
-    return s + scalePixel(d, 255 - (s >> 24));
-}
-
-// Premultiplied `s` added to `d`; the alpha of `d` stays, as in SDL's additive blend.
-std::uint32_t add(std::uint32_t s, std::uint32_t d) {
-    std::uint32_t out = d & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const std::uint32_t sum = ((s >> shift) & 0xFFu) + ((d >> shift) & 0xFFu);
-        out |= (sum > 255 ? 255u : sum) << shift;
-    }
-    return out;
-}
 
 // The factors (0..255) a tint scales premultiplied channels by: colour by
 // colour times opacity, alpha by opacity. As 0xAARRGGBB.
@@ -43,15 +19,6 @@ std::uint32_t tintFactors(const Tint& tint) {
     const std::uint32_t a = tint.a;
     const auto times = [a](std::uint32_t c) { return (c * a + 127) / 255; };
     return a << 24 | times(tint.r) << 16 | times(tint.g) << 8 | times(tint.b);
-}
-
-std::uint32_t tinted(std::uint32_t s, std::uint32_t factors) {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t t = ((s >> shift) & 0xFFu) * ((factors >> shift) & 0xFFu) + 128;
-        out |= ((t + (t >> 8)) >> 8) << shift;
-    }
-    return out;
 }
 
 // An edge from `p` to `q` (p above q), followed downwards row by row; the
@@ -207,16 +174,24 @@ struct RowWalk {
 
 template <bool kAdditive, bool kPlain>
 void put(std::uint32_t texel, std::uint32_t& pixel, std::uint32_t factors) {
-    if constexpr (!kPlain) texel = tinted(texel, factors);
-    if constexpr (kAdditive) {
-        if ((texel & 0x00FFFFFFu) != 0) pixel = add(texel, pixel);
-    } else {
-        const std::uint32_t alpha = texel >> 24;
-        if (alpha == 255)
-            pixel = texel;
-        else if (alpha != 0)
-            pixel = over(texel, pixel);
-    }
+    if constexpr (!kPlain) texel = blend::tinted(texel, factors);
+    pixel = kAdditive ? blend::add(texel, pixel) : blend::over(texel, pixel);
+}
+
+template <bool kAdditive, bool kPlain>
+void put4(blend::Pixels4 texels, std::uint32_t* pixels, std::uint32_t factors) {
+    if constexpr (!kPlain) texels = blend::tinted4(texels, factors);
+    const blend::Pixels4 under = blend::load4(pixels);
+    blend::store4(pixels, kAdditive ? blend::add4(texels, under) : blend::over4(texels, under));
+}
+
+// Four pixels at a time where the row allows, each texel fetched by `at(i)`.
+template <bool kAdditive, bool kPlain, typename TexelAt>
+void walkRow(const RowWalk& row, std::uint32_t factors, TexelAt at) {
+    int i = 0;
+    for (; i + 4 <= row.count; i += 4)
+        put4<kAdditive, kPlain>(blend::Pixels4{at(i), at(i + 1), at(i + 2), at(i + 3)}, row.out + i, factors);
+    for (; i < row.count; ++i) put<kAdditive, kPlain>(at(i), row.out[i], factors);
 }
 
 template <bool kAdditive, bool kPlain, bool kClamp>
@@ -225,26 +200,25 @@ void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& sour
     const std::uint32_t factors = tintFactors(tint);
     const int left = source.x, right = source.x + source.w - 1, upper = source.y,
               lower = source.y + source.h - 1;
-    std::int32_t u = row.u, v = row.v;
     if (row.dv == 0) {
         // An upright picture, stretched or not: the whole row reads one texel row.
-        int ty = v >> 16;
+        int ty = row.v >> 16;
         if constexpr (kClamp) ty = std::clamp(ty, upper, lower);
         const std::uint32_t* texels = picture.row(ty);
-        for (int i = 0; i < row.count; ++i, u += row.du) {
-            int tx = u >> 16;
+        walkRow<kAdditive, kPlain>(row, factors, [&](int i) {
+            int tx = (row.u + row.du * i) >> 16;
             if constexpr (kClamp) tx = std::clamp(tx, left, right);
-            put<kAdditive, kPlain>(texels[tx], row.out[i], factors);
-        }
+            return texels[tx];
+        });
         return;
     }
     const std::uint32_t* texels = picture.row(0);
     const int width = picture.width();
-    for (int i = 0; i < row.count; ++i, u += row.du, v += row.dv) {
-        int tx = u >> 16, ty = v >> 16;
+    walkRow<kAdditive, kPlain>(row, factors, [&](int i) {
+        int tx = (row.u + row.du * i) >> 16, ty = (row.v + row.dv * i) >> 16;
         if constexpr (kClamp) tx = std::clamp(tx, left, right), ty = std::clamp(ty, upper, lower);
-        put<kAdditive, kPlain>(texels[ty * width + tx], row.out[i], factors);
-    }
+        return texels[ty * width + tx];
+    });
 }
 
 template <bool kAdditive, bool kPlain>
@@ -344,13 +318,12 @@ void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source
             const int from = std::max(run.from, firstX), to = std::min(run.from + run.length, endX);
             if (run.from >= endX) break;
             if (from >= to || run.kind == AffinePicture::RunKind::Clear) continue;
-            if (additive) {
-                for (int x = from; x < to; ++x) out[x - firstX] = add(in[x], out[x - firstX]);
-            } else if (run.kind == AffinePicture::RunKind::Opaque) {
+            if (additive)
+                blend::addRow(in + from, out + (from - firstX), to - from);
+            else if (run.kind == AffinePicture::RunKind::Opaque)
                 std::copy(in + from, in + to, out + (from - firstX));
-            } else {
-                for (int x = from; x < to; ++x) out[x - firstX] = over(in[x], out[x - firstX]);
-            }
+            else
+                blend::overRow(in + from, out + (from - firstX), to - from);
         }
     }
 }

@@ -1,0 +1,99 @@
+// How the software canvas combines premultiplied 32-bit pixels (0xAARRGGBB):
+// one at a time, and four at a time in the compiler's portable vectors
+// (SSE2 on a desktop, scalar code where there is no vector unit). Both forms
+// give the same pixels; the four-wide one also needs no branch on a texel's
+// alpha, so the edges of drawings cost no mispredicted jumps.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace holiday::blend {
+
+// c * f / 255, rounded, on the two 8-bit channels at bits 0-7 and 16-23 of `pair`.
+inline std::uint32_t scalePair(std::uint32_t pair, std::uint32_t f) {
+    const std::uint32_t t = (pair & 0x00FF00FFu) * f + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+inline std::uint32_t scalePixel(std::uint32_t p, std::uint32_t f) {
+    return scalePair(p, f) | scalePair(p >> 8, f) << 8;
+}
+
+// Premultiplied `s` over `d`.
+inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
+    return s + scalePixel(d, 255 - (s >> 24));
+}
+
+// Premultiplied `s` added to `d`; the alpha of `d` stays, as in SDL's additive blend.
+inline std::uint32_t add(std::uint32_t s, std::uint32_t d) {
+    std::uint32_t out = d & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t sum = ((s >> shift) & 0xFFu) + ((d >> shift) & 0xFFu);
+        out |= (sum > 255 ? 255u : sum) << shift;
+    }
+    return out;
+}
+
+// `s` with each channel scaled by the one of `factors` (0..255) at its place.
+inline std::uint32_t tinted(std::uint32_t s, std::uint32_t factors) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t t = ((s >> shift) & 0xFFu) * ((factors >> shift) & 0xFFu) + 128;
+        out |= ((t + (t >> 8)) >> 8) << shift;
+    }
+    return out;
+}
+
+// Four pixels side by side.
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+using Lanes4 = std::uint16_t __attribute__((vector_size(16)));  // two 16-bit lanes a pixel
+using Bytes4 = std::uint8_t __attribute__((vector_size(16)));   // a lane a channel
+
+inline Pixels4 load4(const std::uint32_t* from) {
+    Pixels4 p;
+    std::memcpy(&p, from, sizeof p);
+    return p;
+}
+
+inline void store4(std::uint32_t* to, Pixels4 p) { std::memcpy(to, &p, sizeof p); }
+
+// scalePair for four pixels, each with its own factor pair (f at bits 0-7 and 16-23).
+inline Pixels4 scalePairs4(Pixels4 pairs, Pixels4 factors) {
+    const Lanes4 t = std::bit_cast<Lanes4>(pairs & 0x00FF00FFu) * std::bit_cast<Lanes4>(factors) + 0x80;
+    return std::bit_cast<Pixels4>((t + (t >> 8)) >> 8);
+}
+
+inline Pixels4 over4(Pixels4 s, Pixels4 d) {
+    const Pixels4 inverse = 255 - (s >> 24);
+    const Pixels4 factors = inverse | inverse << 16;
+    return s + (scalePairs4(d, factors) | scalePairs4(d >> 8, factors) << 8);
+}
+
+inline Pixels4 add4(Pixels4 s, Pixels4 d) {
+    const Bytes4 sum = std::bit_cast<Bytes4>(s) + std::bit_cast<Bytes4>(d);
+    const Bytes4 overflowed = std::bit_cast<Bytes4>(sum < std::bit_cast<Bytes4>(s));
+    const Pixels4 saturated = std::bit_cast<Pixels4>(sum | overflowed);
+    return (saturated & 0x00FFFFFFu) | (d & 0xFF000000u);
+}
+
+inline Pixels4 tinted4(Pixels4 s, std::uint32_t factors) {
+    const Pixels4 even = Pixels4{} + (factors & 0x00FF00FFu), odd = Pixels4{} + ((factors >> 8) & 0x00FF00FFu);
+    return scalePairs4(s, even) | scalePairs4(s >> 8, odd) << 8;
+}
+
+// `count` pixels of `from` over (or added to) `to`.
+inline void overRow(const std::uint32_t* from, std::uint32_t* to, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) store4(to + i, over4(load4(from + i), load4(to + i)));
+    for (; i < count; ++i) to[i] = over(from[i], to[i]);
+}
+
+inline void addRow(const std::uint32_t* from, std::uint32_t* to, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) store4(to + i, add4(load4(from + i), load4(to + i)));
+    for (; i < count; ++i) to[i] = add(from[i], to[i]);
+}
+
+}  // namespace holiday::blend
