@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/resources/texture_cache.h"
+#include "platform/window/pixel_blend.h"
 
 namespace holiday {
 namespace {
@@ -47,25 +48,29 @@ void stretchTaps(int first, int length, int size, std::vector<StretchTap>& taps)
     }
 }
 
-namespace {
-
-// a + (b - a) * w / 256 on the two 8-bit channels at bits 0-7 and 16-23.
-std::uint32_t blendPair(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
-    a &= 0x00FF00FFu, b &= 0x00FF00FFu;
-    return ((a * (256 - w) + b * w) >> 8) & 0x00FF00FFu;
-}
-
-std::uint32_t blendPixel(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
-    return blendPair(a, b, w) | blendPair(a >> 8, b >> 8, w) << 8;
-}
-
-}  // namespace
-
-std::uint32_t AffinePicture::sample(const StretchTap& column, const StretchTap& row) const {
-    const std::uint32_t *upper = this->row(row.low), *lower = this->row(row.high);
-    const std::uint32_t top = blendPixel(upper[column.low], upper[column.high], column.weight);
-    const std::uint32_t bottom = blendPixel(lower[column.low], lower[column.high], column.weight);
-    return blendPixel(top, bottom, row.weight);
+// The two source rows blended first, then each pixel from its two columns
+// of that blend: a source texel is read once per row, not once per pixel.
+void AffinePicture::stretchRow(const StretchTap& row, std::span<const StretchTap> columns, std::uint32_t* out,
+                               std::vector<std::uint32_t>& scratch) const {
+    if (columns.empty()) return;
+    const int first = columns.front().low, last = columns.back().high;  // taps go left to right
+    const std::uint32_t* blended = this->row(row.low) + first;
+    if (row.weight != 0) {
+        scratch.resize(static_cast<std::size_t>(last - first + 1));
+        blend::mixRows(blended, this->row(row.high) + first, row.weight, scratch.data(), last - first + 1);
+        blended = scratch.data();
+    }
+    const auto at = [&](const StretchTap& tap) { return blend::mix(blended[tap.low - first], blended[tap.high - first], tap.weight); };
+    std::size_t i = 0;
+    for (; i + 4 <= columns.size(); i += 4) {
+        const StretchTap *c = columns.data() + i;
+        const blend::Pixels4 low{blended[c[0].low - first], blended[c[1].low - first], blended[c[2].low - first],
+                                 blended[c[3].low - first]};
+        const blend::Pixels4 high{blended[c[0].high - first], blended[c[1].high - first],
+                                  blended[c[2].high - first], blended[c[3].high - first]};
+        blend::store4(out + i, blend::mix4(low, high, blend::Pixels4{c[0].weight, c[1].weight, c[2].weight, c[3].weight}));
+    }
+    for (; i < columns.size(); ++i) out[i] = at(columns[i]);
 }
 
 AffinePicture AffinePicture::stretched(const SDL_Rect& source, int width, int height) const {
@@ -77,10 +82,10 @@ AffinePicture AffinePicture::stretched(const SDL_Rect& source, int width, int he
     std::vector<StretchTap> columns, rows;
     stretchTaps(source.x, source.w, width, columns);
     stretchTaps(source.y, source.h, height, rows);
+    std::vector<std::uint32_t> scratch;
     for (int y = 0; y < height; ++y) {
         std::uint32_t* to = out.pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (int x = 0; x < width; ++x)
-            to[x] = sample(columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)]);
+        stretchRow(rows[static_cast<std::size_t>(y)], columns, to, scratch);
     }
     out.findRuns();
     return out;

@@ -43,8 +43,10 @@ class AffinePicture {
     // pixel blends the four texels nearest its centre (the source's edge
     // texels held beyond it), as a linear stretch does.
     AffinePicture stretched(const SDL_Rect& source, int width, int height) const;
-    // One pixel of such a stretch, from its column's and row's taps.
-    std::uint32_t sample(const StretchTap& column, const StretchTap& row) const;
+    // One row of such a stretch: the pixels at `columns` of the row at
+    // `row`, written to `out`. `scratch` keeps the row's blend between calls.
+    void stretchRow(const StretchTap& row, std::span<const StretchTap> columns, std::uint32_t* out,
+                    std::vector<std::uint32_t>& scratch) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

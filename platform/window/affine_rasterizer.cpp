@@ -180,6 +180,8 @@ void put(std::uint32_t texel, std::uint32_t& pixel, std::uint32_t factors) {
 
 template <bool kAdditive, bool kPlain>
 void put4(blend::Pixels4 texels, std::uint32_t* pixels, std::uint32_t factors) {
+    // Four clear texels (a drawing's ground) change nothing.
+    if ((texels[0] | texels[1] | texels[2] | texels[3]) == 0) return;
     if constexpr (!kPlain) texels = blend::tinted4(texels, factors);
     const blend::Pixels4 under = blend::load4(pixels);
     blend::store4(pixels, kAdditive ? blend::add4(texels, under) : blend::over4(texels, under));
@@ -279,19 +281,20 @@ void AffineRasterizer::stretch(const AffinePicture& picture, const SDL_Rect& sou
         SDL_IntersectRect(&drawable, &target, &shown) == SDL_FALSE) {
         return;
     }
+    // Only the shown columns are worked out, row by row into a scratch row.
     stretchTaps(source.x, source.w, target.w, columns_);
     stretchTaps(source.y, source.h, target.h, rows_);
-    const bool additive = blend == engine::BlendMode::Additive;
+    const std::span<const StretchTap> shownColumns(columns_.data() + (shown.x - target.x),
+                                                   static_cast<std::size_t>(shown.w));
+    stretchedRow_.resize(static_cast<std::size_t>(shown.w));
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        const StretchTap& row = rows_[static_cast<std::size_t>(y - target.y)];
-        std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_;
-        for (int x = shown.x; x < shown.x + shown.w; ++x) {
-            const std::uint32_t texel = picture.sample(columns_[static_cast<std::size_t>(x - target.x)], row);
-            if (additive)
-                put<true, true>(texel, out[x], 0);
-            else
-                put<false, true>(texel, out[x], 0);
-        }
+        picture.stretchRow(rows_[static_cast<std::size_t>(y - target.y)], shownColumns, stretchedRow_.data(),
+                           blendedRow_);
+        std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + shown.x;
+        if (blend == engine::BlendMode::Additive)
+            blend::addRow(stretchedRow_.data(), out, shown.w);
+        else
+            blend::overRow(stretchedRow_.data(), out, shown.w);
     }
 }
 

@@ -84,7 +84,9 @@ class AffineRasterizer {
                   const Span& span);
     void fillRow(int y, int from, int to, const Span& span);
 
-    std::vector<StretchTap> columns_, rows_;  // scratch, kept to spare allocations
+    // Scratch, kept to spare allocations.
+    std::vector<StretchTap> columns_, rows_;
+    std::vector<std::uint32_t> stretchedRow_, blendedRow_;
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;

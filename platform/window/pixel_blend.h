@@ -46,6 +46,14 @@ inline std::uint32_t tinted(std::uint32_t s, std::uint32_t factors) {
     return out;
 }
 
+// a + (b - a) * w / 256 (w 0..256), channel by channel: a step of a linear stretch.
+inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const auto pair = [w](std::uint32_t x, std::uint32_t y) {
+        return (((x & 0x00FF00FFu) * (256 - w) + (y & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    };
+    return pair(a, b) | pair(a >> 8, b >> 8) << 8;
+}
+
 // Four pixels side by side.
 using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
 using Lanes4 = std::uint16_t __attribute__((vector_size(16)));  // two 16-bit lanes a pixel
@@ -63,6 +71,16 @@ inline void store4(std::uint32_t* to, Pixels4 p) { std::memcpy(to, &p, sizeof p)
 inline Pixels4 scalePairs4(Pixels4 pairs, Pixels4 factors) {
     const Lanes4 t = std::bit_cast<Lanes4>(pairs & 0x00FF00FFu) * std::bit_cast<Lanes4>(factors) + 0x80;
     return std::bit_cast<Pixels4>((t + (t >> 8)) >> 8);
+}
+
+// mix for four pixels, each with its own weight.
+inline Pixels4 mix4(Pixels4 a, Pixels4 b, Pixels4 weights) {
+    const Lanes4 w = std::bit_cast<Lanes4>(weights | weights << 16), keep = 256 - w;
+    const auto pair = [&](Pixels4 x, Pixels4 y) {
+        const Lanes4 sum = std::bit_cast<Lanes4>(x & 0x00FF00FFu) * keep + std::bit_cast<Lanes4>(y & 0x00FF00FFu) * w;
+        return std::bit_cast<Pixels4>(sum >> 8);
+    };
+    return pair(a, b) | pair(a >> 8, b >> 8) << 8;
 }
 
 inline Pixels4 over4(Pixels4 s, Pixels4 d) {
@@ -88,6 +106,14 @@ inline void overRow(const std::uint32_t* from, std::uint32_t* to, int count) {
     int i = 0;
     for (; i + 4 <= count; i += 4) store4(to + i, over4(load4(from + i), load4(to + i)));
     for (; i < count; ++i) to[i] = over(from[i], to[i]);
+}
+
+// mix of two rows at one weight.
+inline void mixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w, std::uint32_t* to, int count) {
+    const Pixels4 weights = Pixels4{} + w;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) store4(to + i, mix4(load4(a + i), load4(b + i), weights));
+    for (; i < count; ++i) to[i] = mix(a[i], b[i], w);
 }
 
 inline void addRow(const std::uint32_t* from, std::uint32_t* to, int count) {
