@@ -273,6 +273,52 @@ void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
     }
 }
 
+namespace {
+
+template <bool kAdditive, bool kPlain>
+void walkColumns(const RowWalk& row, const std::uint32_t* texels, const int* columns, std::uint32_t factors) {
+    walkRow<kAdditive, kPlain>(row, factors, [&](int i) { return texels[columns[i]]; });
+}
+
+}  // namespace
+
+void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
+                                   const SDL_FRect& rect, Tint tint, engine::BlendMode blend, const SDL_Rect& clip) {
+    if (pixels_ == nullptr || tint.a == 0) return;
+    SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
+    if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
+    SDL_Rect output{0, 0, width_, height_}, drawable{0, 0, 0, 0};
+    if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE) return;
+    // The pixels whose centres lie inside, as the two triangles would draw them.
+    const int left = std::max(drawable.x, firstCentreFrom(rect.x));
+    const int right = std::min(drawable.x + drawable.w, firstCentreFrom(static_cast<double>(rect.x) + rect.w));
+    const int top = std::max(drawable.y, firstCentreFrom(rect.y));
+    const int bottom = std::min(drawable.y + drawable.h, firstCentreFrom(static_cast<double>(rect.y) + rect.h));
+    if (left >= right || top >= bottom) return;
+    const double u0 = map.texelX(left + 0.5, 0), u1 = u0 + map.a * (right - left - 1);
+    const double v0 = map.texelY(0, top + 0.5), v1 = map.texelY(0, bottom - 0.5);
+    if (!withinFixed(u0) || !withinFixed(u1) || !withinFixed(v0) || !withinFixed(v1)) return;
+    // Each column's texel once, walked in fixed point as a row of a triangle is.
+    const auto u = static_cast<std::int32_t>(std::floor(u0 * kFixedOne));
+    const auto du = static_cast<std::int32_t>(std::floor(map.a * kFixedOne));
+    columnTexels_.resize(static_cast<std::size_t>(right - left));
+    for (int i = 0; i < right - left; ++i)
+        columnTexels_[static_cast<std::size_t>(i)] = std::clamp((u + du * i) >> 16, texels.x, texels.x + texels.w - 1);
+    const std::uint32_t factors = tintFactors(tint);
+    const bool additive = blend == engine::BlendMode::Additive, plain = tint.plain();
+    for (int y = top; y < bottom; ++y) {
+        const auto v = static_cast<std::int32_t>(std::floor(map.texelY(0, y + 0.5) * kFixedOne));
+        const std::uint32_t* row = picture.row(std::clamp(v >> 16, texels.y, texels.y + texels.h - 1));
+        const RowWalk walk{pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + left, right - left, 0, 0, 0, 0};
+        const int* columns = columnTexels_.data();
+        if (additive)
+            plain ? walkColumns<true, true>(walk, row, columns, factors) : walkColumns<true, false>(walk, row, columns, factors);
+        else
+            plain ? walkColumns<false, true>(walk, row, columns, factors)
+                  : walkColumns<false, false>(walk, row, columns, factors);
+    }
+}
+
 void AffineRasterizer::stretch(const AffinePicture& picture, const SDL_Rect& source, const SDL_Rect& target,
                                engine::BlendMode blend, const SDL_Rect& clip) {
     if (pixels_ == nullptr || source.w <= 0 || source.h <= 0) return;

@@ -68,6 +68,13 @@ class AffineRasterizer {
               std::span<const PixelVertex> triangles, Tint tint, engine::BlendMode blend,
               const SDL_Rect& clip);
 
+    // The same for an upright map (b = d = 0) over the pixels whose centres
+    // lie inside `rect`, which two triangles over it would draw: each
+    // column's texel is found once instead of row by row (particles are
+    // many small such squares).
+    void drawUpright(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map, const SDL_FRect& rect,
+                     Tint tint, engine::BlendMode blend, const SDL_Rect& clip);
+
     // The texels `source` copied unscaled with their top left at `at`,
     // inside `clip`.
     void copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at,
@@ -87,6 +94,7 @@ class AffineRasterizer {
     // Scratch, kept to spare allocations.
     std::vector<StretchTap> columns_, rows_;
     std::vector<std::uint32_t> stretchedRow_, blendedRow_;
+    std::vector<int> columnTexels_;
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -44,6 +44,21 @@ std::optional<Span> copySpan(float low, float high, float from, float to, bool m
     return Span{static_cast<int>(a) - keptFrom, static_cast<int>(b - a), dstFrom, dstTo - dstFrom};
 }
 
+// The rectangle a polygon of four upright corners spans (an upright
+// picture, cut or not to its kept texels); nothing for any other polygon.
+std::optional<SDL_FRect> uprightRect(const Polygon& polygon) {
+    if (polygon.size() != 4) return std::nullopt;
+    float left = polygon[0].x, right = left, top = polygon[0].y, bottom = top;
+    for (const PixelVertex& v : polygon) {
+        left = std::min(left, v.x), right = std::max(right, v.x);
+        top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+    }
+    for (const PixelVertex& v : polygon) {
+        if ((v.x != left && v.x != right) || (v.y != top && v.y != bottom)) return std::nullopt;
+    }
+    return SDL_FRect{left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, TextureStore& textures) : renderer_(renderer), textures_(textures) {
@@ -203,15 +218,21 @@ bool SdlCanvas::affineTriangle(std::span<const PixelVertex, 3> triangle, const e
 void SdlCanvas::drawAffine(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
                            const TextureEntry* texture, const PixelVertex& colour, engine::BlendMode blend) {
     if (texture->isTrimmed()) clipToUvBox(polygon_, texture->keptUv());
-    fan_.clear();
-    appendFan(polygon_, fan_);
-    if (fan_.empty()) return;
+    if (polygon_.size() < 3) return;
     flushTriangles(texture, blend);
     clearIfPending();
     // What SDL has queued goes first, so the order of drawing holds.
     SDL_RenderFlush(renderer_);
-    affine_.draw(picture, source, map, fan_, Tint{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)}, blend,
-                 drawableRect());
+    const Tint tint{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+    if (map.b == 0 && map.d == 0) {
+        if (const auto rect = uprightRect(polygon_)) {
+            affine_.drawUpright(picture, source, map, *rect, tint, blend, drawableRect());
+            return;
+        }
+    }
+    fan_.clear();
+    appendFan(polygon_, fan_);
+    affine_.draw(picture, source, map, fan_, tint, blend, drawableRect());
 }
 
 // SDL blends every pixel of a copy (and converts it, when the output's

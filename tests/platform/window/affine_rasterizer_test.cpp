@@ -127,5 +127,58 @@ TEST_F(AffineRasterizerTest, ACopyShowsEachRunAsItIsAndOnlyInsideTheClip) {
     EXPECT_EQ(pixel(11, 21), 0xFF0000FFu);  // below the clip
 }
 
+// An upright picture drawn as one rectangle shows the pixels the two
+// triangles over it show: placed between pixels, stretched or shrunk,
+// mirrored, tinted, added, cut by a clip.
+struct Upright {
+    const char* name;
+    SDL_FRect rect;
+    bool mirrored;
+    Tint tint;
+    engine::BlendMode blend;
+    SDL_Rect clip;
+};
+
+class UprightRectangles : public AffineRasterizerTest, public ::testing::WithParamInterface<Upright> {};
+
+TEST_P(UprightRectangles, ShowWhatTheirTwoTrianglesShow) {
+    engine::Image pattern = solid(7, 5, 0);
+    for (std::size_t i = 0; i < pattern.rgba.size(); i += 4) {
+        pattern.rgba[i] = static_cast<std::uint8_t>(i * 37), pattern.rgba[i + 1] = static_cast<std::uint8_t>(i * 11);
+        pattern.rgba[i + 3] = static_cast<std::uint8_t>((i / 4) % 3 == 0 ? 0 : (i / 4) % 3 == 1 ? 255 : 140);
+    }
+    const AffinePicture picture(pattern, SDL_Rect{0, 0, 7, 5});
+    const Upright& c = GetParam();
+    const float u0 = c.mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    const PixelVertex a{c.rect.x, c.rect.y, u0, 0}, b{c.rect.x + c.rect.w, c.rect.y, u1, 0},
+        d{c.rect.x + c.rect.w, c.rect.y + c.rect.h, u1, 1}, e{c.rect.x, c.rect.y + c.rect.h, u0, 1};
+    const std::array<PixelVertex, 6> triangles{a, b, d, a, d, e};
+    const auto map = texelMapOf(a, b, d, SDL_FPoint{7, 5}, SDL_Point{0, 0});
+    ASSERT_TRUE(map);
+    ASSERT_EQ(map->b, 0);
+    ASSERT_EQ(map->d, 0);
+    const SDL_Rect all{0, 0, 7, 5};
+    SDL_FillRect(surface_.get(), nullptr, 0xFF204060u);
+    rasterizer_.draw(picture, all, *map, triangles, c.tint, c.blend, c.clip);
+    const std::vector<std::uint32_t> expected(static_cast<const std::uint32_t*>(surface_->pixels),
+                                              static_cast<const std::uint32_t*>(surface_->pixels) + kSide * kSide);
+    SDL_FillRect(surface_.get(), nullptr, 0xFF204060u);
+    rasterizer_.drawUpright(picture, all, *map, c.rect, c.tint, c.blend, c.clip);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            ASSERT_EQ(pixel(x, y), expected[static_cast<std::size_t>(y * kSide + x)]) << c.name << " " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UprightRectangles,
+    ::testing::Values(Upright{"whole_pixels", {20, 30, 70, 50}, false, {}, engine::BlendMode::Alpha, {0, 0, 200, 200}},
+                      Upright{"between_pixels", {20.5f, 30.25f, 13.3f, 11.6f}, false, {}, engine::BlendMode::Alpha, {0, 0, 200, 200}},
+                      Upright{"shrunk", {40.7f, 10.2f, 5.1f, 3.3f}, false, {}, engine::BlendMode::Alpha, {0, 0, 200, 200}},
+                      Upright{"mirrored", {10, 10, 90, 33.5f}, true, {}, engine::BlendMode::Alpha, {0, 0, 200, 200}},
+                      Upright{"tinted_added", {-8.4f, 150.6f, 60, 70}, false, {250, 120, 30, 90}, engine::BlendMode::Additive, {0, 0, 200, 200}},
+                      Upright{"clipped", {20.5f, 30.5f, 150, 120}, false, {255, 255, 255, 200}, engine::BlendMode::Alpha, {45, 61, 50, 37}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
 }  // namespace holiday
