@@ -5,7 +5,6 @@
 // alpha, so the edges of drawings cost no mispredicted jumps.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -59,6 +58,16 @@ using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
 using Lanes4 = std::uint16_t __attribute__((vector_size(16)));  // two 16-bit lanes a pixel
 using Bytes4 = std::uint8_t __attribute__((vector_size(16)));   // a lane a channel
 
+// The same 16 bytes seen as other lanes (std::bit_cast is not in every
+// standard library the game is built with).
+template <typename To, typename From>
+inline To as(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
 inline Pixels4 load4(const std::uint32_t* from) {
     Pixels4 p;
     std::memcpy(&p, from, sizeof p);
@@ -69,16 +78,16 @@ inline void store4(std::uint32_t* to, Pixels4 p) { std::memcpy(to, &p, sizeof p)
 
 // scalePair for four pixels, each with its own factor pair (f at bits 0-7 and 16-23).
 inline Pixels4 scalePairs4(Pixels4 pairs, Pixels4 factors) {
-    const Lanes4 t = std::bit_cast<Lanes4>(pairs & 0x00FF00FFu) * std::bit_cast<Lanes4>(factors) + 0x80;
-    return std::bit_cast<Pixels4>((t + (t >> 8)) >> 8);
+    const Lanes4 t = as<Lanes4>(pairs & 0x00FF00FFu) * as<Lanes4>(factors) + 0x80;
+    return as<Pixels4>((t + (t >> 8)) >> 8);
 }
 
 // mix for four pixels, each with its own weight.
 inline Pixels4 mix4(Pixels4 a, Pixels4 b, Pixels4 weights) {
-    const Lanes4 w = std::bit_cast<Lanes4>(weights | weights << 16), keep = 256 - w;
+    const Lanes4 w = as<Lanes4>(weights | weights << 16), keep = 256 - w;
     const auto pair = [&](Pixels4 x, Pixels4 y) {
-        const Lanes4 sum = std::bit_cast<Lanes4>(x & 0x00FF00FFu) * keep + std::bit_cast<Lanes4>(y & 0x00FF00FFu) * w;
-        return std::bit_cast<Pixels4>(sum >> 8);
+        const Lanes4 sum = as<Lanes4>(x & 0x00FF00FFu) * keep + as<Lanes4>(y & 0x00FF00FFu) * w;
+        return as<Pixels4>(sum >> 8);
     };
     return pair(a, b) | pair(a >> 8, b >> 8) << 8;
 }
@@ -90,9 +99,9 @@ inline Pixels4 over4(Pixels4 s, Pixels4 d) {
 }
 
 inline Pixels4 add4(Pixels4 s, Pixels4 d) {
-    const Bytes4 sum = std::bit_cast<Bytes4>(s) + std::bit_cast<Bytes4>(d);
-    const Bytes4 overflowed = std::bit_cast<Bytes4>(sum < std::bit_cast<Bytes4>(s));
-    const Pixels4 saturated = std::bit_cast<Pixels4>(sum | overflowed);
+    const Bytes4 sum = as<Bytes4>(s) + as<Bytes4>(d);
+    const Bytes4 overflowed = as<Bytes4>(sum < as<Bytes4>(s));
+    const Pixels4 saturated = as<Pixels4>(sum | overflowed);
     return (saturated & 0x00FFFFFFu) | (d & 0xFF000000u);
 }
 
