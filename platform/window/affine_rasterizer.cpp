@@ -280,6 +280,14 @@ void walkColumns(const RowWalk& row, const std::uint32_t* texels, const int* col
     walkRow<kAdditive, kPlain>(row, factors, [&](int i) { return texels[columns[i]]; });
 }
 
+void walkColumns(bool additive, bool plain, const RowWalk& row, const std::uint32_t* texels, const int* columns,
+                 std::uint32_t factors) {
+    if (additive && plain) walkColumns<true, true>(row, texels, columns, factors);
+    else if (additive) walkColumns<true, false>(row, texels, columns, factors);
+    else if (plain) walkColumns<false, true>(row, texels, columns, factors);
+    else walkColumns<false, false>(row, texels, columns, factors);
+}
+
 }  // namespace
 
 void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
@@ -310,12 +318,7 @@ void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect&
         const auto v = static_cast<std::int32_t>(std::floor(map.texelY(0, y + 0.5) * kFixedOne));
         const std::uint32_t* row = picture.row(std::clamp(v >> 16, texels.y, texels.y + texels.h - 1));
         const RowWalk walk{pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + left, right - left, 0, 0, 0, 0};
-        const int* columns = columnTexels_.data();
-        if (additive)
-            plain ? walkColumns<true, true>(walk, row, columns, factors) : walkColumns<true, false>(walk, row, columns, factors);
-        else
-            plain ? walkColumns<false, true>(walk, row, columns, factors)
-                  : walkColumns<false, false>(walk, row, columns, factors);
+        walkColumns(additive, plain, walk, row, columnTexels_.data(), factors);
     }
 }
 
