@@ -192,7 +192,8 @@ template <bool kAdditive, bool kPlain, typename TexelAt>
 void walkRow(const RowWalk& row, std::uint32_t factors, TexelAt at) {
     int i = 0;
     for (; i + 4 <= row.count; i += 4)
-        put4<kAdditive, kPlain>(blend::Pixels4{at(i), at(i + 1), at(i + 2), at(i + 3)}, row.out + i, factors);
+        put4<kAdditive, kPlain>(blend::Pixels4{at(i), at(i + 1), at(i + 2), at(i + 3)}, row.out + i,
+                                factors);
     for (; i < row.count; ++i) put<kAdditive, kPlain>(at(i), row.out[i], factors);
 }
 
@@ -276,22 +277,28 @@ void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
 namespace {
 
 template <bool kAdditive, bool kPlain>
-void walkColumns(const RowWalk& row, const std::uint32_t* texels, const int* columns, std::uint32_t factors) {
+void walkColumns(const RowWalk& row, const std::uint32_t* texels, const int* columns,
+                 std::uint32_t factors) {
     walkRow<kAdditive, kPlain>(row, factors, [&](int i) { return texels[columns[i]]; });
 }
 
-void walkColumns(bool additive, bool plain, const RowWalk& row, const std::uint32_t* texels, const int* columns,
-                 std::uint32_t factors) {
-    if (additive && plain) walkColumns<true, true>(row, texels, columns, factors);
-    else if (additive) walkColumns<true, false>(row, texels, columns, factors);
-    else if (plain) walkColumns<false, true>(row, texels, columns, factors);
-    else walkColumns<false, false>(row, texels, columns, factors);
+void walkColumns(bool additive, bool plain, const RowWalk& row, const std::uint32_t* texels,
+                 const int* columns, std::uint32_t factors) {
+    if (additive && plain)
+        walkColumns<true, true>(row, texels, columns, factors);
+    else if (additive)
+        walkColumns<true, false>(row, texels, columns, factors);
+    else if (plain)
+        walkColumns<false, true>(row, texels, columns, factors);
+    else
+        walkColumns<false, false>(row, texels, columns, factors);
 }
 
 }  // namespace
 
-void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
-                                   const SDL_FRect& rect, Tint tint, engine::BlendMode blend, const SDL_Rect& clip) {
+void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect& source,
+                                   const TexelMap& map, const SDL_FRect& rect, Tint tint,
+                                   engine::BlendMode blend, const SDL_Rect& clip) {
     if (pixels_ == nullptr || tint.a == 0) return;
     SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
     if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
@@ -299,9 +306,11 @@ void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect&
     if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE) return;
     // The pixels whose centres lie inside, as the two triangles would draw them.
     const int left = std::max(drawable.x, firstCentreFrom(rect.x));
-    const int right = std::min(drawable.x + drawable.w, firstCentreFrom(static_cast<double>(rect.x) + rect.w));
+    const int right =
+        std::min(drawable.x + drawable.w, firstCentreFrom(static_cast<double>(rect.x) + rect.w));
     const int top = std::max(drawable.y, firstCentreFrom(rect.y));
-    const int bottom = std::min(drawable.y + drawable.h, firstCentreFrom(static_cast<double>(rect.y) + rect.h));
+    const int bottom =
+        std::min(drawable.y + drawable.h, firstCentreFrom(static_cast<double>(rect.y) + rect.h));
     if (left >= right || top >= bottom) return;
     const double u0 = map.texelX(left + 0.5, 0), u1 = u0 + map.a * (right - left - 1);
     const double v0 = map.texelY(0, top + 0.5), v1 = map.texelY(0, bottom - 0.5);
@@ -311,13 +320,16 @@ void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect&
     const auto du = static_cast<std::int32_t>(std::floor(map.a * kFixedOne));
     columnTexels_.resize(static_cast<std::size_t>(right - left));
     for (int i = 0; i < right - left; ++i)
-        columnTexels_[static_cast<std::size_t>(i)] = std::clamp((u + du * i) >> 16, texels.x, texels.x + texels.w - 1);
+        columnTexels_[static_cast<std::size_t>(i)] =
+            std::clamp((u + du * i) >> 16, texels.x, texels.x + texels.w - 1);
     const std::uint32_t factors = tintFactors(tint);
     const bool additive = blend == engine::BlendMode::Additive, plain = tint.plain();
     for (int y = top; y < bottom; ++y) {
         const auto v = static_cast<std::int32_t>(std::floor(map.texelY(0, y + 0.5) * kFixedOne));
-        const std::uint32_t* row = picture.row(std::clamp(v >> 16, texels.y, texels.y + texels.h - 1));
-        const RowWalk walk{pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + left, right - left, 0, 0, 0, 0};
+        const std::uint32_t* row =
+            picture.row(std::clamp(v >> 16, texels.y, texels.y + texels.h - 1));
+        const RowWalk walk{
+            pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + left, right - left, 0, 0, 0, 0};
         walkColumns(additive, plain, walk, row, columnTexels_.data(), factors);
     }
 }
@@ -337,8 +349,8 @@ void AffineRasterizer::stretch(const AffinePicture& picture, const SDL_Rect& sou
                                                    static_cast<std::size_t>(shown.w));
     stretchedRow_.resize(static_cast<std::size_t>(shown.w));
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        picture.stretchRow(rows_[static_cast<std::size_t>(y - target.y)], shownColumns, stretchedRow_.data(),
-                           blendedRow_);
+        picture.stretchRow(rows_[static_cast<std::size_t>(y - target.y)], shownColumns,
+                           stretchedRow_.data(), blendedRow_);
         std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + shown.x;
         if (blend == engine::BlendMode::Additive)
             blend::addRow(stretchedRow_.data(), out, shown.w);

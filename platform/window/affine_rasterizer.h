@@ -72,8 +72,9 @@ class AffineRasterizer {
     // lie inside `rect`, which two triangles over it would draw: each
     // column's texel is found once instead of row by row (particles are
     // many small such squares).
-    void drawUpright(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map, const SDL_FRect& rect,
-                     Tint tint, engine::BlendMode blend, const SDL_Rect& clip);
+    void drawUpright(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
+                     const SDL_FRect& rect, Tint tint, engine::BlendMode blend,
+                     const SDL_Rect& clip);
 
     // The texels `source` copied unscaled with their top left at `at`,
     // inside `clip`.

@@ -2,6 +2,7 @@
 // pixels to texels, and triangles that tile without gaps or overlaps.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -139,13 +140,17 @@ struct Upright {
     SDL_Rect clip;
 };
 
-class UprightRectangles : public AffineRasterizerTest, public ::testing::WithParamInterface<Upright> {};
+class UprightRectangles : public AffineRasterizerTest,
+                          public ::testing::WithParamInterface<Upright> {};
 
 TEST_P(UprightRectangles, ShowWhatTheirTwoTrianglesShow) {
     engine::Image pattern = solid(7, 5, 0);
+    // Texels of many colours, a third clear, a third opaque, a third partly clear.
     for (std::size_t i = 0; i < pattern.rgba.size(); i += 4) {
-        pattern.rgba[i] = static_cast<std::uint8_t>(i * 37), pattern.rgba[i + 1] = static_cast<std::uint8_t>(i * 11);
-        pattern.rgba[i + 3] = static_cast<std::uint8_t>((i / 4) % 3 == 0 ? 0 : (i / 4) % 3 == 1 ? 255 : 140);
+        const std::size_t texel = i / 4;
+        pattern.rgba[i] = static_cast<std::uint8_t>(i * 37);
+        pattern.rgba[i + 1] = static_cast<std::uint8_t>(i * 11);
+        pattern.rgba[i + 3] = std::array<std::uint8_t, 3>{0, 255, 140}[texel % 3];
     }
     const AffinePicture picture(pattern, SDL_Rect{0, 0, 7, 5});
     const Upright& c = GetParam();
@@ -160,25 +165,33 @@ TEST_P(UprightRectangles, ShowWhatTheirTwoTrianglesShow) {
     const SDL_Rect all{0, 0, 7, 5};
     SDL_FillRect(surface_.get(), nullptr, 0xFF204060u);
     rasterizer_.draw(picture, all, *map, triangles, c.tint, c.blend, c.clip);
-    const std::vector<std::uint32_t> expected(static_cast<const std::uint32_t*>(surface_->pixels),
-                                              static_cast<const std::uint32_t*>(surface_->pixels) + kSide * kSide);
+    const std::vector<std::uint32_t> expected(
+        static_cast<const std::uint32_t*>(surface_->pixels),
+        static_cast<const std::uint32_t*>(surface_->pixels) + kSide * kSide);
     SDL_FillRect(surface_.get(), nullptr, 0xFF204060u);
     rasterizer_.drawUpright(picture, all, *map, c.rect, c.tint, c.blend, c.clip);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x)
-            ASSERT_EQ(pixel(x, y), expected[static_cast<std::size_t>(y * kSide + x)]) << c.name << " " << x << "," << y;
+            ASSERT_EQ(pixel(x, y), expected[static_cast<std::size_t>(y * kSide + x)])
+                << c.name << " " << x << "," << y;
     }
 }
 
+constexpr SDL_Rect kWhole{0, 0, 200, 200};
+constexpr auto kAlpha = engine::BlendMode::Alpha;
+
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, UprightRectangles,
-    ::testing::Values(Upright{"whole_pixels", {20, 30, 70, 50}, false, {}, engine::BlendMode::Alpha, {0, 0, 200, 200}},
-                      Upright{"between_pixels", {20.5f, 30.25f, 13.3f, 11.6f}, false, {}, engine::BlendMode::Alpha, {0, 0, 200, 200}},
-                      Upright{"shrunk", {40.7f, 10.2f, 5.1f, 3.3f}, false, {}, engine::BlendMode::Alpha, {0, 0, 200, 200}},
-                      Upright{"mirrored", {10, 10, 90, 33.5f}, true, {}, engine::BlendMode::Alpha, {0, 0, 200, 200}},
-                      Upright{"tinted_added", {-8.4f, 150.6f, 60, 70}, false, {250, 120, 30, 90}, engine::BlendMode::Additive, {0, 0, 200, 200}},
-                      Upright{"clipped", {20.5f, 30.5f, 150, 120}, false, {255, 255, 255, 200}, engine::BlendMode::Alpha, {45, 61, 50, 37}}),
+    ::testing::Values(
+        Upright{"whole_pixels", {20, 30, 70, 50}, false, {}, kAlpha, kWhole},
+        Upright{"between_pixels", {20.5f, 30.25f, 13.3f, 11.6f}, false, {}, kAlpha, kWhole},
+        Upright{"shrunk", {40.7f, 10.2f, 5.1f, 3.3f}, false, {}, kAlpha, kWhole},
+        Upright{"mirrored", {10, 10, 90, 33.5f}, true, {}, kAlpha, kWhole},
+        Upright{"tinted_added", {-8.4f, 150.6f, 60, 70}, false, {250, 120, 30, 90}, engine::BlendMode::Additive, kWhole},
+        Upright{"clipped", {20.5f, 30.5f, 150, 120}, false, {255, 255, 255, 200}, kAlpha, {45, 61, 50, 37}}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace holiday

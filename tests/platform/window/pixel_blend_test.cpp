@@ -22,7 +22,8 @@ std::uint32_t premultiplied(std::mt19937& random) {
 
 // Clear, opaque and partly clear pixels, the extremes among them.
 std::vector<std::uint32_t> samplePixels() {
-    std::vector<std::uint32_t> pixels{0x00000000u, 0xFFFFFFFFu, 0xFF000000u, 0xFF123456u, 0x80808080u, 0x01010101u};
+    std::vector<std::uint32_t> pixels{0x00000000u, 0xFFFFFFFFu, 0xFF000000u,
+                                      0xFF123456u, 0x80808080u, 0x01010101u};
     std::mt19937 random(7);
     while (pixels.size() < 4096) pixels.push_back(premultiplied(random));
     return pixels;
@@ -35,7 +36,8 @@ void expectLanesMatch(Four four, One one) {
         const Pixels4 a = load4(&pixels[i]), b = load4(&pixels[i + 4]);
         const Pixels4 got = four(a, b);
         for (int lane = 0; lane < 4; ++lane)
-            ASSERT_EQ(got[lane], one(a[lane], b[lane], lane)) << std::hex << a[lane] << " " << b[lane];
+            ASSERT_EQ(got[lane], one(a[lane], b[lane], lane))
+                << std::hex << a[lane] << " " << b[lane];
     }
 }
 
@@ -51,8 +53,9 @@ TEST(PixelBlend, FourWideAddMatchesOneAtATime) {
 
 TEST(PixelBlend, FourWideTintMatchesOneAtATime) {
     for (const std::uint32_t factors : {0xFFFFFFFFu, 0x80FF4000u, 0x00000000u, 0x29292929u}) {
-        expectLanesMatch([factors](Pixels4 s, Pixels4) { return tinted4(s, factors); },
-                         [factors](std::uint32_t s, std::uint32_t, int) { return tinted(s, factors); });
+        expectLanesMatch(
+            [factors](Pixels4 s, Pixels4) { return tinted4(s, factors); },
+            [factors](std::uint32_t s, std::uint32_t, int) { return tinted(s, factors); });
     }
 }
 
@@ -60,28 +63,34 @@ TEST(PixelBlend, FourWideMixMatchesOneAtATime) {
     const std::array<std::uint32_t, 4> weights{0, 1, 128, 256};
     const Pixels4 w = load4(weights.data());
     expectLanesMatch([w](Pixels4 a, Pixels4 b) { return mix4(a, b, w); },
-                     [&weights](std::uint32_t a, std::uint32_t b, int lane) { return mix(a, b, weights[static_cast<std::size_t>(lane)]); });
+                     [&weights](std::uint32_t a, std::uint32_t b, int lane) {
+                         return mix(a, b, weights[static_cast<std::size_t>(lane)]);
+                     });
 }
 
 TEST(PixelBlend, RowsOfAnyLengthBlendEveryPixel) {
     const std::vector<std::uint32_t> pixels = samplePixels();
     for (int count : {0, 1, 3, 4, 7, 33}) {
-        std::vector<std::uint32_t> overTo(pixels.begin() + 100, pixels.begin() + 100 + count), addTo = overTo, mixed(static_cast<std::size_t>(count));
+        std::vector<std::uint32_t> overTo(pixels.begin() + 100, pixels.begin() + 100 + count),
+            addTo = overTo, mixed(static_cast<std::size_t>(count));
         overRow(pixels.data(), overTo.data(), count);
         addRow(pixels.data(), addTo.data(), count);
         mixRows(pixels.data(), pixels.data() + 50, 77, mixed.data(), count);
         for (int i = 0; i < count; ++i) {
-            const std::uint32_t s = pixels[static_cast<std::size_t>(i)], d = pixels[static_cast<std::size_t>(100 + i)];
+            const std::uint32_t s = pixels[static_cast<std::size_t>(i)],
+                                d = pixels[static_cast<std::size_t>(100 + i)];
             EXPECT_EQ(overTo[static_cast<std::size_t>(i)], over(s, d)) << count << " " << i;
             EXPECT_EQ(addTo[static_cast<std::size_t>(i)], add(s, d)) << count << " " << i;
-            EXPECT_EQ(mixed[static_cast<std::size_t>(i)], mix(s, pixels[static_cast<std::size_t>(50 + i)], 77)) << count << " " << i;
+            EXPECT_EQ(mixed[static_cast<std::size_t>(i)],
+                      mix(s, pixels[static_cast<std::size_t>(50 + i)], 77))
+                << count << " " << i;
         }
     }
 }
 
 TEST(PixelBlend, TheExtremesComeOutExact) {
     const std::uint32_t ground = 0xFF3366CCu;
-    EXPECT_EQ(over(0x00000000u, ground), ground);        // clear leaves it
+    EXPECT_EQ(over(0x00000000u, ground), ground);       // clear leaves it
     EXPECT_EQ(over(0xFF102030u, ground), 0xFF102030u);  // opaque replaces it
     EXPECT_EQ(over(0x80400000u, 0xFF000000u), 0xFF400000u);
     EXPECT_EQ(add(0x80F0F0F0u, 0xFF202020u), 0xFFFFFFFFu);  // saturates, keeps the ground's alpha
