@@ -126,15 +126,25 @@ bool AffineRasterizer::begin(SDL_Surface* target) {
     return true;
 }
 
+std::optional<AffineRasterizer::Bounds> AffineRasterizer::boundsOf(const AffinePicture& picture,
+                                                                   const SDL_Rect& source,
+                                                                   const SDL_Rect& clip) const {
+    if (pixels_ == nullptr) return std::nullopt;
+    const SDL_Rect inside{0, 0, picture.width(), picture.height()}, output{0, 0, width_, height_};
+    Bounds bounds{};
+    if (SDL_IntersectRect(&inside, &source, &bounds.texels) == SDL_FALSE ||
+        SDL_IntersectRect(&output, &clip, &bounds.drawable) == SDL_FALSE) {
+        return std::nullopt;
+    }
+    return bounds;
+}
+
 void AffineRasterizer::draw(const AffinePicture& picture, const SDL_Rect& source,
                             const TexelMap& map, std::span<const PixelVertex> triangles, Tint tint,
                             engine::BlendMode blend, const SDL_Rect& clip) {
-    if (pixels_ == nullptr || tint.a == 0) return;
-    SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
-    if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
-    SDL_Rect output{0, 0, width_, height_}, drawable{0, 0, 0, 0};
-    if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE) return;
-    const Span span{picture, texels, map, tint, blend, drawable};
+    const auto bounds = boundsOf(picture, source, clip);
+    if (!bounds || tint.a == 0) return;
+    const Span span{picture, bounds->texels, map, tint, blend, bounds->drawable};
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
         triangle(triangles[i], triangles[i + 1], triangles[i + 2], span);
 }
@@ -299,11 +309,9 @@ void walkColumns(bool additive, bool plain, const RowWalk& row, const std::uint3
 void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect& source,
                                    const TexelMap& map, const SDL_FRect& rect, Tint tint,
                                    engine::BlendMode blend, const SDL_Rect& clip) {
-    if (pixels_ == nullptr || tint.a == 0) return;
-    SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
-    if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
-    SDL_Rect output{0, 0, width_, height_}, drawable{0, 0, 0, 0};
-    if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE) return;
+    const auto bounds = boundsOf(picture, source, clip);
+    if (!bounds || tint.a == 0) return;
+    const SDL_Rect &texels = bounds->texels, &drawable = bounds->drawable;
     // The pixels whose centres lie inside, as the two triangles would draw them.
     const int left = std::max(drawable.x, firstCentreFrom(rect.x));
     const int right =

@@ -88,6 +88,13 @@ class AffineRasterizer {
 
   private:
     struct Span;
+    struct Bounds {
+        SDL_Rect texels;    // of the source, inside the picture
+        SDL_Rect drawable;  // of the clip, inside the output
+    };
+    // Nothing when either is empty or no target is bound.
+    std::optional<Bounds> boundsOf(const AffinePicture& picture, const SDL_Rect& source,
+                                   const SDL_Rect& clip) const;
     void triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
                   const Span& span);
     void fillRow(int y, int from, int to, const Span& span);
