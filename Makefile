@@ -1,5 +1,5 @@
 # Entry points. The build itself is CMake (see CMakePresets.json).
-.PHONY: all play test bench assets deps web clean
+.PHONY: all play test bench assets deps web clean format format-check
 
 JOBS ?= $(shell nproc)
 # emcc is heavy on memory: the web build and its libraries use fewer jobs.
@@ -49,6 +49,16 @@ web:
 assets:
 	@tools/setup-deps --assets
 	@assets/tools/generate
+
+# One pinned formatter over our C++ (the tree's .clang-format).
+CLANG_FORMAT ?= clang-format-14
+FORMAT_FILES = git ls-files -z '*.cpp' '*.h'
+
+format:
+	@$(FORMAT_FILES) | xargs -0 $(CLANG_FORMAT) -i
+
+format-check:
+	@$(FORMAT_FILES) | xargs -0 $(CLANG_FORMAT) --dry-run -Werror
 
 clean:
 	rm -rf build

@@ -29,10 +29,12 @@ void BM_Step(benchmark::State& state) {
         auto* sprite = engine::Sprite::create();
         sprite->setPosition(static_cast<float>(i % 1024), static_cast<float>(i % 768));
         scene->addChild(sprite);
-        sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::MoveBy::create(0.5f, {10, 0}), engine::ScaleTo::create(0.5f, 1.2f),
-            engine::RotateBy::create(0.5f, 90), engine::MoveBy::create(0.5f, {-10, 0}))));
-        if (i < timers) sprite->schedule("tick", [&fired](float) { ++fired; }, 0.1f);
+        sprite->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::MoveBy::create(0.5f, {10, 0}), engine::ScaleTo::create(0.5f, 1.2f),
+                                     engine::RotateBy::create(0.5f, 90), engine::MoveBy::create(0.5f, {-10, 0}))));
+        if (i < timers)
+            sprite->schedule(
+                "tick", [&fired](float) { ++fired; }, 0.1f);
     }
     director.step(1.0f / 60);
 

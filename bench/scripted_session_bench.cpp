@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/scene/director.h"
 #include "bench/headless_session.h"
+#include "engine/scene/director.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -14,22 +14,22 @@ namespace {
 const char* const kMinuteOfPlay =
     "host isLoadinterstitialAd YES\n"
     "wait 8\n"
-    "tap 403 233\n"        // play
+    "tap 403 233\n"  // play
     "wait 3\n"
-    "tap 550 570\n"        // a tile of the list
+    "tap 550 570\n"  // a tile of the list
     "wait 5\n"
     "tap 600 400\n"
     "drag 300 300 600 400 10\n"
     "wait 5\n"
-    "tap 390 705\n"        // next: the loader
+    "tap 390 705\n"  // next: the loader
     "wait 12\n"
-    "tap 170 705\n"        // play: the level picker
+    "tap 170 705\n"  // play: the level picker
     "wait 3\n"
-    "tap 879 634\n"        // close
+    "tap 879 634\n"  // close
     "wait 3\n"
     "back\n"
     "wait 2\n"
-    "tap 496 238\n"        // yes: the level list
+    "tap 496 238\n"  // yes: the level list
     "wait 5\n"
     "events\n";
 
@@ -48,8 +48,8 @@ void BM_ScriptedSession(benchmark::State& state) {
         benchmark::DoNotOptimize(run.out.str().size());
     }
     state.counters["game_seconds"] = gameSeconds;
-    state.counters["x_real_time"] = benchmark::Counter(gameSeconds * static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] =
+        benchmark::Counter(gameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(BM_ScriptedSession)->Arg(600)->Unit(benchmark::kMillisecond);

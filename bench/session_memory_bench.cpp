@@ -22,7 +22,8 @@ const char* const kToTheList = "host isLoadinterstitialAd YES\nwait 8\ntap 403 2
 // The four tiles the list shows without scrolling, in turn.
 std::string cycleScript(int cycle) {
     static const char* const kTiles[] = {"605 550", "855 550", "605 290", "855 290"};
-    return std::string("tap ") + kTiles[cycle % 4] + "\nwait 5\ntap 500 400\nwait 1\nback\nwait 2\ntap 496 238\nwait 2\n";
+    return std::string("tap ") + kTiles[cycle % 4] +
+           "\nwait 5\ntap 500 400\nwait 1\nback\nwait 2\ntap 496 238\nwait 2\n";
 }
 
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when unknown.
@@ -60,8 +61,10 @@ void BM_SessionMemory(benchmark::State& state) {
         state.counters["peak_kb"] = peakKb;
         state.counters["growth_kb"] = peakKb - warmKb;
         state.counters["events_kept"] = static_cast<double>(run.log.size());
-        if (!run.err.str().empty()) state.SkipWithError(("the script failed: " + run.err.str()).c_str());
-        else if (peakKb - warmKb > kAllowedGrowthKb) state.SkipWithError("the peak grew more than 2 MB past cycle 100");
+        if (!run.err.str().empty())
+            state.SkipWithError(("the script failed: " + run.err.str()).c_str());
+        else if (peakKb - warmKb > kAllowedGrowthKb)
+            state.SkipWithError("the peak grew more than 2 MB past cycle 100");
     }
 }
 

@@ -21,7 +21,8 @@ namespace {
 
 class NullCanvas final : public engine::Canvas {
 public:
-    void drawTriangles(const engine::TextureRef&, std::span<const engine::Vertex> vertices, engine::BlendMode) override {
+    void drawTriangles(const engine::TextureRef&, std::span<const engine::Vertex> vertices,
+                       engine::BlendMode) override {
         benchmark::DoNotOptimize(vertices.data());
     }
     void pushClip(const engine::Rect&) override {}
@@ -47,12 +48,14 @@ engine::Scene* freshScene() {
 // Every system emits all it may at once and keeps that many alive.
 void writeBusyFile(const std::filesystem::path& file, std::int64_t perSystem) {
     std::ofstream(file) << "<plist><dict>"
-        "<key>maxParticles</key><integer>" << perSystem << "</integer>"
-        "<key>particleLifespan</key><real>2</real><key>emissionRate</key><real>1000000</real>"
-        "<key>speed</key><real>100</real><key>angleVariance</key><real>180</real>"
-        "<key>gravityy</key><real>-50</real><key>startParticleSize</key><real>8</real>"
-        "<key>finishParticleSize</key><real>2</real><key>startColorAlpha</key><real>1</real>"
-        "</dict></plist>";
+                           "<key>maxParticles</key><integer>"
+                        << perSystem
+                        << "</integer>"
+                           "<key>particleLifespan</key><real>2</real><key>emissionRate</key><real>1000000</real>"
+                           "<key>speed</key><real>100</real><key>angleVariance</key><real>180</real>"
+                           "<key>gravityy</key><real>-50</real><key>startParticleSize</key><real>8</real>"
+                           "<key>finishParticleSize</key><real>2</real><key>startColorAlpha</key><real>1</real>"
+                           "</dict></plist>";
 }
 
 // range(0): particles in all; range(1): systems they are spread over.

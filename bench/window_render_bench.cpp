@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -113,20 +113,23 @@ int main(int argc, char** argv) {
     config.seed = 1;
     holiday::GameSession session(config, log);
     for (const Screen& screen : kScreens) {
-        benchmark::RegisterBenchmark((std::string("BM_RenderFrame/") + screen.name).c_str(),
-                                     [&screen, &session](benchmark::State& state) { renderFrame(state, screen, session, true); })
+        benchmark::RegisterBenchmark(
+            (std::string("BM_RenderFrame/") + screen.name).c_str(),
+            [&screen, &session](benchmark::State& state) { renderFrame(state, screen, session, true); })
             ->Unit(benchmark::kMillisecond);
     }
     // The same frames with every picture through SDL's renderer (its copies
     // and triangle rasteriser), as before the affine rasteriser.
     for (const Screen& screen : kSdlOnlyScreens) {
-        benchmark::RegisterBenchmark((std::string("BM_RenderFrameSdlOnly/") + screen.name).c_str(),
-                                     [&screen, &session](benchmark::State& state) { renderFrame(state, screen, session, false); })
+        benchmark::RegisterBenchmark(
+            (std::string("BM_RenderFrameSdlOnly/") + screen.name).c_str(),
+            [&screen, &session](benchmark::State& state) { renderFrame(state, screen, session, false); })
             ->Unit(benchmark::kMillisecond);
     }
     for (const Screen& screen : kChangingScreens) {
-        benchmark::RegisterBenchmark((std::string("BM_RenderChanges/") + screen.name).c_str(),
-                                     [&screen, &session](benchmark::State& state) { renderChanges(state, screen, session); })
+        benchmark::RegisterBenchmark(
+            (std::string("BM_RenderChanges/") + screen.name).c_str(),
+            [&screen, &session](benchmark::State& state) { renderChanges(state, screen, session); })
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();

@@ -8,7 +8,7 @@
 #include "engine/scene/layer.h"
 
 class AdSponsor : public engine::Layer {
-  public:
+public:
     static void RateGame();
     static void AppOpenMethod();
     // Any bytes may come in; they reach Java as text, invalid UTF-8 as U+FFFD.

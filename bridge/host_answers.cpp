@@ -5,9 +5,7 @@
 
 namespace host_answers {
 
-bool isYes(const std::optional<std::string>& answer) {
-    return answer && *answer == "YES";
-}
+bool isYes(const std::optional<std::string>& answer) { return answer && *answer == "YES"; }
 
 int leadingInt(const std::optional<std::string>& answer) {
     if (!answer) return 0;
@@ -20,8 +18,6 @@ int leadingInt(const std::optional<std::string>& answer) {
     return value;
 }
 
-std::string textOrEmpty(std::optional<std::string> answer) {
-    return answer ? std::move(*answer) : std::string();
-}
+std::string textOrEmpty(std::optional<std::string> answer) { return answer ? std::move(*answer) : std::string(); }
 
 }  // namespace host_answers

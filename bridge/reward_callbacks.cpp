@@ -28,21 +28,18 @@ void notifyListener(void (VantixRewardListener::*callback)()) {
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(JNIEnv*,
-                                                                                      jobject) {
+JNIEXPORT void JNICALL Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(JNIEnv*, jobject) {
     postToMainThread([] {
         LockManage = true;
         notifyListener(&VantixRewardListener::onRewardAdLoaded);
     });
 }
 
-JNIEXPORT void JNICALL
-Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardAdFailedToLoad(JNIEnv*, jobject) {
+JNIEXPORT void JNICALL Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardAdFailedToLoad(JNIEnv*, jobject) {
     postToMainThread([] { notifyListener(&VantixRewardListener::onRewardAdFailedToLoad); });
 }
 
-JNIEXPORT void JNICALL Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward(JNIEnv*,
-                                                                                        jobject) {
+JNIEXPORT void JNICALL Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward(JNIEnv*, jobject) {
     postToMainThread([] { notifyListener(&VantixRewardListener::onUserEarnedReward); });
 }
 }

@@ -9,10 +9,7 @@
 extern "C" {
 
 // Sets LockManage, then tells the listener a video is ready.
-JNIEXPORT void JNICALL Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(JNIEnv* env,
-                                                                                      jobject self);
-JNIEXPORT void JNICALL
-Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardAdFailedToLoad(JNIEnv* env, jobject self);
-JNIEXPORT void JNICALL
-Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward(JNIEnv* env, jobject self);
+JNIEXPORT void JNICALL Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(JNIEnv* env, jobject self);
+JNIEXPORT void JNICALL Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardAdFailedToLoad(JNIEnv* env, jobject self);
+JNIEXPORT void JNICALL Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward(JNIEnv* env, jobject self);
 }

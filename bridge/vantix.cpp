@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "bridge/reward_state.h"
 #include "bridge/host_answers.h"
 #include "bridge/java_classes.h"
+#include "bridge/reward_state.h"
 #include "engine/host/host_call.h"
 #include "engine/scene/director.h"
 
@@ -19,8 +19,7 @@ namespace {
 using engine::host::Arg;
 using engine::host::HostCall;
 
-void callAdBridge(std::string_view name, std::string_view signature = "()V",
-                  std::span<const Arg> args = {}) {
+void callAdBridge(std::string_view name, std::string_view signature = "()V", std::span<const Arg> args = {}) {
     HostCall::callVoid({java_classes::kAdBridge, name, signature}, args);
 }
 
@@ -40,46 +39,20 @@ int truncateToInt(float value) {
 
 }  // namespace
 
-bool Vantix::isIconADLoaded() {
-    return host_answers::isYes(queryAdBridge("isIconLoaded"));
-}
-bool Vantix::isInterstitalADLoaded() {
-    return host_answers::isYes(queryAdBridge("isLoadinterstitialAd"));
-}
-bool Vantix::isOverlayADLoaded() {
-    return host_answers::isYes(queryAdBridge("isAlertLoaded"));
-}
-int Vantix::getBannerHeight() {
-    return host_answers::leadingInt(queryAdBridge("bannerHeight"));
-}
+bool Vantix::isIconADLoaded() { return host_answers::isYes(queryAdBridge("isIconLoaded")); }
+bool Vantix::isInterstitalADLoaded() { return host_answers::isYes(queryAdBridge("isLoadinterstitialAd")); }
+bool Vantix::isOverlayADLoaded() { return host_answers::isYes(queryAdBridge("isAlertLoaded")); }
+int Vantix::getBannerHeight() { return host_answers::leadingInt(queryAdBridge("bannerHeight")); }
 
-void Vantix::ShowOverlayAD() {
-    callAdBridge("ShowAlertAD");
-}
-void Vantix::showMoreApps() {
-    callAdBridge("moreApps");
-}
-void Vantix::showRewardAds() {
-    callAdBridge("RewardVideoAD");
-}
-void Vantix::showAppOpenAD() {
-    callAdBridge("AppOpenAD");
-}
-void Vantix::showBannerAdsTop() {
-    callAdBridge("bannerAdTop");
-}
-void Vantix::showBannerAdsBottom() {
-    callAdBridge("bannerAdBottom");
-}
-void Vantix::hideBannerAds() {
-    callAdBridge("hideBanner");
-}
-void Vantix::showInterstitialAds() {
-    callAdBridge("interstitialAd");
-}
-void Vantix::hideRectangleBanner() {
-    callAdBridge("rectangleBannerHide");
-}
+void Vantix::ShowOverlayAD() { callAdBridge("ShowAlertAD"); }
+void Vantix::showMoreApps() { callAdBridge("moreApps"); }
+void Vantix::showRewardAds() { callAdBridge("RewardVideoAD"); }
+void Vantix::showAppOpenAD() { callAdBridge("AppOpenAD"); }
+void Vantix::showBannerAdsTop() { callAdBridge("bannerAdTop"); }
+void Vantix::showBannerAdsBottom() { callAdBridge("bannerAdBottom"); }
+void Vantix::hideBannerAds() { callAdBridge("hideBanner"); }
+void Vantix::showInterstitialAds() { callAdBridge("interstitialAd"); }
+void Vantix::hideRectangleBanner() { callAdBridge("rectangleBannerHide"); }
 
 void Vantix::showRectangleBanner(rectangleBannerPostion position) {
     const std::array<Arg, 1> args{static_cast<int>(position)};
@@ -96,19 +69,13 @@ void Vantix::showIconAd(float x, float y, float width, float height) {
 
     const float left = (x - width / 2) * scaleX;
     const float top = frame.height - (y + height / 2) * scaleY;
-    const std::array<Arg, 4> args{truncateToInt(left), truncateToInt(top),
-                                  truncateToInt(width * scaleX), truncateToInt(height * scaleY)};
+    const std::array<Arg, 4> args{truncateToInt(left), truncateToInt(top), truncateToInt(width * scaleX),
+                                  truncateToInt(height * scaleY)};
     callAdBridge("showIconAd", "(IIII)V", args);
 }
 
-void Vantix::hideIconAd() {
-    showIconAd(0, 0, 0, 0);
-}
+void Vantix::hideIconAd() { showIconAd(0, 0, 0, 0); }
 
-void Vantix::setVantixRewardListener(VantixRewardListener* listener) {
-    vantixRewardListener = listener;
-}
+void Vantix::setVantixRewardListener(VantixRewardListener* listener) { vantixRewardListener = listener; }
 
-void Vantix::removeVantixRewardListener() {
-    vantixRewardListener = nullptr;
-}
+void Vantix::removeVantixRewardListener() { vantixRewardListener = nullptr; }

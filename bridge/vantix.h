@@ -5,7 +5,7 @@
 class VantixRewardListener;
 
 class Vantix {
-  public:
+public:
     Vantix() = delete;
 
     // Where the Java side places the rectangle banner; the code is handed to

@@ -3,7 +3,7 @@
 #pragma once
 
 class VantixRewardListener {
-  public:
+public:
     // A listener that goes away while registered unregisters itself, so a
     // reward arriving later never reaches freed memory.
     virtual ~VantixRewardListener();
@@ -12,7 +12,7 @@ class VantixRewardListener {
     virtual void onRewardAdFailedToLoad() = 0;
     virtual void onUserEarnedReward() = 0;
 
-  protected:
+protected:
     VantixRewardListener() = default;
     VantixRewardListener(const VantixRewardListener&) = default;
     VantixRewardListener& operator=(const VantixRewardListener&) = default;

@@ -5,7 +5,7 @@
 #include "engine/scene/layer.h"
 
 class VTXNativeJNI : public engine::Layer {
-  public:
+public:
     static void showNativeAds();
     static void hideNativeAds();
 };

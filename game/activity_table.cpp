@@ -17,8 +17,7 @@ namespace {
 
 // Adding an activity: its folder under activities/ and its row here.
 const std::array<kit::ActivityRow, 7> kRows = {{
-    {1, "Connectdotsview", "connect the dots", &Connectdotsview::createScene, 150, &coinpanel_connectdotsview,
-     nullptr},
+    {1, "Connectdotsview", "connect the dots", &Connectdotsview::createScene, 150, &coinpanel_connectdotsview, nullptr},
     {2, "Swimingpool", "swimming pool cleaning", &Swimingpool::createScene, 400, &coinpanel_swimingpool, nullptr},
     {3, "Cardmakingview", "card making", &Cardmakingview::createScene, 100, &coinpanel_cardmakingview,
      &app::invitationKey},

@@ -14,9 +14,7 @@ constexpr engine::Size kDefaultFrame{1024, 768};
 
 }  // namespace
 
-void GameApp::initGLContextAttrs() {
-    setGLContextAttrs(engine::GLContextAttrs{8, 8, 8, 8, 24, 8, 0});
-}
+void GameApp::initGLContextAttrs() { setGLContextAttrs(engine::GLContextAttrs{8, 8, 8, 8, 24, 8, 0}); }
 
 bool GameApp::applicationDidFinishLaunching() {
     game::wireUp();

@@ -16,12 +16,12 @@ class Scene;
 namespace kit {
 
 struct ActivityRow {
-    int number;                      // 1 to 7: tile number, Which_View_Redirect, "LevelPlay%d"
-    std::string_view className;      // the screen class, as dumps and scene events name it
-    std::string_view name;           // as the player reads it
+    int number;                       // 1 to 7: tile number, Which_View_Redirect, "LevelPlay%d"
+    std::string_view className;       // the screen class, as dumps and scene events name it
+    std::string_view name;            // as the player reads it
     engine::Scene* (*createScene)();  // a new scene of the activity
     int layerTag;
-    coin_panal** panelGlobal;        // the global that keeps its navigation panel
+    coin_panal** panelGlobal;             // the global that keeps its navigation panel
     std::string (*unlockKey)(int group);  // the saved key of its video locks, or null: none
 };
 

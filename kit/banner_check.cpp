@@ -14,7 +14,8 @@ void checkBannerAndMusic(engine::Layer* layer) {
     const int banner = Vantix::getBannerHeight();
     // A height that is negative or does not leave any screen below it is not
     // a banner; neither is anything on a device whose height is unknown.
-    if (banner <= 0 || Device_Resosultion_Height <= 0 || static_cast<float>(banner) >= Device_Resosultion_Height) return;
+    if (banner <= 0 || Device_Resosultion_Height <= 0 || static_cast<float>(banner) >= Device_Resosultion_Height)
+        return;
     layer->setScaleY(1.0f - static_cast<float>(banner) / Device_Resosultion_Height);
 }
 

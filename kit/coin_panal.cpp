@@ -73,10 +73,10 @@ void coin_panal::pressLevel() {
 
 void coin_panal::pressPlay() {
     app::playEffect(app::sounds::kButtonPress);
-    playButton->runAction(engine::Sequence::create(
-        engine::EaseBackOut(engine::ScaleTo::create(0.2f, 1.1f * fx, 1.1f * fy)),
-        engine::EaseBackOut(engine::ScaleTo::create(0.2f, fx, fy)),
-        engine::CallFunc::create([] { pushScene(kit::makeLevelPickerScene()); })));
+    playButton->runAction(
+        engine::Sequence::create(engine::EaseBackOut(engine::ScaleTo::create(0.2f, 1.1f * fx, 1.1f * fy)),
+                                 engine::EaseBackOut(engine::ScaleTo::create(0.2f, fx, fy)),
+                                 engine::CallFunc::create([] { pushScene(kit::makeLevelPickerScene()); })));
 }
 
 void coin_panal::pressMore() {

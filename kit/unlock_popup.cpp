@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "kit/screen.h"
 #include "app/sound_cues.h"
 #include "bridge/vantix.h"
 #include "engine/actions/composite_actions.h"
@@ -11,6 +10,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
+#include "kit/screen.h"
 
 namespace kit {
 namespace {

@@ -50,8 +50,8 @@ std::optional<engine::FolderLock> claimDataFolder(const std::filesystem::path& f
     }
     engine::FolderLock::Outcome outcome = engine::FolderLock::acquire(folder);
     if (!outcome.lock) {
-        std::cerr << "holiday: " << outcome.error
-                  << (outcome.busy ? "; close it or pass another --data-dir" : "") << '\n';
+        std::cerr << "holiday: " << outcome.error << (outcome.busy ? "; close it or pass another --data-dir" : "")
+                  << '\n';
         status = outcome.busy ? kDataFolderBusy : 2;
     }
     return std::move(outcome.lock);

@@ -48,7 +48,8 @@ std::filesystem::path defaultDataDir() {
         return std::filesystem::path(home) / ".local" / "share" / "holiday";
     }
     // Never a folder shared between users, such as one under /tmp.
-    if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr && user->pw_dir != nullptr && *user->pw_dir == '/') {
+    if (const passwd* user = ::getpwuid(::geteuid());
+        user != nullptr && user->pw_dir != nullptr && *user->pw_dir == '/') {
         return std::filesystem::path(user->pw_dir) / ".local" / "share" / "holiday";
     }
     return {};
@@ -100,7 +101,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const std::file
             if (!(v = value()) || !parseWindow(*v)) return parsed.error = "--window needs WxH, e.g. 1280x720", parsed;
             o.window = *parseWindow(*v);
         } else if (a == "--renderer") {
-            if (!(v = value()) || !parseRenderer(*v)) return parsed.error = "--renderer needs auto, gpu or software", parsed;
+            if (!(v = value()) || !parseRenderer(*v))
+                return parsed.error = "--renderer needs auto, gpu or software", parsed;
             o.renderer = *parseRenderer(*v);
         } else if (a == "--screenshot-dir") {
             if (!(v = value()) || v->empty()) return parsed.error = "--screenshot-dir needs a folder", parsed;
@@ -115,7 +117,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const std::file
     if (o.script && o.monkeyEvents) parsed.error = "--script and --monkey cannot be used together";
     if (!dataSet) o.dataDir = defaultDataDir();
     if (o.dataDir.empty() && parsed.error.empty())
-        parsed.error = "no data folder: neither HOME nor XDG_DATA_HOME is set and the user has no home; pass --data-dir DIR";
+        parsed.error =
+            "no data folder: neither HOME nor XDG_DATA_HOME is set and the user has no home; pass --data-dir DIR";
     if (!assetsSet) o.assetsDir = defaultAssetsDir(programPath);
     return parsed;
 }

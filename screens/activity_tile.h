@@ -18,7 +18,7 @@ class Sprite;
 namespace ui {
 class Button;
 class ScrollView;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace screens {

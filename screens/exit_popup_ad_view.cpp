@@ -8,16 +8,16 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
+#include "kit/sprites.h"
 #include "screens/activity_launcher.h"
 #include "screens/level_screen_scroll_new.h"
-#include "kit/sprites.h"
 
 namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
 
 constexpr screens::HostStep kTapHostCalls[] = {&Vantix::showInterstitialAds, &Vantix::showBannerAdsTop,
-                                                &Vantix::hideIconAd, &Vantix::hideRectangleBanner};
+                                               &Vantix::hideIconAd, &Vantix::hideRectangleBanner};
 constexpr screens::TileTapSteps kTap{screens::EffectsStop::OnAccepted, kTapHostCalls, true,
                                      screens::Opening::ReplaceWholeStack};
 
@@ -51,23 +51,24 @@ bool Exit_PopUp_Ad_View::init() {
     kit::addSprite(this, "level_screen_bg_new.png", {512 * fx_, 384 * fy_}, fx_, fy_);
     // A full-screen button without a callback: it takes every touch no
     // button above it takes, so nothing under the popup reacts.
-    touchBlocker_ = kit::addButton(this, "Zeb_p_BA_trancepirit_bg.png", {winSize_.width / 2, winSize_.height / 2},
-                                       nullptr);
+    touchBlocker_ =
+        kit::addButton(this, "Zeb_p_BA_trancepirit_bg.png", {winSize_.width / 2, winSize_.height / 2}, nullptr);
     question_ = kit::addSprite(this, "holiday_exit_popup.png", {533 * fx_, 110.80f * fy_}, 0.9f * fx_, fy_);
     addButtons(fx_, fy_);
     app::readLevelValues();
-    column_ = screens::addTileColumn(this, [this](engine::Ref* sender, TouchType type) { OnButtonClick(sender, type); });
+    column_ =
+        screens::addTileColumn(this, [this](engine::Ref* sender, TouchType type) { OnButtonClick(sender, type); });
     enableSingleTouch(false);
     return true;
 }
 
 void Exit_PopUp_Ad_View::addButtons(float fx, float fy) {
     yes_ = kit::addButton(this, "holiday_yes.png", {496.03f * fx, 238 * fy},
-                              [this](engine::Ref* sender, TouchType type) { Yes_touchEvent(sender, type); });
+                          [this](engine::Ref* sender, TouchType type) { Yes_touchEvent(sender, type); });
     no_ = kit::addButton(this, "holiday_no.png", {600.59f * fx, 238 * fy},
-                             [this](engine::Ref* sender, TouchType type) { No_touchEvent(sender, type); });
+                         [this](engine::Ref* sender, TouchType type) { No_touchEvent(sender, type); });
     more_ = kit::addButton(this, "holiday_more-game.png", {706.06f * fx, 238 * fy},
-                               [this](engine::Ref* sender, TouchType type) { More_touchEvent(sender, type); });
+                           [this](engine::Ref* sender, TouchType type) { More_touchEvent(sender, type); });
 }
 
 void Exit_PopUp_Ad_View::resumeCoveredGame() const { engine::Director::instance().resume(); }

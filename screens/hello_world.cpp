@@ -16,8 +16,8 @@
 #include "engine/scene/sprite.h"
 #include "engine/widgets/node_grid.h"
 #include "engine/widgets/waves3d.h"
-#include "screens/level_screen_scroll_new.h"
 #include "kit/sprites.h"
+#include "screens/level_screen_scroll_new.h"
 
 namespace {
 
@@ -67,15 +67,15 @@ void HelloWorld::addScenery() {
     bird_ = addAt("main_screen_bird_1.png", {1024, 640});
     bird_->runAction(RepeatForever::create(engine::Animate::create(
         engine::Animation::fromPictures({"main_screen_bird_2.png", "main_screen_bird_1.png"}, 0.2f))));
-    bird_->runAction(RepeatForever::create(Sequence::create(
-        MoveTo::create(7, {-300 * sx, 640 * sy}), engine::Hide::create(), MoveTo::create(1, {1024 * sx, 640 * sy}),
-        engine::Show::create())));
+    bird_->runAction(
+        RepeatForever::create(Sequence::create(MoveTo::create(7, {-300 * sx, 640 * sy}), engine::Hide::create(),
+                                               MoveTo::create(1, {1024 * sx, 640 * sy}), engine::Show::create())));
     title_ = addAt("main_screen_tittle.png", {547, 522});
     const Vec2 titleAt{547 * sx, 522 * sy};
-    title_->runAction(RepeatForever::create(Sequence::create(
-        engine::JumpTo::create(2, titleAt, 30, 2), engine::EaseBounceOut(MoveTo::create(1.5f, titleAt)),
-        ScaleTo::create(0.3f, 0.9f, 1.1f), ScaleTo::create(0.3f, 1.1f, 0.9f), ScaleTo::create(0.3f, 1, 1),
-        DelayTime::create(0.5f))));
+    title_->runAction(RepeatForever::create(
+        Sequence::create(engine::JumpTo::create(2, titleAt, 30, 2),
+                         engine::EaseBounceOut(MoveTo::create(1.5f, titleAt)), ScaleTo::create(0.3f, 0.9f, 1.1f),
+                         ScaleTo::create(0.3f, 1.1f, 0.9f), ScaleTo::create(0.3f, 1, 1), DelayTime::create(0.5f))));
 }
 
 // Each toy waves in its own grid.
@@ -85,7 +85,7 @@ void HelloWorld::addToys() {
         auto* grid = engine::NodeGrid::create();
         addChild(grid);
         kit::addSprite(grid, kit::numberedName("main_screen_toyes_%d.png", static_cast<int>(i + 1)),
-                           {kToys[i].x * sx, kToys[i].y * sy}, sx, sy);
+                       {kToys[i].x * sx, kToys[i].y * sy}, sx, sy);
         grid->runAction(RepeatForever::create(engine::Waves3D::create(50, {15, 10}, 10, 20)));
     }
 }

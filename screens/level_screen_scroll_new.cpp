@@ -17,8 +17,8 @@ constexpr screens::TileStyle kTileStyle{1, {49, 208}, 0.8f};
 constexpr screens::HandleTravel kHandle{476, 3, 194, 193, 477, 476};
 
 constexpr screens::HostStep kTapHostCalls[] = {&Vantix::showBannerAdsTop, &Vantix::showInterstitialAds,
-                                                &Vantix::hideIconAd, &Vantix::hideRectangleBanner,
-                                                &VTXNativeJNI::hideNativeAds};
+                                               &Vantix::hideIconAd, &Vantix::hideRectangleBanner,
+                                               &VTXNativeJNI::hideNativeAds};
 constexpr screens::TileTapSteps kTap{screens::EffectsStop::None, kTapHostCalls, false,
                                      screens::Opening::ReplaceRunning};
 
@@ -51,9 +51,8 @@ bool LevelScreenScrollNew::init() {
 void LevelScreenScrollNew::addScrollView(float fx, float fy) {
     scrollView_ = screens::makeTileView(kView, kInner);
     scrollView_->setPosition(700 * fx, 270 * fy);
-    scrollView_->addEventListener([this](engine::Ref* sender, engine::ui::ScrollView::EventType type) {
-        color_testScroll(sender, type);
-    });
+    scrollView_->addEventListener(
+        [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { color_testScroll(sender, type); });
     scrollView_->setInnerContainerPosition({scrollView_->getInnerContainerPosition().x, 0});
     scrollView_->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.3f), engine::CallFunc::create([this] { scrollView_->scrollToTop(1.0f, false); })));
@@ -61,10 +60,9 @@ void LevelScreenScrollNew::addScrollView(float fx, float fy) {
     const float right = kView.width / 2 + 155;
     const std::array<engine::Vec2, screens::kActivityCount> slots = {
         {{left, 1134}, {right, 1134}, {left, 873}, {right, 873}, {left, 612}, {right, 612}, {left, 351}}};
-    tiles_ = screens::addActivityTiles(scrollView_, slots, kTileStyle,
-                                       [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-                                           OnButtonClick(sender, type);
-                                       });
+    tiles_ = screens::addActivityTiles(
+        scrollView_, slots, kTileStyle,
+        [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { OnButtonClick(sender, type); });
     addChild(scrollView_);
 }
 

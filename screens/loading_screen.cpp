@@ -16,8 +16,8 @@
 #include "engine/scene/sprite.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_timer.h"
-#include "screens/activity_launcher.h"
 #include "kit/sprites.h"
+#include "screens/activity_launcher.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ constexpr float kRateAfterPercent = 50;
 constexpr const char* kTick = "progress_done";
 
 constexpr screens::HostStep kTapHostCalls[] = {&Vantix::showInterstitialAds, &Vantix::showBannerAdsTop,
-                                                &Vantix::hideIconAd, &Vantix::hideRectangleBanner,
-                                                &VTXNativeJNI::hideNativeAds};
+                                               &Vantix::hideIconAd, &Vantix::hideRectangleBanner,
+                                               &VTXNativeJNI::hideNativeAds};
 constexpr screens::TileTapSteps kTap{screens::EffectsStop::OnAccepted, kTapHostCalls, true,
                                      screens::Opening::ReplaceRunning};
 
@@ -55,11 +55,11 @@ bool Loading_Screen::init() {
     rateAsked_ = false;
     const auto factors = kit::OrientationFactors::fromWindow();
     addProgress(factors.fx, factors.fy);
-    scheduleOnce("progressbar_fill_start", [this](float dt) { progressbar_fill_start(dt); }, kFillStartDelay);
+    scheduleOnce(
+        "progressbar_fill_start", [this](float dt) { progressbar_fill_start(dt); }, kFillStartDelay);
     app::readLevelValues();
-    column_ = screens::addTileColumn(this, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-        OnButtonClick(sender, type);
-    });
+    column_ = screens::addTileColumn(
+        this, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { OnButtonClick(sender, type); });
     enableSingleTouch(true);
     return true;
 }
@@ -67,9 +67,9 @@ bool Loading_Screen::init() {
 void Loading_Screen::addProgress(float fx, float fy) {
     kit::addSprite(this, "lodloading_bg.png", {512 * fx, 384 * fy}, fx, fy);
     progressFrame_ = kit::addSprite(this, "SV_progress_bar_01.png", {542 * fx, -139 * fy}, 0.6f, 0.9f);
-    progressFrame_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.5f),
-        engine::EaseElasticInOut(engine::MoveTo::create(0.2f, {592 * fx, 227 * fy}), 0.3f)));
+    progressFrame_->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                 engine::EaseElasticInOut(engine::MoveTo::create(0.2f, {592 * fx, 227 * fy}), 0.3f)));
     progressFill_ = engine::ProgressTimer::create(engine::Sprite::create("SV_progress_bar_02.png"));
     progressFill_->setType(engine::ProgressTimer::Type::Bar);
     progressFill_->setMidpoint({0, 1});
@@ -93,7 +93,8 @@ void Loading_Screen::addProgress(float fx, float fy) {
 }
 
 void Loading_Screen::progressbar_fill_start(float) {
-    schedule(kTick, [this](float dt) { progress_done(dt); }, kFillTick);
+    schedule(
+        kTick, [this](float dt) { progress_done(dt); }, kFillTick);
 }
 
 void Loading_Screen::progress_done(float) {
@@ -109,7 +110,8 @@ void Loading_Screen::progress_done(float) {
     }
     percentLabel_->setVisible(false);
     unschedule(kTick);
-    scheduleOnce("Open_Level", [this](float dt) { Open_Level(dt); }, 0);
+    scheduleOnce(
+        "Open_Level", [this](float dt) { Open_Level(dt); }, 0);
 }
 
 void Loading_Screen::Open_Level(float) {

@@ -18,8 +18,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_timer.h"
-#include "screens/hello_world.h"
 #include "kit/sprites.h"
+#include "screens/hello_world.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ bool Loading_Screen_Tovani::init() {
     addTitles();
     addProgress();
     app::startBackgroundMusicIfSilent();
-    schedule("Star_Particle_Method", [this](float dt) { Star_Particle_Method(dt); }, kStarInterval);
+    schedule(
+        "Star_Particle_Method", [this](float dt) { Star_Particle_Method(dt); }, kStarInterval);
     enableSingleTouch(false);
     return true;
 }
@@ -92,8 +93,7 @@ void Loading_Screen_Tovani::addBedroom() {
     sparkles_ = sparkles;
     addFull("kambal_back_path.png");
     addFull("character_body.png");
-    addAt("clouds.png", {462.08f, 267.19f})
-        ->runAction(RepeatForever::create(engine::JumpBy::create(4, {0, 0}, 15, 2)));
+    addAt("clouds.png", {462.08f, 267.19f})->runAction(RepeatForever::create(engine::JumpBy::create(4, {0, 0}, 15, 2)));
     addAt("rocket.png", {680.72f, -30})
         ->runAction(RepeatForever::create(Sequence::create(
             DelayTime::create(1.9f), engine::MoveTo::create(2, {271.40f * sx, 431.92f * sy}), Hide::create())));
@@ -184,9 +184,8 @@ void Loading_Screen_Tovani::addTitles() {
 // The bar slides in from the left, then the loading starts.
 void Loading_Screen_Tovani::addProgress() {
     progressBar_ = kit::addSprite(this, "Load_progressBar_back.png", {-512 * sx, 246 * sy});
-    progressBar_->runAction(
-        Sequence::create(engine::EaseBackInOut(engine::MoveTo::create(0.5f, {542 * sx, 96 * sy})),
-                         CallFunc::create([this] { startLoading(); })));
+    progressBar_->runAction(Sequence::create(engine::EaseBackInOut(engine::MoveTo::create(0.5f, {542 * sx, 96 * sy})),
+                                             CallFunc::create([this] { startLoading(); })));
     progressFill_ = engine::ProgressTimer::create(engine::Sprite::create("Load_progress_bar.png"));
     progressFill_->setType(engine::ProgressTimer::Type::Bar);
     progressFill_->setMidpoint({0, 0.5f});
@@ -209,15 +208,18 @@ void Loading_Screen_Tovani::addProgress() {
 bool Loading_Screen_Tovani::onTouchBegan(engine::Touch&, engine::Event&) { return true; }
 
 void Loading_Screen_Tovani::startLoading() {
-    schedule(kTick, [this](float dt) { progress_done(dt); }, kSlowTick);
-    schedule(kAdCheckKey, [this](float dt) { AdLoad(dt); }, kAdCheck);
+    schedule(
+        kTick, [this](float dt) { progress_done(dt); }, kSlowTick);
+    schedule(
+        kAdCheckKey, [this](float dt) { AdLoad(dt); }, kAdCheck);
 }
 
 void Loading_Screen_Tovani::AdLoad(float) {
     if (!Vantix::isInterstitalADLoaded()) return;
     unschedule(kTick);
     unschedule(kAdCheckKey);
-    schedule(kTick, [this](float dt) { progress_done(dt); }, kFastTick);
+    schedule(
+        kTick, [this](float dt) { progress_done(dt); }, kFastTick);
 }
 
 void Loading_Screen_Tovani::progress_done(float) {
@@ -247,8 +249,7 @@ void Loading_Screen_Tovani::Star_Particle_Method(float) {
     // The first burst starts the blinking; the opacity marks that it has.
     if (closedEyes_->getOpacity() != 255) return;
     closedEyes_->setOpacity(254);
-    closedEyes_->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(0.5f), Show::create(), DelayTime::create(0.4f), Hide::create(),
-                         DelayTime::create(0.4f), Show::create(), DelayTime::create(0.4f), Hide::create(),
-                         DelayTime::create(0.5f))));
+    closedEyes_->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(0.5f), Show::create(), DelayTime::create(0.4f), Hide::create(), DelayTime::create(0.4f),
+        Show::create(), DelayTime::create(0.4f), Hide::create(), DelayTime::create(0.5f))));
 }

@@ -24,7 +24,7 @@ constexpr float kIconAdSize = 95;
 constexpr int kIconAdFrameZ = 10;
 
 constexpr screens::HostStep kTapHostCalls[] = {&Vantix::showBannerAdsTop, &Vantix::showInterstitialAds,
-                                                &Vantix::hideIconAd, &Vantix::hideRectangleBanner};
+                                               &Vantix::hideIconAd, &Vantix::hideRectangleBanner};
 constexpr screens::TileTapSteps kTap{screens::EffectsStop::OnEveryEvent, kTapHostCalls, false,
                                      screens::Opening::ReplaceWholeStack};
 
@@ -50,15 +50,14 @@ bool PlayArea_NewScreen::init() {
     scrollHandle_ = kit::addSprite(this, "holiday_button.png", {965 * fx, kHandle.top * fy}, mean, mean);
     addTileGrid(mean);
     closeButton_ = kit::addButton(this, "holiday_close.png", {879 * fx, 634 * fy},
-                                      [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-                                          CloseButton_OnButtonClick(sender, type);
-                                      });
+                                  [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                                      CloseButton_OnButtonClick(sender, type);
+                                  });
     moreGames_ = kit::addSprite(this, "holiday_more.png", {72 * fx, 695 * fy}, mean, mean);
-    iconAdFrame_ = kit::addSprite(this, "ad_framenew.png", {700000 * fx, 89 * fy}, 0.9f * mean, 0.9f * mean,
-                                      kIconAdFrameZ);
-    iconAdFrame_->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.9f), engine::ScaleTo::create(0.3f, 0.85f),
-                                 engine::DelayTime::create(0.5f))));
+    iconAdFrame_ =
+        kit::addSprite(this, "ad_framenew.png", {700000 * fx, 89 * fy}, 0.9f * mean, 0.9f * mean, kIconAdFrameZ);
+    iconAdFrame_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(0.3f, 0.9f), engine::ScaleTo::create(0.3f, 0.85f), engine::DelayTime::create(0.5f))));
     showIconAdIfLoaded(fx, fy);
     enableSingleTouch(true);
     return true;
@@ -70,19 +69,17 @@ void PlayArea_NewScreen::addTileGrid(float mean) {
     grid_ = screens::makeTileView(kView, kInner);
     grid_->setPosition(512 * factors.fx, 380 * factors.fy);
     grid_->setScale(mean);
-    grid_->addEventListener([this](engine::Ref* sender, engine::ui::ScrollView::EventType type) {
-        color_testScroll(sender, type);
-    });
+    grid_->addEventListener(
+        [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { color_testScroll(sender, type); });
     const float w = grid_->getInnerContainerSize().width;
     const float left = w / 2 - 230;
     const float centre = w / 2;
     const float right = w / 2 + 230;
     slots_ = {{{left, 752}, {right, 752}, {centre, 514}, {left, 276}, {right, 514}, {left, 514}, {centre, 752}}};
     const screens::TileStyle style{mean, {60 * factors.fx - 8, 178.18f * factors.fy + 25}, 0.85f * mean};
-    tiles_ = screens::addActivityTiles(grid_, slots_, style,
-                                       [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-                                           OnButtonClick(sender, type);
-                                       });
+    tiles_ = screens::addActivityTiles(
+        grid_, slots_, style,
+        [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { OnButtonClick(sender, type); });
     addChild(grid_);
     screens::arrangeLeastPlayedFirst(tiles_, slots_);
 }

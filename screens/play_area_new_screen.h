@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "kit/screen.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/screen.h"
 #include "screens/activity_tile.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/screen.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/screen.h"
 
 namespace screens {
 namespace {

@@ -129,32 +129,22 @@ void Cardmakingview::iconman() {
     rowPage.fill(0);
 }
 
-void Cardmakingview::nextbackmange() {
-    pageTurning = kFlagClear;
-}
+void Cardmakingview::nextbackmange() { pageTurning = kFlagClear; }
 
-void Cardmakingview::TouchManageMethod(float) {
-    touchGuard = kGuardOff;
-}
+void Cardmakingview::TouchManageMethod(float) { touchGuard = kGuardOff; }
 
-void Cardmakingview::iconsound() {
-    app::playEffect(app::sounds::kToolFlyIn);
-}
+void Cardmakingview::iconsound() { app::playEffect(app::sounds::kToolFlyIn); }
 
 // ---- helpers shared by the touch handling
 
-bool Cardmakingview::hits(const engine::Node* node) const {
-    return node->getBoundingBox().containsPoint(touchPoint);
-}
+bool Cardmakingview::hits(const engine::Node* node) const { return node->getBoundingBox().containsPoint(touchPoint); }
 
 // Shown means grown all the way: anything still growing (or shrunk) is not.
 bool Cardmakingview::isShown(const engine::Node* node) const {
     return node->getScaleX() == sx && node->getScaleY() == sy;
 }
 
-void Cardmakingview::setFullScale(engine::Node* node) const {
-    node->setScale(sx, sy);
-}
+void Cardmakingview::setFullScale(engine::Node* node) const { node->setScale(sx, sy); }
 
 void Cardmakingview::grow(engine::Node* node, std::function<void()> then) const {
     auto scaleUp = engine::ScaleTo::create(kGrowTime, sx, sy);

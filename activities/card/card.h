@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "activities/card/card_layout.h"
-#include "kit/activity_screen.h"
 #include "app/saved_keys.h"
 #include "app/sound_cues.h"
 #include "bridge/vantix_reward_listener.h"
 #include "engine/ui/button.h"
+#include "kit/activity_screen.h"
 #include "kit/numbered.h"
 #include "kit/video_locks.h"
 
@@ -29,7 +29,7 @@ class Cardmakingview : public kit::ActivityScreen,
                        public kit::ScreenFactory<Cardmakingview>,
                        public VantixRewardListener,
                        public app::PraisePicker {
-  public:
+public:
     using ScreenFactory::create;  // not the engine layer's
     bool init() override;
     std::string_view className() const override { return "Cardmakingview"; }
@@ -57,12 +57,12 @@ class Cardmakingview : public kit::ActivityScreen,
     void OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     // ---- play state (tests and the program's dumps read it)
-    int touchGuard = card_layout::kGuardOff;  // kGuardOn while a category switch or a page turn runs
-    int switching = card_layout::kFlagClear;  // set from a category tap until iconman
+    int touchGuard = card_layout::kGuardOff;    // kGuardOn while a category switch or a page turn runs
+    int switching = card_layout::kFlagClear;    // set from a category tap until iconman
     int pageTurning = card_layout::kFlagClear;  // set from a three-page turn until nextbackmange
-    std::array<int, 4> rowPage{};  // page index 0..2 of the frame, clip art, text and flowers rows
-    int frameNumber = 1;           // frame chosen last: picks the photo pictures
-    int currentCategory = 0;       // category of the thumbnail touched last
+    std::array<int, 4> rowPage{};               // page index 0..2 of the frame, clip art, text and flowers rows
+    int frameNumber = 1;                        // frame chosen last: picks the photo pictures
+    int currentCategory = 0;                    // category of the thumbnail touched last
     int popupButtonTag = 0;
     int stickerCount = 0;  // sticker n has tag n
     int dragTag = 0;
@@ -106,7 +106,7 @@ class Cardmakingview : public kit::ActivityScreen,
     // Sticker n at index n - 1; never removed while the screen lives.
     std::vector<engine::Sprite*> stickers;
 
-  private:
+private:
     // set-up
     engine::Sprite* addSprite(std::string_view picture, engine::Vec2 at, int z = 0);
     void addFixedSprites();

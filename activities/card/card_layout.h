@@ -56,12 +56,10 @@ constexpr int rowOf(int category) {
 
 // Frame, clip art, text and flowers turn through three pages; their entry in
 // the screen's rowPage is the row index minus one.
-constexpr int rowPageIndex(int row) {
-    return row - 1;
-}
+constexpr int rowPageIndex(int row) { return row - 1; }
 
 struct RowLayout {
-    std::string_view thumbnail;  // "%d": the item number
+    std::string_view thumbnail;                    // "%d": the item number
     kit::ByNumber<engine::Vec2, kRowItems> slots;  // by item number
     int pageCount;
     std::array<Page, 3> pages;
@@ -94,9 +92,7 @@ inline constexpr std::array<RowLayout, kRowCount> kRows = {{
      kThreePages},
 }};
 
-inline std::string thumbnailPicture(int row, int item) {
-    return kit::numberedName(kRows[row].thumbnail, item);
-}
+inline std::string thumbnailPicture(int row, int item) { return kit::numberedName(kRows[row].thumbnail, item); }
 
 // Thumbnails are added item by item in this row order; the photos follow.
 inline constexpr std::array<int, kRowCount> kCreationOrder = {kClipArt, kFlowers, kFrame, kPaper, kText};

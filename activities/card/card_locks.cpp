@@ -17,7 +17,8 @@ engine::Sprite* Cardmakingview::badge(int row, int item) const { return locks.ba
 // The background's delay action is the buttons' 1 s lock-out.
 void Cardmakingview::buildUnlockPopup() {
     locks.addPopup(
-        this, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { OnButtonClickVideoAd(sender, type); },
+        this,
+        [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { OnButtonClickVideoAd(sender, type); },
         background, this);
     useVideoLocks(&locks);
 }

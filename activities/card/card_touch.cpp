@@ -104,8 +104,8 @@ void Cardmakingview::switchCategory(int category) {
     app::playEffect(app::sounds::kButtonTapNew);
     moveallobject();
     categoryIcons[category]->runAction(engine::Sequence::create(engine::ScaleTo::create(kSquashStep, 0.9f, 1.1f),
-                                                                    engine::ScaleTo::create(kSquashStep, 1.1f, 0.9f),
-                                                                    engine::ScaleTo::create(kSquashStep, 1, 1)));
+                                                                engine::ScaleTo::create(kSquashStep, 1.1f, 0.9f),
+                                                                engine::ScaleTo::create(kSquashStep, 1, 1)));
     thumbnailPanel->setPosition(scaled(kPanelShown));
     if (category == kPhoto) {
         showFirstPhotos();

@@ -20,13 +20,9 @@ constexpr int kActivityNumber = 1;
 
 }  // namespace
 
-Connectdotsview* Connectdotsview::create() {
-    return engine::createAutoreleased<Connectdotsview>();
-}
+Connectdotsview* Connectdotsview::create() { return engine::createAutoreleased<Connectdotsview>(); }
 
-engine::Scene* Connectdotsview::createScene() {
-    return kit::wrapInScene<Connectdotsview>();
-}
+engine::Scene* Connectdotsview::createScene() { return kit::wrapInScene<Connectdotsview>(); }
 
 bool Connectdotsview::init() {
     // The activity places the panel's next button itself.
@@ -44,16 +40,12 @@ bool Connectdotsview::init() {
 // brings next on screen from the start.
 void Connectdotsview::placePanelButtons() {
     const auto f = kit::OrientationFactors::fromWindow();
-    auto place = [&f](engine::Vec2 at) {
-        return engine::Vec2{at.x * f.fx + kPanelButtonShift, at.y * f.fy};
-    };
+    auto place = [&f](engine::Vec2 at) { return engine::Vec2{at.x * f.fx + kPanelButtonShift, at.y * f.fy}; };
     panel()->moreButton->setPosition(place(kMoreButtonPlace));
     panel()->nextButton->setPosition(place(kNextButtonPlace));
 }
 
-engine::Vec2 Connectdotsview::scaled(engine::Vec2 at) const {
-    return {at.x * sx, at.y * sy};
-}
+engine::Vec2 Connectdotsview::scaled(engine::Vec2 at) const { return {at.x * sx, at.y * sy}; }
 
 // Every node sits at z 0, so the order of adding is the draw order.
 engine::Sprite* Connectdotsview::addSprite(std::string_view picture, engine::Vec2 at) {
@@ -106,8 +98,7 @@ void Connectdotsview::addPenAndShapes() {
         finishedShapes[s] = finished;
     }
     for (int s = 1; s <= kShapeCount; ++s) {
-        engine::Sprite* thumbnail =
-            addSprite(kit::numberedName(kSmallShapePattern, s), shapeOf(s).thumbnail);
+        engine::Sprite* thumbnail = addSprite(kit::numberedName(kSmallShapePattern, s), shapeOf(s).thumbnail);
         thumbnail->setVisible(false);
         popupThumbnails[s] = thumbnail;
     }
@@ -138,29 +129,20 @@ void Connectdotsview::basketaction() {
     }
 }
 
-void Connectdotsview::chargoback() {
-    app::playEffect(app::sounds::kToolBackToPlace);
-}
+void Connectdotsview::chargoback() { app::playEffect(app::sounds::kToolBackToPlace); }
 
-void Connectdotsview::charcome() {
-    app::playEffect(app::sounds::kToolFlyIn);
-}
+void Connectdotsview::charcome() { app::playEffect(app::sounds::kToolFlyIn); }
 
 void Connectdotsview::thinkpopopen(int n) {
-    thinkingPopup->runAction(
-        engine::Spawn::create(engine::ScaleTo::create(timing::kPopupGrow, kPopupOpenScale),
-                              engine::CallFunc::create([this] { openpopup(); })));
+    thinkingPopup->runAction(engine::Spawn::create(engine::ScaleTo::create(timing::kPopupGrow, kPopupOpenScale),
+                                                   engine::CallFunc::create([this] { openpopup(); })));
     popupThumbnails[n]->runAction(
         engine::Sequence::create(engine::DelayTime::create(timing::kThumbnailDelay), engine::Show::create()));
 }
 
-void Connectdotsview::openpopup() {
-    app::playEffect(kPopupOpenSound);
-}
+void Connectdotsview::openpopup() { app::playEffect(kPopupOpenSound); }
 
-void Connectdotsview::closepopup() {
-    app::playEffect(kPopupCloseSound);
-}
+void Connectdotsview::closepopup() { app::playEffect(kPopupCloseSound); }
 
 void Connectdotsview::changeobject() {
     for (int s = 1; s <= kShapeCount; ++s) {

@@ -47,9 +47,9 @@ public:
 
     // ---- play state (shape and dot numbers count from 1)
     int traceState = dots::kNotTracing;
-    int reachedDot = 0;  // last dot reached, 15 once the outline is closed
+    int reachedDot = 0;                               // last dot reached, 15 once the outline is closed
     int nextShapeCounter = dots::kFirstShapeCounter;  // shape being drawn + 1
-    int penLocked = 0;  // 1: the pen ignores the finger and no tracing starts
+    int penLocked = 0;                                // 1: the pen ignores the finger and no tracing starts
     engine::Vec2 touchPoint;
 
     // ---- nodes (owned by the scene graph)

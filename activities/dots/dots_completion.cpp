@@ -49,9 +49,8 @@ void Connectdotsview::resetForNextShape() {
 
 void Connectdotsview::sendShapeToBasket(int shape) {
     const Shape& place = shapeOf(shape);
-    thinkingPopup->runAction(
-        engine::Spawn::create(engine::ScaleTo::create(timing::kPopupShrink, 0),
-                              engine::CallFunc::create([this] { closepopup(); })));
+    thinkingPopup->runAction(engine::Spawn::create(engine::ScaleTo::create(timing::kPopupShrink, 0),
+                                                   engine::CallFunc::create([this] { closepopup(); })));
     popupThumbnails[shape]->setVisible(false);
 
     linePictures[shape]->setTexture(kit::numberedName(kShapePattern, shape));
@@ -60,10 +59,10 @@ void Connectdotsview::sendShapeToBasket(int shape) {
 
     // Back on the board first: the last round left it in the basket.
     finishedShapes[shape]->setPosition(scaled(place.board));
-    finishedShapes[shape]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kOutlineHides), engine::Show::create(),
-        engine::MoveTo::create(timing::kShapeFlight, scaled(place.basket)), engine::Hide::create(),
-        engine::CallFunc::create([this] { particleshow(); })));
+    finishedShapes[shape]->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kOutlineHides), engine::Show::create(),
+                                 engine::MoveTo::create(timing::kShapeFlight, scaled(place.basket)),
+                                 engine::Hide::create(), engine::CallFunc::create([this] { particleshow(); })));
 }
 
 void Connectdotsview::carryBasketAway(int drawn, int next) {
@@ -79,8 +78,8 @@ void Connectdotsview::showNextShape(int next, bool cycleEnds) {
     auto nextShows = [] { return engine::DelayTime::create(timing::kNextShapeShows); };
     engine::Sprite* outline = linePictures[next];
     if (cycleEnds) {
-        outline->runAction(engine::Sequence::create(
-            nextShows(), engine::CallFunc::create([this] { changeobject(); }), engine::Show::create()));
+        outline->runAction(engine::Sequence::create(nextShows(), engine::CallFunc::create([this] { changeobject(); }),
+                                                    engine::Show::create()));
     } else {
         outline->runAction(engine::Sequence::create(nextShows(), engine::Show::create()));
     }
@@ -90,9 +89,7 @@ void Connectdotsview::showNextShape(int next, bool cycleEnds) {
                                             engine::CallFunc::create([this] { releasePen(); })));
 }
 
-void Connectdotsview::releasePen() {
-    penLocked = 0;
-}
+void Connectdotsview::releasePen() { penLocked = 0; }
 
 void Connectdotsview::placeDots(int shape) {
     const Shape& layout = shapeOf(shape);

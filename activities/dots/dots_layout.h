@@ -159,8 +159,8 @@ inline constexpr float kDotPulseStep = 0.5f;
 inline constexpr float kCompletionDelay = 0.3f;
 // The completion sequence, from its start.
 inline constexpr float kPopupShrink = 0.5f;
-inline constexpr float kOutlineHides = 1;       // and the finished shape shows
-inline constexpr float kShapeFlight = 1;        // to the basket; the burst follows
+inline constexpr float kOutlineHides = 1;  // and the finished shape shows
+inline constexpr float kShapeFlight = 1;   // to the basket; the burst follows
 inline constexpr float kBasketShapeShows = 2;
 inline constexpr float kBasketShapeStays = 1.8f;  // then the basket leaves
 inline constexpr float kAnnounceAfterBasket = 2;  // then the next shape is announced

@@ -23,9 +23,7 @@ void Connectdotsview::onTouchMoved(engine::Touch& touch, engine::Event&) {
 }
 
 // Lifting the finger keeps the progress: the next move goes on from the last dot.
-void Connectdotsview::onTouchEnded(engine::Touch& touch, engine::Event&) {
-    touchPoint = touchPointOf(touch);
-}
+void Connectdotsview::onTouchEnded(engine::Touch& touch, engine::Event&) { touchPoint = touchPointOf(touch); }
 
 void Connectdotsview::followFinger() {
     if (penLocked != 0) return;
@@ -49,8 +47,7 @@ bool Connectdotsview::tipTouches(int number) const {
 
 void Connectdotsview::drawRubberBand(int fromDot) {
     rubberBand->clear();
-    rubberBand->drawSegment(dotSprites[fromDot]->getPosition(), penTip->getPosition(), kSegmentRadius,
-                            kSegmentColour);
+    rubberBand->drawSegment(dotSprites[fromDot]->getPosition(), penTip->getPosition(), kSegmentRadius, kSegmentColour);
 }
 
 // Only the next dot in order is tested, and at most one is reached per move.
@@ -80,8 +77,8 @@ void Connectdotsview::closeOutline() {
     reachedDot = kOutlineClosed;
     lineLayer->drawSegment(dotSprites[kDotCount]->getPosition(), dotSprites[1]->getPosition(), kSegmentRadius,
                            kSegmentColour);
-    scheduleOnce("last_tatoo_creator", [this](float dt) { last_tatoo_creator(dt); },
-                 timing::kCompletionDelay);
+    scheduleOnce(
+        "last_tatoo_creator", [this](float dt) { last_tatoo_creator(dt); }, timing::kCompletionDelay);
     penLocked = 1;
     rubberBand->clear();
 }

@@ -26,9 +26,7 @@ bool Dressup::init() {
     return true;
 }
 
-engine::Vec2 Dressup::scaled(engine::Vec2 place) const {
-    return {place.x * sx, place.y * sy};
-}
+engine::Vec2 Dressup::scaled(engine::Vec2 place) const { return {place.x * sx, place.y * sy}; }
 
 // Every node of the scene sits at z 0, so the order of adding is the draw order.
 engine::Sprite* Dressup::addSprite(std::string_view picture, engine::Vec2 place) {
@@ -38,15 +36,13 @@ engine::Sprite* Dressup::addSprite(std::string_view picture, engine::Vec2 place)
 void Dressup::addScenery() {
     background = addSprite(kBackground, kScreenCentre);
     for (int c = kFirstCategory; c <= kLastCategory; ++c) {
-        icons[c] =
-            addSprite(kit::numberedName(kIconPattern, c), {kIconStartX, kLooks[c].iconY});
+        icons[c] = addSprite(kit::numberedName(kIconPattern, c), {kIconStartX, kLooks[c].iconY});
     }
     girlShadow = addSprite(kGirlShadow, kGirlPlace);
     girl = addSprite(kGirl, kGirlPlace);
     for (int c = kFirstCategory; c <= kLastCategory; ++c) {
         const CategoryLook& look = kLooks[c];
-        wornItems[c] =
-            addSprite(kit::numberedName(look.wornPattern, look.firstWorn), look.wornPlace);
+        wornItems[c] = addSprite(kit::numberedName(look.wornPattern, look.firstWorn), look.wornPlace);
         wornItems[c]->setVisible(look.wornAtStart);
     }
     necklace = addSprite(kNecklace, kNecklacePlace);
@@ -60,8 +56,8 @@ void Dressup::addWardrobe() {
     }
     for (const int c : kThumbnailAddOrder) {
         for (int i = kFirstItem; i <= kLastItem; ++i) {
-            thumbnails[c][i] = addSprite(kit::numberedName(kLooks[c].thumbPattern, i),
-                                         {kParkedX, kLooks[c].thumbParkedY});
+            thumbnails[c][i] =
+                addSprite(kit::numberedName(kLooks[c].thumbPattern, i), {kParkedX, kLooks[c].thumbParkedY});
         }
     }
     // Pictures drawn a little large for their slots.
@@ -112,17 +108,14 @@ void Dressup::movereturn() {
 
 void Dressup::flyIconsIn() {
     for (int c = kFirstCategory; c <= kLastCategory; ++c) {
-        const float delay =
-            timing::kIconFirstDelay + timing::kIconDelayStep * static_cast<float>(c);
+        const float delay = timing::kIconFirstDelay + timing::kIconDelayStep * static_cast<float>(c);
         const engine::Vec2 arrival = scaled({kIconX, kLooks[c].iconY});
-        icons[c]->runAction(engine::Sequence::create(
-            engine::DelayTime::create(delay),
-            engine::Spawn::create(engine::MoveTo::create(timing::kIconFlight, arrival),
-                                  engine::RotateBy::create(timing::kIconFlight, 360),
-                                  engine::CallFunc::create([this] { iconsound(); }))));
+        icons[c]->runAction(
+            engine::Sequence::create(engine::DelayTime::create(delay),
+                                     engine::Spawn::create(engine::MoveTo::create(timing::kIconFlight, arrival),
+                                                           engine::RotateBy::create(timing::kIconFlight, 360),
+                                                           engine::CallFunc::create([this] { iconsound(); }))));
     }
 }
 
-void Dressup::iconsound() {
-    app::playEffect(app::sounds::kToolFlyIn);
-}
+void Dressup::iconsound() { app::playEffect(app::sounds::kToolFlyIn); }

@@ -7,11 +7,11 @@
 #include <array>
 
 #include "activities/dressup/dressup_layout.h"
-#include "kit/activity_screen.h"
 #include "app/saved_keys.h"
 #include "app/sound_cues.h"
 #include "bridge/vantix_reward_listener.h"
 #include "engine/ui/button.h"
+#include "kit/activity_screen.h"
 #include "kit/video_locks.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class Dressup : public kit::ActivityScreen,
                 public kit::ScreenFactory<Dressup>,
                 public VantixRewardListener,
                 public app::PraisePicker {
-  public:
+public:
     using ScreenFactory::create;  // not the engine layer's
     template <typename T>
     using PerCategory = dressup::PerCategory<T>;
@@ -56,9 +56,9 @@ class Dressup : public kit::ActivityScreen,
     // ---- play state
     int iconReady = dressup::kIconsReady;
     int itemBusy = dressup::kItemFree;
-    int currentCategory = 0;  // category of the thumbnail touched last
+    int currentCategory = 0;                     // category of the thumbnail touched last
     PerCategory<int> panelState{1, 1, 1, 1, 1};  // all dressup::kWardrobeClosed
-    int clothPage = 1;                              // 1 to 4
+    int clothPage = 1;                           // 1 to 4
     int pageReady = dressup::kPageReady;
     PerCategory<int> selectedItem{1, 1, 1, 1, 1};
     int popupButtonTag = 0;
@@ -79,7 +79,7 @@ class Dressup : public kit::ActivityScreen,
     // Badges by category and item number, and the unlock popup.
     kit::VideoLocks locks{&app::dressupKey, dressup::kLastFreeItem};
 
-  private:
+private:
     // set-up (dressup.cpp)
     void addScenery();
     void addWardrobe();

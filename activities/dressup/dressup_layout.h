@@ -30,9 +30,7 @@ using PerItem = kit::ByNumber<T, kLastItem>;
 // Items 1 and 2 of every category are never locked.
 inline constexpr int kLastFreeItem = 2;
 
-constexpr bool isCategory(int c) {
-    return c >= kFirstCategory && c <= kLastCategory;
-}
+constexpr bool isCategory(int c) { return c >= kFirstCategory && c <= kLastCategory; }
 
 // Design points, as engine::Vec2.
 using engine::Vec2;
@@ -83,9 +81,7 @@ inline constexpr std::array<int, 5> kThumbnailTestOrder{kHat, kCloth, kBag, kGog
 // Categories whose choice flies a copy over to the girl; set-up adds the
 // copies item by item in this order.
 inline constexpr std::array<int, 3> kFlyingCategories{kCloth, kBag, kHat};
-constexpr bool fliesCopy(int c) {
-    return c == kHat || c == kCloth || c == kBag;
-}
+constexpr bool fliesCopy(int c) { return c == kHat || c == kCloth || c == kBag; }
 
 // Icons fly in from the left edge.
 inline constexpr float kIconStartX = -300;
@@ -126,8 +122,7 @@ struct ItemRange {
     int first;
     int last;
 };
-inline constexpr kit::ByNumber<ItemRange, kLastClothPage> kClothPages{
-    {{1, 3}, {4, 6}, {7, 9}, {10, 10}}};
+inline constexpr kit::ByNumber<ItemRange, kLastClothPage> kClothPages{{{1, 3}, {4, 6}, {7, 9}, {10, 10}}};
 
 // Hat and bag fly copies wait in the opening column, five to a column.
 inline constexpr float kFlyHomeX = 925;
@@ -150,14 +145,14 @@ inline constexpr PerCategory<Dressing> kDressing{{
 inline constexpr float kClothParticleDuration = 0.5f;
 
 // Values of the screen's state members.
-inline constexpr int kIconsReady = 1;    // iconReady: icons take a tap
-inline constexpr int kIconsOpening = 2;  // iconReady: an opening is under way
+inline constexpr int kIconsReady = 1;      // iconReady: icons take a tap
+inline constexpr int kIconsOpening = 2;    // iconReady: an opening is under way
 inline constexpr int kWardrobeClosed = 1;  // panelState
 inline constexpr int kWardrobeOpen = 2;
-inline constexpr int kPageReady = 1;     // pageReady: a cloth page turn may start
-inline constexpr int kPageTurning = 2;   // pageReady: one is running
-inline constexpr int kItemFree = 0;      // itemBusy
-inline constexpr int kItemGoingOn = 1;   // itemBusy: a chosen item is being put on
+inline constexpr int kPageReady = 1;    // pageReady: a cloth page turn may start
+inline constexpr int kPageTurning = 2;  // pageReady: one is running
+inline constexpr int kItemFree = 0;     // itemBusy
+inline constexpr int kItemGoingOn = 1;  // itemBusy: a chosen item is being put on
 
 // Timings, in seconds.
 namespace timing {

@@ -14,7 +14,8 @@ void Dressup::addLocks() {
     locks.applyLockRule();
     // The girl shadow's delay action is the buttons' 1 s guard.
     locks.addPopup(
-        this, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { OnButtonClickVideoAd(sender, type); },
+        this,
+        [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { OnButtonClickVideoAd(sender, type); },
         girlShadow, this);
     useVideoLocks(&locks);
 }

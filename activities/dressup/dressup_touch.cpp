@@ -27,17 +27,11 @@ bool Dressup::onTouchBegan(engine::Touch& touch, engine::Event&) {
     return true;
 }
 
-void Dressup::onTouchMoved(engine::Touch& touch, engine::Event&) {
-    touchPoint = touchPointOf(touch);
-}
+void Dressup::onTouchMoved(engine::Touch& touch, engine::Event&) { touchPoint = touchPointOf(touch); }
 
-void Dressup::onTouchEnded(engine::Touch& touch, engine::Event&) {
-    touchPoint = touchPointOf(touch);
-}
+void Dressup::onTouchEnded(engine::Touch& touch, engine::Event&) { touchPoint = touchPointOf(touch); }
 
-bool Dressup::hits(const engine::Node* node) const {
-    return kit::hits(node, touchPoint);
-}
+bool Dressup::hits(const engine::Node* node) const { return kit::hits(node, touchPoint); }
 
 // Each test looks at one node where it is now, so one touch may act on more
 // than one; parked nodes are off screen and cannot be hit.
@@ -81,9 +75,8 @@ void Dressup::slide(engine::Node* node, engine::Vec2 to, float duration) {
 // The guards come back on a timer of the layer, not at the end of a slide,
 // so that parking the sliding node cannot leave them closed.
 void Dressup::afterDelay(float seconds, void (Dressup::*step)()) {
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(seconds),
-                                 engine::CallFunc::create([this, step] { (this->*step)(); })));
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                       engine::CallFunc::create([this, step] { (this->*step)(); })));
 }
 
 void Dressup::slideItems(int category, int first, int last, const Row& row, float duration) {
@@ -101,22 +94,22 @@ void Dressup::slideClothPage(int page, float duration) {
 void Dressup::openCategory(int category) {
     app::playEffect(app::sounds::kButtonTapNew);
     iconReady = kIconsOpening;
-    for (int c = kFirstCategory; c <= kLastCategory; ++c) panelState[c] = c == category ? kWardrobeOpen : kWardrobeClosed;
+    for (int c = kFirstCategory; c <= kLastCategory; ++c)
+        panelState[c] = c == category ? kWardrobeOpen : kWardrobeClosed;
     if (category == kCloth) clothPage = kFirstClothPage;
     moveall();
-    icons[category]->runAction(
-        engine::Sequence::create(engine::ScaleTo::create(timing::kIconBounceStep, 0.9f, 1.1f),
-                                 engine::ScaleTo::create(timing::kIconBounceStep, 1.1f, 0.9f),
-                                 engine::ScaleTo::create(timing::kIconBounceStep, 1.0f, 1.0f)));
+    icons[category]->runAction(engine::Sequence::create(engine::ScaleTo::create(timing::kIconBounceStep, 0.9f, 1.1f),
+                                                        engine::ScaleTo::create(timing::kIconBounceStep, 1.1f, 0.9f),
+                                                        engine::ScaleTo::create(timing::kIconBounceStep, 1.0f, 1.0f)));
     slide(panel, kPanelOpen, timing::kPanelSlide);
     if (category == kCloth) {
         slideClothPage(kFirstClothPage, timing::kThumbnailSlide);
     } else {
         slideItems(category, 1, 5, kOpeningRow, timing::kThumbnailSlide);
     }
-    downButtons[category]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kDownButtonDelay),
-        engine::MoveTo::create(timing::kDownButtonSlide, scaled(kDownShown))));
+    downButtons[category]->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kDownButtonDelay),
+                                 engine::MoveTo::create(timing::kDownButtonSlide, scaled(kDownShown))));
     afterDelay(timing::kDownButtonDelay + timing::kDownButtonSlide, &Dressup::iconman);
 }
 
@@ -196,9 +189,8 @@ void Dressup::flyCopyToGirl(int category, int item) {
     engine::Sprite* copy = flyCopies[category][item];
     copy->setVisible(true);
     copy->runAction(engine::Sequence::create(
-        engine::Spawn::create(
-            engine::ScaleTo::create(timing::kItemFlight, 1.0f),
-            engine::MoveTo::create(timing::kItemFlight, scaled(kDressing[category].flightTarget))),
+        engine::Spawn::create(engine::ScaleTo::create(timing::kItemFlight, 1.0f),
+                              engine::MoveTo::create(timing::kItemFlight, scaled(kDressing[category].flightTarget))),
         engine::Hide::create(), engine::CallFunc::create([this] { change(); })));
 }
 
@@ -217,6 +209,7 @@ void Dressup::change() {
 // One-shot: a spent burst leaves the tree.
 void Dressup::burstParticles(int category) {
     const Dressing& dressing = kDressing[category];
-    engine::ParticleSystem* particles = kit::addBurst(this, dressing.particles, scaled(dressing.particlePlace), kParticlesZ);
+    engine::ParticleSystem* particles =
+        kit::addBurst(this, dressing.particles, scaled(dressing.particlePlace), kParticlesZ);
     if (particles != nullptr && category == kCloth) particles->setDuration(kClothParticleDuration);
 }

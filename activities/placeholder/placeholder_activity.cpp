@@ -1,10 +1,10 @@
 #include "activities/placeholder/placeholder_activity.h"
 
-#include "kit/activity_table.h"
-#include "kit/sprites.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/label.h"
+#include "kit/activity_table.h"
+#include "kit/sprites.h"
 
 namespace {
 

@@ -16,13 +16,9 @@ constexpr int kActivityNumber = 2;
 
 }  // namespace
 
-Swimingpool* Swimingpool::create() {
-    return engine::createAutoreleased<Swimingpool>();
-}
+Swimingpool* Swimingpool::create() { return engine::createAutoreleased<Swimingpool>(); }
 
-engine::Scene* Swimingpool::createScene() {
-    return kit::wrapInScene<Swimingpool>();
-}
+engine::Scene* Swimingpool::createScene() { return kit::wrapInScene<Swimingpool>(); }
 
 bool Swimingpool::init() {
     if (!runActivityPrologue({kActivityNumber, false})) return false;
@@ -35,9 +31,7 @@ bool Swimingpool::init() {
     return true;
 }
 
-engine::Vec2 Swimingpool::scaled(engine::Vec2 place) const {
-    return {place.x * sx, place.y * sy};
-}
+engine::Vec2 Swimingpool::scaled(engine::Vec2 place) const { return {place.x * sx, place.y * sy}; }
 
 // Every sprite sits at z 0 in the layer, so the order of adding is the draw order.
 engine::Sprite* Swimingpool::addSprite(std::string_view picture, engine::Vec2 place) {
@@ -116,11 +110,11 @@ void Swimingpool::startHintBobbing() {
 }
 
 void Swimingpool::startOpening() {
-    netThumb->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kNetArrivalDelay),
-        engine::Spawn::create(engine::MoveTo::create(timing::kToolFlight, scaled(kNetPlace)),
-                              engine::CallFunc::create([this] { charcome(); })),
-        engine::CallFunc::create([this] { hanpointer(1); })));
+    netThumb->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kNetArrivalDelay),
+                                 engine::Spawn::create(engine::MoveTo::create(timing::kToolFlight, scaled(kNetPlace)),
+                                                       engine::CallFunc::create([this] { charcome(); })),
+                                 engine::CallFunc::create([this] { hanpointer(1); })));
 }
 
 void Swimingpool::flyAfter(engine::Node* tool, float delay, engine::Vec2 place, Flight flight, bool praise) {
@@ -133,9 +127,7 @@ void Swimingpool::flyAfter(engine::Node* tool, float delay, engine::Vec2 place, 
     tool->runAction(engine::Sequence::create(std::move(steps)));
 }
 
-void Swimingpool::charcome() {
-    app::playEffect(app::sounds::kToolFlyIn);
-}
+void Swimingpool::charcome() { app::playEffect(app::sounds::kToolFlyIn); }
 
 void Swimingpool::chargoback() {
     engine::AudioEngine::instance().stopAllEffects();

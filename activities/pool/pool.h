@@ -31,7 +31,7 @@ enum class LeafState : int {
 };
 
 class Swimingpool : public kit::ActivityScreen, public app::PraisePicker {
-  public:
+public:
     static engine::Scene* createScene();
     static Swimingpool* create();
     bool init() override;
@@ -82,7 +82,7 @@ class Swimingpool : public kit::ActivityScreen, public app::PraisePicker {
     pool::PerToy<engine::Sprite*> panelToys{};
     pool::PerToy<engine::Sprite*> poolToys{};
 
-  private:
+private:
     // set-up (pool.cpp)
     void addPool();
     void addNetAndBin();

@@ -21,9 +21,7 @@ template <typename T>
 using PerToy = kit::ByNumber<T, kToyCount>;
 
 // Toys 1 to 5 form page 1 of the panel, toys 6 to 10 page 2.
-constexpr bool onFirstPage(int toy) {
-    return toy <= kToysPerPage;
-}
+constexpr bool onFirstPage(int toy) { return toy <= kToysPerPage; }
 
 inline constexpr std::string_view kBackground = "swiming_pool_clean_view_bg.png";
 inline constexpr std::string_view kDirtyWater = "swiming_pool_clean_view_dust_water.png";
@@ -63,8 +61,12 @@ inline constexpr engine::Vec2 kCleanWaterPlace{814.5f, 316.1f};
 inline constexpr engine::Vec2 kCleanWaterAnchor{0.91f, 0.65f};
 
 inline constexpr PerLeaf<engine::Vec2> kLeafPlaces{{
-    {658.8f, 287.2f}, {649.8f, 216.3f}, {428.1f, 280.2f},
-    {499.0f, 201.3f}, {462.1f, 371.0f}, {784.6f, 334.1f},
+    {658.8f, 287.2f},
+    {649.8f, 216.3f},
+    {428.1f, 280.2f},
+    {499.0f, 201.3f},
+    {462.1f, 371.0f},
+    {784.6f, 334.1f},
 }};
 // Leaf 2 is the one whose catch is praised.
 inline constexpr int kPraisedLeaf = 2;
@@ -78,8 +80,12 @@ inline constexpr engine::Vec2 kNetHeadOffset{50, 180};
 inline constexpr engine::Vec2 kNetOverBin{267.4f, 56.5f};
 // Caught leaves sit in the hoop, in the net front's own space.
 inline constexpr PerLeaf<engine::Vec2> kNetLeafPlaces{{
-    {104.7f, 223.3f}, {104.7f, 199.3f}, {91.7f, 210.3f},
-    {85.7f, 177.3f}, {78.7f, 190.3f}, {73.7f, 218.3f},
+    {104.7f, 223.3f},
+    {104.7f, 199.3f},
+    {91.7f, 210.3f},
+    {85.7f, 177.3f},
+    {78.7f, 190.3f},
+    {73.7f, 218.3f},
 }};
 inline constexpr PerLeaf<float> kNetLeafScales{0.3f, 0.4f, 0.4f, 0.4f, 0.8f, 0.8f};
 // Emptied leaves drop to this offset from the finger, in the net front's space.
@@ -105,9 +111,7 @@ inline constexpr engine::Vec2 kDrainTapPlace{838.5f, 374.0f};
 inline constexpr engine::Vec2 kDrainPipePlace{890.4f, 304.1f};
 inline constexpr engine::Vec2 kHosePlace{935.3f, 359.0f};
 inline constexpr engine::Vec2 kFillTapPlace{920.3f, 394.0f};
-constexpr engine::Vec2 parked(engine::Vec2 place) {
-    return {kParkedX, place.y};
-}
+constexpr engine::Vec2 parked(engine::Vec2 place) { return {kParkedX, place.y}; }
 
 inline constexpr engine::Vec2 kPumpSprayPlace{883.9f, 323.6f};
 inline constexpr int kPumpSprayZ = 10;
@@ -120,8 +124,16 @@ inline constexpr float kPanelToyX = 963.3f;
 inline constexpr PerToy<float> kPanelToyYs{514.8f, 433.9f, 344.1f, 267.2f, 186.3f,
                                            507.8f, 424.9f, 331.1f, 238.2f, 170.4f};
 inline constexpr PerToy<engine::Vec2> kPoolToyPlaces{{
-    {545.9f, 369.0f}, {363.2f, 229.3f}, {388.2f, 315.1f}, {497.0f, 257.2f}, {745.6f, 247.2f},
-    {772.6f, 340.1f}, {637.8f, 188.3f}, {601.9f, 273.2f}, {711.7f, 312.1f}, {493.0f, 180.3f},
+    {545.9f, 369.0f},
+    {363.2f, 229.3f},
+    {388.2f, 315.1f},
+    {497.0f, 257.2f},
+    {745.6f, 247.2f},
+    {772.6f, 340.1f},
+    {637.8f, 188.3f},
+    {601.9f, 273.2f},
+    {711.7f, 312.1f},
+    {493.0f, 180.3f},
 }};
 // Panel parts are put out of the way here once all toys are placed (not scaled).
 inline constexpr engine::Vec2 kClearedPlace{2000, 2000};

@@ -36,13 +36,9 @@ void Swimingpool::onTouchMoved(engine::Touch& touch, engine::Event&) {
 }
 
 // The net stays where it is until the next drag.
-void Swimingpool::onTouchEnded(engine::Touch& touch, engine::Event&) {
-    touchPoint = touchPointOf(touch);
-}
+void Swimingpool::onTouchEnded(engine::Touch& touch, engine::Event&) { touchPoint = touchPointOf(touch); }
 
-bool Swimingpool::hits(const engine::Node* node) const {
-    return kit::hits(node, touchPoint);
-}
+bool Swimingpool::hits(const engine::Node* node) const { return kit::hits(node, touchPoint); }
 
 namespace {
 

@@ -55,9 +55,12 @@ void Swimingpool::fill() {
             moveAfter(timing::kPanelArrives, scaled({kPanelToyX, kPanelToyYs[toy]}), timing::kPanelSlide));
     }
     // The activity counts as finished from here on.
-    scheduleOnce("next button", [this](float) {
-        if (panel() != nullptr) panel()->Enter_Next_Btn();
-    }, timing::kNextButtonShows);
+    scheduleOnce(
+        "next button",
+        [this](float) {
+            if (panel() != nullptr) panel()->Enter_Next_Btn();
+        },
+        timing::kNextButtonShows);
     downButton->runAction(moveAfter(timing::kDownButtonArrives, scaled(kDownButtonPlace), timing::kPanelSlide));
     poolStage = PoolStage::Filled;
 }

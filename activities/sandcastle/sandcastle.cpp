@@ -35,13 +35,12 @@ bool SandCastleView::init() {
     addCastleChoice();
     addBoxes();
     addDecorationPanel();
-    scheduleOnce("Tool_come", [this](float) { Tool_come(); }, timing::kToolsCome);
+    scheduleOnce(
+        "Tool_come", [this](float) { Tool_come(); }, timing::kToolsCome);
     return true;
 }
 
-engine::Vec2 SandCastleView::scaled(engine::Vec2 design) const {
-    return {design.x * fx, design.y * fy};
-}
+engine::Vec2 SandCastleView::scaled(engine::Vec2 design) const { return {design.x * fx, design.y * fy}; }
 
 // Every node of the table sits at z 0 (the hand excepted), so the order of
 // adding is the draw order.
@@ -146,9 +145,8 @@ void SandCastleView::addBoxes() {
         boxes[b] = box;
     }
     doneButton = addHidden(kDoneButton, kDonePlace);
-    doneButton->runAction(forever(
-        engine::Sequence::create(engine::ScaleTo::create(timing::kDonePulseHalf, kDonePulse),
-                                 engine::ScaleTo::create(timing::kDonePulseHalf, 1))));
+    doneButton->runAction(forever(engine::Sequence::create(engine::ScaleTo::create(timing::kDonePulseHalf, kDonePulse),
+                                                           engine::ScaleTo::create(timing::kDonePulseHalf, 1))));
 }
 
 void SandCastleView::addDecorationPanel() {
@@ -156,7 +154,6 @@ void SandCastleView::addDecorationPanel() {
     decorationDownButton = addSprite(kDownButton, {kParkedX, kDownButtonY});
     decorationUpButton = addSprite(kUpButton, {kParkedX, kUpButtonY});
     for (int i = 1; i <= kDecorations; ++i) {
-        decorationItems[i] =
-            addSprite(kit::numberedName(kDecorationPattern, i), {kParkedX, kDecorationParkedY[i]});
+        decorationItems[i] = addSprite(kit::numberedName(kDecorationPattern, i), {kParkedX, kDecorationParkedY[i]});
     }
 }

@@ -17,7 +17,7 @@ class Sprite;
 }  // namespace engine
 
 class SandCastleView : public kit::ActivityScreen, public kit::ScreenFactory<SandCastleView> {
-  public:
+public:
     using ScreenFactory::create;  // not the engine layer's
     enum class BuildStep { Planks = 1, HammerOffered = 2, HammerTaken = 3, Moulds = 4 };
     // Resting covers both "not taken yet" and the second after a blow.
@@ -110,7 +110,7 @@ class SandCastleView : public kit::ActivityScreen, public kit::ScreenFactory<San
     // The node of each kind placed last; null until that kind is chosen.
     PerDecoration<engine::Sprite*> placedDecorations{};
 
-  private:
+private:
     // set-up (sandcastle.cpp), in the order of adding
     void addScenery();
     void addFrame();

@@ -171,7 +171,7 @@ inline constexpr std::array<Mould, kMoulds> kMouldTable{{
 }};
 inline constexpr float kMouldFresh = 255;
 inline constexpr float kRubStep = 2.55f;
-inline constexpr float kRubbable = 4;      // a mould takes rubs while above this
+inline constexpr float kRubbable = 4;  // a mould takes rubs while above this
 inline constexpr float kStageTwoBelow = 100;
 inline constexpr float kStageThreeBelow = 10;
 inline constexpr std::string_view kMouldBurst = "curedParticles.plist";
@@ -192,8 +192,8 @@ inline constexpr kit::ByNumber<Vec2, kDesigns> kThumbnailShown{{
     {78.714058f, 215.277863f}, {78.714058f, 130.41745f},
 }};
 // clang-format on
-inline constexpr kit::ByNumber<float, kDesigns> kThumbnailParkedY{507.796692f, 406.962524f, 312.118561f,
-                                                               215.277863f, 130.41745f};
+inline constexpr kit::ByNumber<float, kDesigns> kThumbnailParkedY{507.796692f, 406.962524f, 312.118561f, 215.277863f,
+                                                                  130.41745f};
 inline constexpr std::string_view kShadowPattern = "sand_casle_making_view_sand_casle_%d_shedow.png";
 inline constexpr std::string_view kDoneButton = "done.png";
 inline constexpr Vec2 kDonePlace{205, 550};
@@ -221,7 +221,8 @@ constexpr bool boxInSet(int design, int box) { return kDesignTable[design].usesB
 // ---- boxes: they wait upside down below the screen until a design is confirmed
 inline constexpr std::string_view kBoxPattern = "sand_casle_making_view_box_%d.png";
 inline constexpr std::string_view kFillingPattern = "sand_casle_making_view_box_%d_maati.png";
-inline constexpr kit::ByNumber<Vec2, kBoxes> kBoxPlaces{{{220, 120}, {905, 65}, {406, 95}, {707, 91}, {526, 90}, {960, 184}}};
+inline constexpr kit::ByNumber<Vec2, kBoxes> kBoxPlaces{
+    {{220, 120}, {905, 65}, {406, 95}, {707, 91}, {526, 90}, {960, 184}}};
 // In the box's own space.
 // clang-format off
 inline constexpr kit::ByNumber<Vec2, kBoxes> kFillingPlaces{{
@@ -315,7 +316,8 @@ inline constexpr Vec2 kDownButtonShown{96, 99};
 inline constexpr Vec2 kUpButtonShown{96, 610};
 inline constexpr std::string_view kDecorationPattern = "sand_casle_making_view_sand_casle_decoration_%d.png";
 // Items 1-5 are page 1, items 6-10 page 2; they wait at x -300 at these heights.
-inline constexpr kit::ByNumber<float, kDecorations> kDecorationParkedY{529, 435, 358, 285, 190, 535, 442, 360, 251, 170};
+inline constexpr kit::ByNumber<float, kDecorations> kDecorationParkedY{529, 435, 358, 285, 190,
+                                                                       535, 442, 360, 251, 170};
 // clang-format off
 inline constexpr kit::ByNumber<Vec2, kDecorations> kDecorationShown{{
     {89, 529}, {94, 435}, {95, 358}, {95, 285}, {95, 190},

@@ -34,23 +34,27 @@ void SandCastleView::Tool_come() {
         // A plank taken from its hidden place already lies in the frame.
         if (plank->getOpacity() == kFresh) plank->runAction(showAfter(timing::kPlankStep * static_cast<float>(p)));
     }
-    schedule("anim_sound", [this](float) { anim_sound(); }, timing::kSwishInterval, timing::kSwishRepeats,
-             timing::kSwishInterval);
+    schedule(
+        "anim_sound", [this](float) { anim_sound(); }, timing::kSwishInterval, timing::kSwishRepeats,
+        timing::kSwishInterval);
     hintHand->runAction(showAfter(timing::kHandShows));
-    scheduleOnce("Indicator_action", [this](float) { Indicator_action(); }, timing::kFirstHint);
+    scheduleOnce(
+        "Indicator_action", [this](float) { Indicator_action(); }, timing::kFirstHint);
 }
 
-void SandCastleView::anim_sound() {
-    app::playEffect(kSwish);
-}
+void SandCastleView::anim_sound() { app::playEffect(kSwish); }
 
 // A step's hint is only wanted while its tool still waits to be taken.
 bool SandCastleView::hintWanted() const {
     switch (buildStep) {
-        case BuildStep::Planks: return true;
-        case BuildStep::HammerOffered: return hammerState == HammerState::Resting;
-        case BuildStep::HammerTaken: return shovelState == ShovelState::Ready;
-        case BuildStep::Moulds: return trayState == TrayState::NotTaken;
+        case BuildStep::Planks:
+            return true;
+        case BuildStep::HammerOffered:
+            return hammerState == HammerState::Resting;
+        case BuildStep::HammerTaken:
+            return shovelState == ShovelState::Ready;
+        case BuildStep::Moulds:
+            return trayState == TrayState::NotTaken;
     }
     return false;
 }
@@ -72,12 +76,16 @@ void SandCastleView::Indicator_action() {
                 engine::Sequence::create(engine::ScaleTo::create(timing::kHandPulseHalf, kHandRaised * a),
                                          engine::ScaleTo::create(timing::kHandPulseHalf, a))));
             break;
-        case BuildStep::HammerOffered: slideForever(kHammerHint); break;
+        case BuildStep::HammerOffered:
+            slideForever(kHammerHint);
+            break;
         case BuildStep::HammerTaken:
             hintHand->setRotation(kShovelHintTurn);
             slideForever(kShovelHint);
             break;
-        case BuildStep::Moulds: slideForever(kTrayHint); break;
+        case BuildStep::Moulds:
+            slideForever(kTrayHint);
+            break;
     }
 }
 
@@ -109,11 +117,13 @@ void SandCastleView::usePlank(int plank) {
         rightMarks[n]->setVisible(true);
     }
     buildStep = BuildStep::HammerOffered;
-    scheduleOnce("Indicator_action", [this](float) { Indicator_action(); }, timing::kHammerHint);
+    scheduleOnce(
+        "Indicator_action", [this](float) { Indicator_action(); }, timing::kHammerHint);
 }
 
 bool SandCastleView::allPlanksUsed() const {
-    return std::none_of(planks.begin(), planks.end(), [](const engine::Sprite* p) { return p->getOpacity() == kFresh; });
+    return std::none_of(planks.begin(), planks.end(),
+                        [](const engine::Sprite* p) { return p->getOpacity() == kFresh; });
 }
 
 void SandCastleView::takeHammer() {
@@ -144,7 +154,8 @@ void SandCastleView::bringSandTools() {
     bucket->runAction(moveAfter(timing::kSandToolsComeAfter, timing::kSandToolsCome, scaled(kBucketOffered)));
     shovel->runAction(moveAfter(timing::kSandToolsComeAfter, timing::kSandToolsCome, scaled(kShovelOffered)));
     lumps[1]->runAction(showAfter(timing::kFirstLumpShows));
-    scheduleOnce("Indicator_action", [this](float) { Indicator_action(); }, timing::kShovelHint);
+    scheduleOnce(
+        "Indicator_action", [this](float) { Indicator_action(); }, timing::kShovelHint);
     hammerState = HammerState::AllNailed;
     shovelState = ShovelState::Ready;
 }

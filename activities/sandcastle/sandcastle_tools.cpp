@@ -26,9 +26,7 @@ bool overlap(const engine::Node* a, const engine::Node* b) {
 
 // ---- decoration
 
-void SandCastleView::dragDecoration() {
-    placedDecorations[selectedDecoration]->setPosition(touchPoint);
-}
+void SandCastleView::dragDecoration() { placedDecorations[selectedDecoration]->setPosition(touchPoint); }
 
 // The shadow of design 1 is the drop area whatever design was built.
 void SandCastleView::dropDecoration() {
@@ -75,7 +73,8 @@ void SandCastleView::endMouldStage() {
     tray->runAction(easedMoveAfter(timing::kTrayLeavesAfter, timing::kTrayLeaves, scaled(kTrayGone)));
     castlePanel->runAction(moveAfter(timing::kCastlePanelAfter, timing::kCastlePanelComes, scaled(kCastlePanelShown)));
     for (int d = 1; d <= kDesigns; ++d) {
-        thumbnails[d]->runAction(moveAfter(timing::kThumbnailsAfter, timing::kThumbnailsCome, scaled(kThumbnailShown[d])));
+        thumbnails[d]->runAction(
+            moveAfter(timing::kThumbnailsAfter, timing::kThumbnailsCome, scaled(kThumbnailShown[d])));
     }
     doneButton->runAction(showAfter(timing::kDoneShows));
 }
@@ -116,7 +115,8 @@ void SandCastleView::strike(Side side, int nail) {
     driven->runAction(showAfter(timing::kNailShows));
     hammerState = HammerState::Resting;
     pauseOwnTouch();
-    scheduleOnce("Touch_true", [this](float) { Touch_true(); }, timing::kBlowRest);
+    scheduleOnce(
+        "Touch_true", [this](float) { Touch_true(); }, timing::kBlowRest);
 }
 
 // ---- shovel and sand
@@ -145,7 +145,8 @@ void SandCastleView::deliverLoad() {
         for (engine::Sprite* toy : moulds) toy->runAction(showAfter(timing::kMouldsShow));
         buildStep = BuildStep::Moulds;
         tray->runAction(moveAfter(timing::kTrayComesAfter, timing::kTrayComes, scaled(kTrayOffered)));
-        scheduleOnce("Indicator_action", [this](float) { Indicator_action(); }, timing::kTrayHint);
+        scheduleOnce(
+            "Indicator_action", [this](float) { Indicator_action(); }, timing::kTrayHint);
         loadCount = kSandIn;
     }
     lumps[load]->setVisible(false);

@@ -49,8 +49,9 @@ void Sliderepaireview::addRepairStage() {
 }
 
 std::unique_ptr<engine::RepeatForever> Sliderepaireview::standardPulse() {
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(timing::kPulseHalf, timing::kPulseScale), engine::ScaleTo::create(timing::kPulseHalf, 1)));
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(timing::kPulseHalf, timing::kPulseScale),
+                                 engine::ScaleTo::create(timing::kPulseHalf, 1)));
 }
 
 void Sliderepaireview::addTools() {

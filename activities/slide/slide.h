@@ -23,7 +23,7 @@ class Sprite;
 class Sliderepaireview : public kit::ActivityScreen,
                          public kit::ScreenFactory<Sliderepaireview>,
                          public app::PraisePicker {
-  public:
+public:
     using ScreenFactory::create;  // not the engine layer's
     template <typename T>
     using PerBolt = slide::PerBolt<T>;
@@ -82,7 +82,7 @@ class Sliderepaireview : public kit::ActivityScreen,
     engine::Sprite* seatedGirl2 = nullptr;
     slide::PerHand<engine::Sprite*> hintHands{};
 
-  private:
+private:
     // set-up (slide.cpp)
     void addRepairStage();
     void addTools();

@@ -23,8 +23,8 @@ inline constexpr int kBoltFitted = 2;      // waiting for tooman, or the spray m
 inline constexpr int kSprayInHand = 3;
 inline constexpr int kColourToolFree = 4;  // the colour tool may be taken (once its tag is set)
 inline constexpr int kColourToolInHand = 5;
-inline constexpr int kPaintDone = 6;       // waiting for the stage change
-inline constexpr int kPlayStage = 7;       // the seesaw
+inline constexpr int kPaintDone = 6;  // waiting for the stage change
+inline constexpr int kPlayStage = 7;  // the seesaw
 }  // namespace stage
 
 // ---- the values of seatReady1 / seatReady2

@@ -12,8 +12,8 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
-#include "engine/widgets/progress_timer.h"
 #include "engine/widgets/particle_system.h"
+#include "engine/widgets/progress_timer.h"
 #include "kit/bursts.h"
 #include "kit/coin_panal.h"
 
@@ -45,14 +45,16 @@ void Sliderepaireview::fitBolt(int boltNumber) {
     engine::Sprite* loose = looseBolts[boltNumber];
     loose->stopAllActions();
     boltToolInHand->setPosition(scaled(bolt.toolAt));
-    boltToolInHand->runAction(engine::Spawn::create(
-        engine::RotateTo::create(timing::kToolSpin, 180),
-        engine::Sequence::create(turnAndMove(2, scaled(bolt.firstWobble)), turnAndMove(-2, scaled(bolt.secondWobble)))));
+    boltToolInHand->runAction(
+        engine::Spawn::create(engine::RotateTo::create(timing::kToolSpin, 180),
+                              engine::Sequence::create(turnAndMove(2, scaled(bolt.firstWobble)),
+                                                       turnAndMove(-2, scaled(bolt.secondWobble)))));
     loose->runAction(engine::Sequence::create(turnAndSquash(5, 0.8f), turnAndSquash(-5, 0.6f), engine::Hide::create()));
     fittedBolts[boltNumber]->runAction(
         engine::Sequence::create(engine::DelayTime::create(timing::kFittedBoltShows), engine::Show::create()));
     if (bolt.armsSpray) afterDelay(panelSpray, timing::kAfterBolt, [this] { panelSpray->setTag(kToolReady); });
-    scheduleOnce("tooman", [this](float dt) { tooman(dt); }, timing::kAfterBolt);
+    scheduleOnce(
+        "tooman", [this](float dt) { tooman(dt); }, timing::kAfterBolt);
     rendomsound();
 }
 
@@ -67,7 +69,8 @@ void Sliderepaireview::finishDust() {
     panelSpray->setVisible(true);
     sprayInHand->setVisible(false);
     afterDelay(panelColourTool, timing::kAfterDust, [this] { panelColourTool->setTag(kToolReady); });
-    scheduleOnce("tooman", [this](float dt) { tooman(dt); }, timing::kAfterDust);
+    scheduleOnce(
+        "tooman", [this](float dt) { tooman(dt); }, timing::kAfterDust);
 }
 
 void Sliderepaireview::finishPaint() {
@@ -78,7 +81,8 @@ void Sliderepaireview::finishPaint() {
     sparkle();
     app::playEffect(sounds::kClapping);
     rendomsound();
-    scheduleOnce("tooman", [this](float dt) { tooman(dt); }, timing::kAfterPaint);
+    scheduleOnce(
+        "tooman", [this](float dt) { tooman(dt); }, timing::kAfterPaint);
     if (coinpanel_sliderepaireview != nullptr) coinpanel_sliderepaireview->Enter_Next_Btn();
 }
 
@@ -154,9 +158,7 @@ void Sliderepaireview::charmange(float) {
     seatReady2 = seat::kReady;
 }
 
-void Sliderepaireview::setProgress(int count) {
-    progressBar->setPercentage(static_cast<float>(count / 2));
-}
+void Sliderepaireview::setProgress(int count) { progressBar->setPercentage(static_cast<float>(count / 2)); }
 
 void Sliderepaireview::moveMarkerUp() {
     pointY += kMarkerStep;
@@ -170,9 +172,7 @@ void Sliderepaireview::showLooseBolt(int boltNumber) {
     loose->runAction(standardPulse());
 }
 
-void Sliderepaireview::startSprayLoop() {
-    sprayLoop_ = playLoopedEffect(sounds::kSpray);
-}
+void Sliderepaireview::startSprayLoop() { sprayLoop_ = playLoopedEffect(sounds::kSpray); }
 
 // Putting the spray down stops all the effects, its loop with them.
 void Sliderepaireview::stopSprayLoop() {

@@ -46,13 +46,9 @@ bool Tent_Making_View::init() {
     return true;
 }
 
-void Tent_Making_View::onKeyReleased(engine::KeyCode) {
-    ToLevelScreen();
-}
+void Tent_Making_View::onKeyReleased(engine::KeyCode) { ToLevelScreen(); }
 
-void Tent_Making_View::ToLevelScreen() {
-    kit::openExitPopupOver(this);
-}
+void Tent_Making_View::ToLevelScreen() { kit::openExitPopupOver(this); }
 
 engine::Sprite* Tent_Making_View::addSprite(std::string_view picture, engine::Vec2 at, int z) {
     return kit::addSprite(this, picture, scaled(at), sx, sy, z);
@@ -65,8 +61,7 @@ engine::Sprite* Tent_Making_View::addHint(engine::Vec2 at) {
     return hand;
 }
 
-engine::ParticleSystem* Tent_Making_View::addHiddenParticles(std::string_view file,
-                                                             engine::Vec2 at) {
+engine::ParticleSystem* Tent_Making_View::addHiddenParticles(std::string_view file, engine::Vec2 at) {
     engine::ParticleSystem* system = engine::ParticleSystem::create(file);
     system->setPosition(scaled(at));
     system->setScale(sx, sy);
@@ -89,8 +84,8 @@ void Tent_Making_View::addCampingScene() {
 }
 
 void Tent_Making_View::startAmbientAnimation() {
-    const auto flap = engine::Animation::fromPictures(
-        {std::string(kBirdFrame2), std::string(kBirdFrame1)}, timing::kBirdFrame);
+    const auto flap =
+        engine::Animation::fromPictures({std::string(kBirdFrame2), std::string(kBirdFrame1)}, timing::kBirdFrame);
     bird->runAction(forever(engine::Animate::create(flap)));
     bird->runAction(forever(engine::Sequence::create(
         engine::MoveTo::create(timing::kBirdFlight, scaled(kBirdGone)), engine::Hide::create(),
@@ -99,8 +94,7 @@ void Tent_Making_View::startAmbientAnimation() {
         const CloudDrift& drift = kClouds[c];
         clouds[c]->runAction(forever(engine::Sequence::create(
             engine::MoveTo::create(drift.drift, scaled(drift.far)), engine::Hide::create(),
-            engine::MoveTo::create(timing::kCloudReturn, scaled(drift.restart)),
-            engine::Show::create())));
+            engine::MoveTo::create(timing::kCloudReturn, scaled(drift.restart)), engine::Show::create())));
     }
 }
 
@@ -138,15 +132,13 @@ void Tent_Making_View::addPoles() {
 void Tent_Making_View::addPegsAndHammer() {
     for (int n = 1; n <= kPegCount; ++n) pegs[n] = addSprite(kPeg, kPegs[n].parked, kPegZ);
     for (int n = 1; n <= kPegCount; ++n) {
-        engine::Sprite* peg =
-            addSprite(kit::numberedName(kStandingPegPattern, n), kPegs[n].standingAt, kPegZ);
+        engine::Sprite* peg = addSprite(kit::numberedName(kStandingPegPattern, n), kPegs[n].standingAt, kPegZ);
         peg->setScale(kStandingPegScale * sx, kStandingPegScale * sy);
         peg->setVisible(false);
         standingPegs[n] = peg;
     }
     for (int n = 1; n <= kPegCount; ++n) {
-        engine::Sprite* peg =
-            addSprite(kit::numberedName(kDrivenPegPattern, n), kPegs[n].drivenAt, kPegZ);
+        engine::Sprite* peg = addSprite(kit::numberedName(kDrivenPegPattern, n), kPegs[n].drivenAt, kPegZ);
         peg->setVisible(false);
         drivenPegs[n] = peg;
     }
@@ -190,24 +182,24 @@ void Tent_Making_View::addMarkers() {
 
 void Tent_Making_View::addHintHands() {
     tapHint = addSprite(kHand, kTapHintAt);
-    tapHint->runAction(forever(engine::Sequence::create(
-        engine::DelayTime::create(timing::kTapHintBlink), engine::Hide::create(),
-        engine::DelayTime::create(timing::kTapHintBlink), engine::Show::create())));
+    tapHint->runAction(
+        forever(engine::Sequence::create(engine::DelayTime::create(timing::kTapHintBlink), engine::Hide::create(),
+                                         engine::DelayTime::create(timing::kTapHintBlink), engine::Show::create())));
     for (const Side side : {Side::Left, Side::Right}) {
         const PoleSide& data = sideData(side);
         engine::Sprite* hand = addHint(kPoleHintHome);
-        hand->runAction(forever(engine::Sequence::create(
-            engine::MoveTo::create(data.hintSweep, scaled(data.hintSweepTo)),
-            engine::MoveTo::create(data.hintSweep, scaled(kPoleHintHome)))));
+        hand->runAction(
+            forever(engine::Sequence::create(engine::MoveTo::create(data.hintSweep, scaled(data.hintSweepTo)),
+                                             engine::MoveTo::create(data.hintSweep, scaled(kPoleHintHome)))));
         row(side).hint = hand;
     }
     for (int n = 1; n <= kPegCount; ++n) {
         engine::Sprite* hand = addHint(kPegs[n].hintAt);
         hand->setRotation(kPegs[n].hintRotation);
         hand->setScale(kPegHintScale * sx, kPegHintScale * sy);
-        hand->runAction(forever(engine::Sequence::create(
-            engine::ScaleTo::create(timing::kPegHintPulse, kPegHintPulseScale),
-            engine::ScaleTo::create(timing::kPegHintPulse, kPegHintScale))));
+        hand->runAction(
+            forever(engine::Sequence::create(engine::ScaleTo::create(timing::kPegHintPulse, kPegHintPulseScale),
+                                             engine::ScaleTo::create(timing::kPegHintPulse, kPegHintScale))));
         pegHints[n] = hand;
     }
     doorHint = addHint(kDoorHintAt);
@@ -218,15 +210,12 @@ void Tent_Making_View::addParticleSystems() {
     unfoldStars = addHiddenParticles(kUnfoldStars, kUnfoldStarsAt);
     tentDoneBurst = addHiddenParticles(kTentDoneBurst, kTentDoneAt);
     polesDoneBurst = addHiddenParticles(kPolesDoneBurst, kPolesDoneAt);
-    for (int n = 1; n <= kPegCount; ++n)
-        hammerBursts[n] = addHiddenParticles(kHammerBurst, kPegs[n].burstAt);
+    for (int n = 1; n <= kPegCount; ++n) hammerBursts[n] = addHiddenParticles(kHammerBurst, kPegs[n].burstAt);
 }
 
 // ---- helpers
 
-bool Tent_Making_View::touched(const engine::Node* node) const {
-    return kit::hits(node, touchPoint);
-}
+bool Tent_Making_View::touched(const engine::Node* node) const { return kit::hits(node, touchPoint); }
 
 bool Tent_Making_View::meet(const engine::Node* a, const engine::Node* b) {
     return a->getBoundingBox().intersectsRect(b->getBoundingBox());

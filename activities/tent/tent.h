@@ -19,7 +19,7 @@ class Sprite;
 }  // namespace engine
 
 class Tent_Making_View : public kit::ActivityScreen, public kit::ScreenFactory<Tent_Making_View> {
-  public:
+public:
     template <typename T>
     using PerPole = tent::PerPole<T>;
     template <typename T>
@@ -129,7 +129,7 @@ class Tent_Making_View : public kit::ActivityScreen, public kit::ScreenFactory<T
     engine::ParticleSystem* polesDoneBurst = nullptr;
     PerPeg<engine::ParticleSystem*> hammerBursts{};
 
-  private:
+private:
     // set-up (tent.cpp)
     void addCampingScene();
     void startAmbientAnimation();
@@ -189,9 +189,7 @@ class Tent_Making_View : public kit::ActivityScreen, public kit::ScreenFactory<T
 
     // helpers
     PoleRow& row(tent::Side side) { return side == tent::Side::Left ? leftRow : rightRow; }
-    PerPole<int>& poleState(tent::Side side) {
-        return side == tent::Side::Left ? leftPoleState : rightPoleState;
-    }
+    PerPole<int>& poleState(tent::Side side) { return side == tent::Side::Left ? leftPoleState : rightPoleState; }
     bool touched(const engine::Node* node) const;
     static bool meet(const engine::Node* a, const engine::Node* b);
     engine::Vec2 scaled(engine::Vec2 design) const { return {design.x * sx, design.y * sy}; }

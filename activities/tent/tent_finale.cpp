@@ -19,24 +19,20 @@ using namespace tent;
 namespace {
 
 std::unique_ptr<engine::Sequence> fadeInAfter(float delay) {
-    return engine::Sequence::create(engine::DelayTime::create(delay),
-                                    engine::FadeIn::create(timing::kFadeIn));
+    return engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeIn::create(timing::kFadeIn));
 }
 
 // `sweeps` times: show, slide to `to`, hide, slide back to `from`.
-std::unique_ptr<engine::Repeat> sweepHint(engine::Vec2 from, engine::Vec2 to, float there,
-                                          float back, int sweeps) {
-    return engine::Repeat::create(
-        engine::Sequence::create(engine::Show::create(), engine::MoveTo::create(there, to),
-                                 engine::Hide::create(), engine::MoveTo::create(back, from)),
-        static_cast<unsigned>(sweeps));
+std::unique_ptr<engine::Repeat> sweepHint(engine::Vec2 from, engine::Vec2 to, float there, float back, int sweeps) {
+    return engine::Repeat::create(engine::Sequence::create(engine::Show::create(), engine::MoveTo::create(there, to),
+                                                           engine::Hide::create(), engine::MoveTo::create(back, from)),
+                                  static_cast<unsigned>(sweeps));
 }
 
 }  // namespace
 
 void Tent_Making_View::Tent_FinalView_Change2(float) {
-    std::vector<engine::Node*> closeUp{cloth, raisedCloth, leftRow.ridgeBar, rightRow.ridgeBar,
-                                       foldedTent};
+    std::vector<engine::Node*> closeUp{cloth, raisedCloth, leftRow.ridgeBar, rightRow.ridgeBar, foldedTent};
     closeUp.insert(closeUp.end(), cornerBars.begin(), cornerBars.end());
     closeUp.insert(closeUp.end(), pegs.begin(), pegs.end());
     closeUp.insert(closeUp.end(), standingPegs.begin(), standingPegs.end());
@@ -49,11 +45,10 @@ void Tent_Making_View::Tent_FinalView_Change2(float) {
     }
     campingBackground->runAction(fadeInAfter(timing::kFadeInDelay));
     girl->setLocalZOrder(kFinaleGirlZ);
-    girl->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(timing::kGirlFinaleMove, kGirlScale),
-        engine::MoveTo::create(timing::kGirlFinaleMove, scaled(kGirlFinaleAt)),
-        engine::DelayTime::create(timing::kGirlFinaleDelay),
-        engine::FadeIn::create(timing::kFadeIn)));
+    girl->runAction(engine::Sequence::create(engine::ScaleTo::create(timing::kGirlFinaleMove, kGirlScale),
+                                             engine::MoveTo::create(timing::kGirlFinaleMove, scaled(kGirlFinaleAt)),
+                                             engine::DelayTime::create(timing::kGirlFinaleDelay),
+                                             engine::FadeIn::create(timing::kFadeIn)));
     for (engine::Sprite* part : {tentSteps[kDoorClosedStep], part3Pegs[1], part3Pegs[2]}) {
         part->runAction(fadeInAfter(timing::kFadeInDelay));
     }
@@ -64,10 +59,10 @@ void Tent_Making_View::Tent_FinalView_Change2(float) {
 void Tent_Making_View::startDoorHint() {
     doorHint->stopAllActions();
     if (doorState == kDoorOpen) return;
-    doorHint->runAction(engine::Sequence::create(
-        engine::MoveTo::create(timing::kDoorHintMove, scaled(kDoorHintAt)),
-        sweepHint(scaled(kDoorHintAt), scaled(kDoorHintTop), timing::kDoorHintMove,
-                  timing::kDoorHintMove, kDoorHintSweeps)));
+    doorHint->runAction(
+        engine::Sequence::create(engine::MoveTo::create(timing::kDoorHintMove, scaled(kDoorHintAt)),
+                                 sweepHint(scaled(kDoorHintAt), scaled(kDoorHintTop), timing::kDoorHintMove,
+                                           timing::kDoorHintMove, kDoorHintSweeps)));
 }
 
 // Arms the swipe, unless the door is open already: an open door stays open.
@@ -80,21 +75,20 @@ void Tent_Making_View::openDoor() {
     doorHint->stopAllActions();
     doorHint->setVisible(false);
     doorHint->runAction(engine::MoveTo::create(timing::kDoorHintLeave, kFarAway));
-    tentSteps[kDoorClosedStep]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kDoorStep1Hide), engine::Hide::create()));
-    tentSteps[kDoorOpeningStep]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kDoorStep1Hide), engine::Show::create(),
-        engine::DelayTime::create(timing::kDoorStep2Shown), engine::Hide::create()));
-    tentSteps[kDoorOpenStep]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kDoorStep3Show), engine::Show::create()));
+    tentSteps[kDoorClosedStep]->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep1Hide), engine::Hide::create()));
+    tentSteps[kDoorOpeningStep]->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep1Hide), engine::Show::create(),
+                                 engine::DelayTime::create(timing::kDoorStep2Shown), engine::Hide::create()));
+    tentSteps[kDoorOpenStep]->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep3Show), engine::Show::create()));
     after("Wow_Sound", &Tent_Making_View::Wow_Sound, delay::kWow);
-    sleepingBag->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kBagComesDelay),
-        engine::EaseBackOut(engine::MoveTo::create(timing::kBagComes, scaled(kBagHome)))));
-    bagHint->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kBagHintDelay),
-        sweepHint(scaled(kBagHintAt), scaled(kBagHintTo), timing::kBagHintSweep,
-                  timing::kBagHintBack, kBagHintSweeps)));
+    sleepingBag->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kBagComesDelay),
+                                 engine::EaseBackOut(engine::MoveTo::create(timing::kBagComes, scaled(kBagHome)))));
+    bagHint->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kBagHintDelay),
+                                                sweepHint(scaled(kBagHintAt), scaled(kBagHintTo), timing::kBagHintSweep,
+                                                          timing::kBagHintBack, kBagHintSweeps)));
 }
 
 void Tent_Making_View::placeBag() {
@@ -102,14 +96,14 @@ void Tent_Making_View::placeBag() {
     twice("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnBag,
           delay::kSuccessOnBagAgain - delay::kSuccessOnBag);
     after("ViewEnd_Sound", &Tent_Making_View::ViewEnd_Sound, delay::kViewEnd);
-    tentDoneBurst->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kTentDoneDelay), engine::Show::create(),
-        engine::DelayTime::create(timing::kBurstShown), engine::Hide::create()));
-    sleepingBag->runAction(engine::Sequence::create(
-        engine::Hide::create(), engine::MoveTo::create(timing::kPark, kBagGone)));
+    tentDoneBurst->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kTentDoneDelay), engine::Show::create(),
+                                 engine::DelayTime::create(timing::kBurstShown), engine::Hide::create()));
+    sleepingBag->runAction(
+        engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kBagGone)));
     tentSteps[kDoorOpenStep]->setVisible(false);
-    tentSteps[kBagInsideStep]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kFinishedTentDelay), engine::Show::create()));
+    tentSteps[kBagInsideStep]->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kFinishedTentDelay), engine::Show::create()));
     app::playEffect(kCheerSound);
     bringPanelNextButton();
     addPaperBurst();

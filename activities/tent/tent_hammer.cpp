@@ -14,8 +14,7 @@ using namespace tent;
 
 namespace {
 
-std::unique_ptr<engine::Sequence> delayed(float delay,
-                                          std::unique_ptr<engine::FiniteTimeAction> then) {
+std::unique_ptr<engine::Sequence> delayed(float delay, std::unique_ptr<engine::FiniteTimeAction> then) {
     engine::FiniteActions steps;
     steps.push_back(engine::DelayTime::create(delay));
     steps.push_back(std::move(then));
@@ -28,9 +27,8 @@ std::unique_ptr<engine::Sequence> delayed(float delay,
 
 void Tent_Making_View::Spikes_Come(float) {
     for (int n = 1; n <= kPegCount; ++n) {
-        pegs[n]->runAction(
-            delayed(kPegs[n].arrivalDelay, engine::EaseBackOut(engine::MoveTo::create(
-                                               timing::kPegArrival, scaled(kPegs[n].home)))));
+        pegs[n]->runAction(delayed(kPegs[n].arrivalDelay, engine::EaseBackOut(engine::MoveTo::create(
+                                                              timing::kPegArrival, scaled(kPegs[n].home)))));
     }
 }
 
@@ -48,22 +46,15 @@ void Tent_Making_View::placePeg(int n) {
 }
 
 void Tent_Making_View::bringHammer() {
-    hammer->runAction(delayed(
-        timing::kHammerComesDelay,
-        engine::EaseBackOut(engine::MoveTo::create(timing::kHammerComes, scaled(kHammerRest)))));
+    hammer->runAction(delayed(timing::kHammerComesDelay,
+                              engine::EaseBackOut(engine::MoveTo::create(timing::kHammerComes, scaled(kHammerRest)))));
 }
 
 // ---- hammer strokes
 
-void Tent_Making_View::HammerVar3_Method(float) {
-    hammerStep = 3;
-}
-void Tent_Making_View::HammerVar6_Method(float) {
-    hammerStep = 6;
-}
-void Tent_Making_View::HammerVar9_Method(float) {
-    hammerStep = 9;
-}
+void Tent_Making_View::HammerVar3_Method(float) { hammerStep = 3; }
+void Tent_Making_View::HammerVar6_Method(float) { hammerStep = 6; }
+void Tent_Making_View::HammerVar9_Method(float) { hammerStep = 9; }
 
 void Tent_Making_View::strike(int n) {
     hammerStep += 1;
@@ -74,9 +65,9 @@ void Tent_Making_View::strike(int n) {
     hammer->runAction(strokeOf(n));
     standingPegs[n]->runAction(delayed(timing::kPegSwap, engine::Hide::create()));
     drivenPegs[n]->runAction(delayed(timing::kPegSwap, engine::Show::create()));
-    hammerBursts[n]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kHammerBurstDelay), engine::Show::create(),
-        engine::DelayTime::create(timing::kBurstShown), engine::Hide::create()));
+    hammerBursts[n]->runAction(
+        engine::Sequence::create(engine::DelayTime::create(timing::kHammerBurstDelay), engine::Show::create(),
+                                 engine::DelayTime::create(timing::kBurstShown), engine::Hide::create()));
     strikeExtras(n);
 }
 
@@ -99,8 +90,7 @@ std::unique_ptr<engine::FiniteTimeAction> Tent_Making_View::strokeOf(int n) cons
     steps.push_back(engine::MoveTo::create(timing::kHammerGoHome, scaled(kHammerRest)));
     if (stroke.leavesAfter) {
         steps.push_back(engine::DelayTime::create(timing::kHammerLeaveDelay));
-        steps.push_back(engine::EaseBackIn(
-            engine::MoveTo::create(timing::kHammerLeave, scaled(kHammerParked))));
+        steps.push_back(engine::EaseBackIn(engine::MoveTo::create(timing::kHammerLeave, scaled(kHammerParked))));
     }
     return engine::Sequence::create(std::move(steps));
 }
@@ -118,13 +108,11 @@ void Tent_Making_View::strikeExtras(int n) {
             after("HammerVar9_Method", &Tent_Making_View::HammerVar9_Method, timing::kNextPegReady);
             break;
         default:
-            after("Tent_FinalView_Change2", &Tent_Making_View::Tent_FinalView_Change2,
-                  timing::kFinalViewChange);
-            after("DoneTent_HiddenDefault", &Tent_Making_View::DoneTent_HiddenDefault,
-                  timing::kSwipeArmed);
+            after("Tent_FinalView_Change2", &Tent_Making_View::Tent_FinalView_Change2, timing::kFinalViewChange);
+            after("DoneTent_HiddenDefault", &Tent_Making_View::DoneTent_HiddenDefault, timing::kSwipeArmed);
             after("Gotskills_Sound", &Tent_Making_View::Gotskills_Sound, delay::kGotSkills);
-            foldedTent->runAction(engine::Sequence::create(
-                engine::Hide::create(), engine::MoveTo::create(timing::kPark, kFarther)));
+            foldedTent->runAction(
+                engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kFarther)));
             finaleReady = kFinaleReady;
             break;
     }

@@ -71,13 +71,10 @@ inline constexpr std::string_view kLeftPole = "tent_making_view_tent_1_part_2_ba
 inline constexpr std::string_view kRightPolePattern = "tent_making_view_tent_1_part_2_baro_%d.png";
 inline constexpr std::string_view kRidgeBar = "tent_making_view_tent_1_part_2_tent_up_bar.png";
 inline constexpr std::string_view kPeg = "tent_making_view_tent_1_part_2_spike.png";
-inline constexpr std::string_view kStandingPegPattern =
-    "tent_making_view_tent_1_part_2_spike_%d_big.png";
-inline constexpr std::string_view kDrivenPegPattern =
-    "tent_making_view_tent_1_part_2_spike_%d_small.png";
+inline constexpr std::string_view kStandingPegPattern = "tent_making_view_tent_1_part_2_spike_%d_big.png";
+inline constexpr std::string_view kDrivenPegPattern = "tent_making_view_tent_1_part_2_spike_%d_small.png";
 inline constexpr std::string_view kHammer = "tent_making_view_tent_1_part_2_hammer.png";
-inline constexpr std::string_view kTentStepPattern =
-    "tent_making_view_tent_1_part_3_tent_steep_%d.png";
+inline constexpr std::string_view kTentStepPattern = "tent_making_view_tent_1_part_3_tent_steep_%d.png";
 inline constexpr int kTentSteps = 4;
 // Tent steps: the pitched tent, the door half open, the door open, the bag inside.
 inline constexpr int kDoorClosedStep = 1;
@@ -100,10 +97,9 @@ inline constexpr std::string_view kPaperBurst = "paperparticle.plist";
 
 // ---- sounds played at once by the handlers
 inline constexpr std::string_view kWelcomeSound = "there_you_go_01.mp3";
-inline constexpr std::string_view kTakeSound = "appClicked2.mp3";  // a pole or a peg taken
-inline constexpr std::string_view kToolSound =
-    "general_button1.mp3";                                    // the hammer or the bag taken
-inline constexpr std::string_view kThrowSound = "throw.mp3";  // something let go
+inline constexpr std::string_view kTakeSound = "appClicked2.mp3";      // a pole or a peg taken
+inline constexpr std::string_view kToolSound = "general_button1.mp3";  // the hammer or the bag taken
+inline constexpr std::string_view kThrowSound = "throw.mp3";           // something let go
 inline constexpr std::string_view kCheerSound = "cheer_1.mp3";
 
 // ---- z-orders
@@ -165,8 +161,7 @@ inline constexpr engine::Vec2 kHammerAnchor{0.2f, 0.2f};
 
 // Part 3
 inline constexpr engine::Vec2 kTentStepAt{526.0f, 352.1f};
-inline constexpr kit::ByNumber<engine::Vec2, kPart3Pegs> kPart3PegsAt{
-    {{961.3f, 141.4f}, {102.7f, 163.4f}}};
+inline constexpr kit::ByNumber<engine::Vec2, kPart3Pegs> kPart3PegsAt{{{961.3f, 141.4f}, {102.7f, 163.4f}}};
 inline constexpr engine::Vec2 kBagParked{-1000, 137.4f};
 inline constexpr engine::Vec2 kBagHome{210.5f, 137.4f};
 inline constexpr engine::Vec2 kBagGone{2150, 3546};  // unscaled
@@ -236,9 +231,7 @@ inline constexpr PoleSide kRightSide{
     {853.4f, 183.3f}, -45, {862.4f, 104.5f}, 2};
 // clang-format on
 
-constexpr const PoleSide& sideData(Side side) {
-    return side == Side::Left ? kLeftSide : kRightSide;
-}
+constexpr const PoleSide& sideData(Side side) { return side == Side::Left ? kLeftSide : kRightSide; }
 
 // Z-orders while the poles of a side go in: the raised cloth and the ridge bars.
 inline constexpr int kRaisedClothPushedZ = 10;

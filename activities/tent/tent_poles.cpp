@@ -38,8 +38,7 @@ std::unique_ptr<engine::Sequence> showAfter(float delay) {
 
 engine::Animation unfoldFrames() {
     std::vector<std::string> frames;
-    for (int f = 1; f <= kFoldedTentFrames; ++f)
-        frames.push_back(kit::numberedName(kFoldedTentPattern, f));
+    for (int f = 1; f <= kFoldedTentFrames; ++f) frames.push_back(kit::numberedName(kFoldedTentPattern, f));
     return engine::Animation::fromPictures(frames, timing::kFoldedTentFrame);
 }
 
@@ -54,58 +53,37 @@ void Tent_Making_View::unfold() {
     after("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnTap);
     // The blink would only go on far off screen.
     tapHint->stopAllActions();
-    tapHint->runAction(engine::Sequence::create(engine::Hide::create(),
-                                                engine::MoveTo::create(timing::kPark, kFarAway)));
+    tapHint->runAction(
+        engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kFarAway)));
     foldedTent->runAction(engine::Animate::create(unfoldFrames()));
-    foldedTent->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kCampingFadeDelay),
-                                 engine::FadeOut::create(timing::kCampingFade)));
+    foldedTent->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kCampingFadeDelay),
+                                                   engine::FadeOut::create(timing::kCampingFade)));
     unfoldStars->runAction(showFor(timing::kStarsDelay, timing::kStarsShown));
-    campingBackground->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kCampingFadeDelay),
-                                 engine::FadeOut::create(timing::kCampingFade)));
+    campingBackground->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kCampingFadeDelay),
+                                                          engine::FadeOut::create(timing::kCampingFade)));
     girl->runAction(engine::Sequence::create(
         engine::DelayTime::create(timing::kGirlJumpDelay),
         engine::JumpTo::create(timing::kGirlJump, scaled(kGirlJumpTo), kGirlJumpHeight, 1),
-        engine::DelayTime::create(timing::kGirlFadeDelay),
-        engine::FadeOut::create(timing::kCampingFade)));
+        engine::DelayTime::create(timing::kGirlFadeDelay), engine::FadeOut::create(timing::kCampingFade)));
     for (engine::Sprite* part : {closeUpBackground, cloth, raisedCloth}) {
         part->runAction(fadeInAfter(timing::kCampingFadeDelay, timing::kCampingFade));
     }
-    after("Stick_InClothLeft1_Come", &Tent_Making_View::Stick_InClothLeft1_Come,
-          timing::kFirstPole);
+    after("Stick_InClothLeft1_Come", &Tent_Making_View::Stick_InClothLeft1_Come, timing::kFirstPole);
 }
 
 // ---- arrivals
 
-void Tent_Making_View::Stick_InClothLeft1_Come(float) {
-    poleComes(Side::Left, 1);
-}
-void Tent_Making_View::Stick_InClothLeft2_Come(float) {
-    poleComes(Side::Left, 2);
-}
-void Tent_Making_View::Stick_InClothLeft3_Come(float) {
-    poleComes(Side::Left, 3);
-}
-void Tent_Making_View::Stick_InClothLeft4_Come(float) {
-    poleComes(Side::Left, 4);
-}
-void Tent_Making_View::Stick_InClothRight1_Come(float) {
-    poleComes(Side::Right, 1);
-}
-void Tent_Making_View::Stick_InClothRight2_Come(float) {
-    poleComes(Side::Right, 2);
-}
-void Tent_Making_View::Stick_InClothRight3_Come(float) {
-    poleComes(Side::Right, 3);
-}
-void Tent_Making_View::Stick_InClothRight4_Come(float) {
-    poleComes(Side::Right, 4);
-}
+void Tent_Making_View::Stick_InClothLeft1_Come(float) { poleComes(Side::Left, 1); }
+void Tent_Making_View::Stick_InClothLeft2_Come(float) { poleComes(Side::Left, 2); }
+void Tent_Making_View::Stick_InClothLeft3_Come(float) { poleComes(Side::Left, 3); }
+void Tent_Making_View::Stick_InClothLeft4_Come(float) { poleComes(Side::Left, 4); }
+void Tent_Making_View::Stick_InClothRight1_Come(float) { poleComes(Side::Right, 1); }
+void Tent_Making_View::Stick_InClothRight2_Come(float) { poleComes(Side::Right, 2); }
+void Tent_Making_View::Stick_InClothRight3_Come(float) { poleComes(Side::Right, 3); }
+void Tent_Making_View::Stick_InClothRight4_Come(float) { poleComes(Side::Right, 4); }
 
 void Tent_Making_View::poleComes(Side side, int n) {
-    row(side).poles[n]->runAction(
-        engine::EaseBackOut(engine::MoveTo::create(timing::kPoleArrival, scaled(kPoleHome))));
+    row(side).poles[n]->runAction(engine::EaseBackOut(engine::MoveTo::create(timing::kPoleArrival, scaled(kPoleHome))));
 }
 
 namespace {
@@ -130,8 +108,7 @@ const kit::ByNumber<Arrival, kPoleCount - 1> kNextRight{
 
 void Tent_Making_View::pushIn(Side side, int n) {
     PoleRow& sideRow = row(side);
-    twice("StickINCloth_Sound", &Tent_Making_View::StickINCloth_Sound, delay::kClothFirst,
-          delay::kClothAgain);
+    twice("StickINCloth_Sound", &Tent_Making_View::StickINCloth_Sound, delay::kClothFirst, delay::kClothAgain);
     poleState(side)[n] = kPolePushedIn;
     sideRow.poles[n]->setLocalZOrder(0);
     raisedCloth->setVisible(true);
@@ -162,8 +139,7 @@ void Tent_Making_View::pushIn(Side side, int n) {
 void Tent_Making_View::pushInLastLeft() {
     cancelPendingHint(leftRow.hint);
     leftRow.hint->setVisible(false);
-    after("Stick_InClothRight1_Come", &Tent_Making_View::Stick_InClothRight1_Come,
-          timing::kFirstRightPole);
+    after("Stick_InClothRight1_Come", &Tent_Making_View::Stick_InClothRight1_Come, timing::kFirstRightPole);
     for (const int b : {1, 2}) cornerBars[b]->runAction(showAfter(timing::kCornerBarsShow));
     showHintLater(rightRow.hint, timing::kRightHintFirst);
     after("Welldone_Sound", &Tent_Making_View::Welldone_Sound, delay::kWelldone);
@@ -173,11 +149,10 @@ void Tent_Making_View::pushInLastRight() {
     cancelPendingHint(rightRow.hint);
     rightRow.hint->setVisible(false);
     after("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnPoles);
-    polesDoneBurst->runAction(engine::Sequence::create(
-        engine::MoveTo::create(timing::kPolesDoneMove, scaled(kPolesDoneTo)),
-        showFor(timing::kPolesDoneDelay, timing::kBurstShown)));
-    for (engine::Node* part : {cloth, raisedCloth, leftRow.ridgeBar, rightRow.ridgeBar})
-        part->setLocalZOrder(0);
+    polesDoneBurst->runAction(
+        engine::Sequence::create(engine::MoveTo::create(timing::kPolesDoneMove, scaled(kPolesDoneTo)),
+                                 showFor(timing::kPolesDoneDelay, timing::kBurstShown)));
+    for (engine::Node* part : {cloth, raisedCloth, leftRow.ridgeBar, rightRow.ridgeBar}) part->setLocalZOrder(0);
     growRidgeBar(Side::Right, kPoleCount);
     for (const int b : {3, 4}) cornerBars[b]->runAction(showAfter(timing::kCornerBarsShow));
     after("Amazing_Sound", &Tent_Making_View::Amazing_Sound, delay::kAmazing);
@@ -194,9 +169,8 @@ void Tent_Making_View::runPolePath(Side side, int n) {
 
 void Tent_Making_View::growRidgeBar(Side side, int n) {
     const float height = static_cast<float>(n) / kPoleCount;
-    row(side).ridgeBar->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kRidgeGrowDelay),
-                                 engine::ScaleTo::create(timing::kRidgeGrow, 1, height)));
+    row(side).ridgeBar->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kRidgeGrowDelay),
+                                                           engine::ScaleTo::create(timing::kRidgeGrow, 1, height)));
 }
 
 // ---- pole hints
@@ -210,6 +184,4 @@ void Tent_Making_View::showHintLater(engine::Sprite* hint, float delay) {
 
 // Called off when the next pole of the side is taken and when the side is done,
 // so a hint never shows over a held pole nor after its last pole.
-void Tent_Making_View::cancelPendingHint(engine::Sprite* hint) {
-    hint->stopActionByTag(kPendingHintTag);
-}
+void Tent_Making_View::cancelPendingHint(engine::Sprite* hint) { hint->stopActionByTag(kPendingHintTag); }

@@ -17,12 +17,8 @@ namespace {
 constexpr std::array<Side, 2> kSides{Side::Left, Side::Right};
 
 // Which peg (1 to 4) the hammer cycle is at, and where in its three steps.
-int hammerPeg(int step) {
-    return step / kHammerStepsPerPeg + 1;
-}
-int hammerPhase(int step) {
-    return step % kHammerStepsPerPeg;
-}
+int hammerPeg(int step) { return step / kHammerStepsPerPeg + 1; }
+int hammerPhase(int step) { return step % kHammerStepsPerPeg; }
 
 }  // namespace
 
@@ -109,9 +105,8 @@ void Tent_Making_View::releasePole(Side side, int n) {
     row(side).hint->setVisible(true);
     pole->setLocalZOrder(sideData(side).releasedZ);
     state = kPoleAtHome;
-    pole->runAction(
-        engine::Sequence::create(engine::RotateTo::create(timing::kPoleTurn, 0),
-                                 engine::MoveTo::create(timing::kPoleGoHome, scaled(kPoleHome))));
+    pole->runAction(engine::Sequence::create(engine::RotateTo::create(timing::kPoleTurn, 0),
+                                             engine::MoveTo::create(timing::kPoleGoHome, scaled(kPoleHome))));
 }
 
 // ---- pegs
@@ -154,9 +149,7 @@ void Tent_Making_View::checkAllPegsPlaced() {
 // ---- hammer
 
 void Tent_Making_View::takeHammer() {
-    if (hammerPhase(hammerStep) != kHammerWaiting || hammerStep > kLastHammerStep ||
-        !touched(hammer))
-        return;
+    if (hammerPhase(hammerStep) != kHammerWaiting || hammerStep > kLastHammerStep || !touched(hammer)) return;
     app::playEffect(kToolSound);
     hammer->stopAllActions();
     pegHints[hammerPeg(hammerStep)]->setVisible(true);

@@ -69,9 +69,12 @@ bool wanted(const Options& options, assets::Kind kind) {
 
 class Generator {
 public:
-    Generator(const Options& options, const assets::StyleTable& styles, const assets::LabelFont& font,
-              int pictureCount)
-        : options_(options), styles_(styles), font_(font), out_(options.get("out")), work_(options.get("work")),
+    Generator(const Options& options, const assets::StyleTable& styles, const assets::LabelFont& font, int pictureCount)
+        : options_(options),
+          styles_(styles),
+          font_(font),
+          out_(options.get("out")),
+          work_(options.get("work")),
           sheet_(pictureCount, font) {}
 
     bool make(const assets::Entry& entry) {
@@ -97,14 +100,17 @@ private:
             return false;
         }
         switch (entry.kind) {
-            case assets::Kind::Picture: return picture(entry, *style, target, error);
+            case assets::Kind::Picture:
+                return picture(entry, *style, target, error);
             case assets::Kind::Particle: {
                 const auto text = assets::particlePlist(*style->style, error);
                 return !text.empty() && writeText(target, text);
             }
             case assets::Kind::Effect:
-            case assets::Kind::Music: return assets::makeSound(*style->style, style->label, target, work_, error);
-            case assets::Kind::Font: break;
+            case assets::Kind::Music:
+                return assets::makeSound(*style->style, style->label, target, work_, error);
+            case assets::Kind::Font:
+                break;
         }
         return false;
     }

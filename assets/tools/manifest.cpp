@@ -34,13 +34,10 @@ bool parsePositive(std::string_view s, int& out) {
 
 bool parseSize(std::string_view s, int& w, int& h) {
     const auto x = s.find('x');
-    return x != std::string_view::npos && parsePositive(s.substr(0, x), w) &&
-           parsePositive(s.substr(x + 1), h);
+    return x != std::string_view::npos && parsePositive(s.substr(0, x), w) && parsePositive(s.substr(x + 1), h);
 }
 
-std::string lineError(int line, const std::string& message) {
-    return "line " + std::to_string(line) + ": " + message;
-}
+std::string lineError(int line, const std::string& message) { return "line " + std::to_string(line) + ": " + message; }
 
 }  // namespace
 
@@ -55,11 +52,16 @@ std::optional<Kind> kindFromWord(std::string_view word) {
 
 std::string_view kindWord(Kind kind) {
     switch (kind) {
-        case Kind::Picture: return "picture";
-        case Kind::Effect: return "effect";
-        case Kind::Music: return "music";
-        case Kind::Particle: return "particle";
-        case Kind::Font: return "font";
+        case Kind::Picture:
+            return "picture";
+        case Kind::Effect:
+            return "effect";
+        case Kind::Music:
+            return "music";
+        case Kind::Particle:
+            return "particle";
+        case Kind::Font:
+            return "font";
     }
     return "?";
 }
@@ -90,7 +92,8 @@ Manifest parseManifest(std::string_view text) {
         }
         if (*kind == Kind::Picture) {
             if (!parseSize(sizeText, entry.width, entry.height)) {
-                manifest.errors.push_back(lineError(lineNo, "picture size must be WxH, got '" + std::string(sizeText) + "'"));
+                manifest.errors.push_back(
+                    lineError(lineNo, "picture size must be WxH, got '" + std::string(sizeText) + "'"));
                 continue;
             }
         } else if (sizeText != "-") {

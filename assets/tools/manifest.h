@@ -16,7 +16,7 @@ struct Entry {
     int width = 0;   // pictures only
     int height = 0;  // pictures only
     std::string name;
-    int line = 0;    // 1-based line in the manifest, for messages
+    int line = 0;  // 1-based line in the manifest, for messages
 };
 
 struct Manifest {

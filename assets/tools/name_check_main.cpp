@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
     for (const auto& file : filesToRead(options, problems)) {
         if (!readInto(file, named)) problems.push_back("cannot read " + file.string());
     }
-    if (!options.code && named.literals.empty() && named.patterns.empty()) problems.push_back("the documents name no asset");
+    if (!options.code && named.literals.empty() && named.patterns.empty())
+        problems.push_back("the documents name no asset");
 
     const auto found = assets::checkNames(named, listed, {.requireEveryEntryNamed = !options.code});
     problems.insert(problems.end(), found.begin(), found.end());

@@ -43,7 +43,9 @@ struct Job {
         const auto r = style.numbers("labelbox");
         return r.size() == 4 ? Box{r[0], r[1], r[2], r[3]} : fallback;
     }
-    void text(Box box, double maxSize) const { drawLabel(cr, context.font, label, labelBox(box), maxSize, textColour()); }
+    void text(Box box, double maxSize) const {
+        drawLabel(cr, context.font, label, labelBox(box), maxSize, textColour());
+    }
     double rim(Box b) const { return std::clamp(std::min(b.w, b.h) / 28, 1.0, 5.0); }
 };
 
@@ -149,8 +151,8 @@ void tile(const Job& j) {
     const std::string number = j.label.substr(0, split);
     const std::string name = split == std::string::npos ? "" : j.label.substr(split + 1);
     drawLabel(j.cr, j.context.font, number, window.inset(12), 110, j.textColour());
-    drawLabel(j.cr, j.context.font, name, {b.x + 10, window.y + window.h + 6, b.w - 20, b.y + b.h - window.y - window.h - 14},
-              40, j.textColour());
+    drawLabel(j.cr, j.context.font, name,
+              {b.x + 10, window.y + window.h + 6, b.w - 20, b.y + b.h - window.y - window.h - 14}, 40, j.textColour());
 }
 
 void hand(const Job& j) {
@@ -209,9 +211,12 @@ void arrow(const Job& j) {
     const double cx = b.cx(), cy = b.cy();
     cairo_save(j.cr);
     cairo_translate(j.cr, cx, cy);
-    if (dir == "up") cairo_rotate(j.cr, kPi);
-    else if (dir == "left") cairo_rotate(j.cr, kPi / 2);
-    else if (dir == "right") cairo_rotate(j.cr, -kPi / 2);
+    if (dir == "up")
+        cairo_rotate(j.cr, kPi);
+    else if (dir == "left")
+        cairo_rotate(j.cr, kPi / 2);
+    else if (dir == "right")
+        cairo_rotate(j.cr, -kPi / 2);
     cairo_move_to(j.cr, -s * 1.2, -s * 0.6);
     cairo_line_to(j.cr, s * 1.2, -s * 0.6);
     cairo_line_to(j.cr, 0, s * 0.9);
@@ -268,8 +273,10 @@ std::vector<Point> placedPoints(const Job& j) {
 
 void pointsPath(cairo_t* cr, const std::vector<Point>& points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i == 0) cairo_move_to(cr, points[i].x, points[i].y);
-        else cairo_line_to(cr, points[i].x, points[i].y);
+        if (i == 0)
+            cairo_move_to(cr, points[i].x, points[i].y);
+        else
+            cairo_line_to(cr, points[i].x, points[i].y);
     }
     cairo_close_path(cr);
 }
@@ -295,7 +302,8 @@ void filledShape(const Job& j) {
     if (points.empty()) return;
     pointsPath(j.cr, points);
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const auto& p : points) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    for (const auto& p : points)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     fillShaded(j.cr, {x0, y0, x1 - x0, y1 - y0}, j.colour(0), std::max(2.0, std::min(j.w, j.h) / 60));
     j.text({j.w * 0.3, j.h * 0.4, j.w * 0.4, j.h * 0.2}, 34);
 }
@@ -336,7 +344,8 @@ void castle(const Job& j) {
     for (double tx : {b.x, b.x + b.w * 0.4, b.x + b.w * 0.8}) {
         const double top = tx == b.x + b.w * 0.4 ? b.y + b.h * 0.08 : b.y + b.h * 0.25;
         cairo_rectangle(j.cr, tx, top, towerW, b.y + b.h - top);
-        for (int k = 0; k < 3; ++k) cairo_rectangle(j.cr, tx + k * towerW * 0.4, top - b.h * 0.07, towerW * 0.2, b.h * 0.07 + 1);
+        for (int k = 0; k < 3; ++k)
+            cairo_rectangle(j.cr, tx + k * towerW * 0.4, top - b.h * 0.07, towerW * 0.2, b.h * 0.07 + 1);
     }
     cairo_set_fill_rule(j.cr, CAIRO_FILL_RULE_WINDING);
     fillShaded(j.cr, b, c, c.a < 1 ? 0 : j.rim(b));
@@ -368,7 +377,8 @@ void eyes(const Job& j) {
         const Box eye{b.x + b.w * side, b.y, b.w * 0.45, b.h};
         if (closed) {
             cairo_move_to(j.cr, eye.x, eye.cy());
-            cairo_curve_to(j.cr, eye.x + eye.w * 0.3, eye.y + eye.h, eye.x + eye.w * 0.7, eye.y + eye.h, eye.x + eye.w, eye.cy());
+            cairo_curve_to(j.cr, eye.x + eye.w * 0.3, eye.y + eye.h, eye.x + eye.w * 0.7, eye.y + eye.h, eye.x + eye.w,
+                           eye.cy());
             setColour(j.cr, j.colour(0, {0.2, 0.1, 0.1, 1}));
             cairo_set_line_width(j.cr, std::max(3.0, b.h / 6));
             cairo_set_line_cap(j.cr, CAIRO_LINE_CAP_ROUND);

@@ -17,8 +17,10 @@ void starPath(cairo_t* cr, Box b, int points) {
         const double a = -kPi / 2 + i * kPi / points;
         const double px = b.cx() + r * std::cos(a) * b.w / 2;
         const double py = b.cy() + r * std::sin(a) * b.h / 2;
-        if (i == 0) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
+        if (i == 0)
+            cairo_move_to(cr, px, py);
+        else
+            cairo_line_to(cr, px, py);
     }
     cairo_close_path(cr);
 }
@@ -49,8 +51,10 @@ void polygonPath(cairo_t* cr, const std::vector<std::pair<double, double>>& unit
     for (const auto& [u, v] : unit) {
         const double px = b.x + u * b.w;
         const double py = b.y + v * b.h;
-        if (first) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
+        if (first)
+            cairo_move_to(cr, px, py);
+        else
+            cairo_line_to(cr, px, py);
         first = false;
     }
     cairo_close_path(cr);
@@ -66,8 +70,10 @@ void heartPath(cairo_t* cr, Box b) {
 std::vector<std::string> lines(std::string_view text) {
     std::vector<std::string> out(1);
     for (char c : text) {
-        if (c == '\n') out.emplace_back();
-        else out.back() += c;
+        if (c == '\n')
+            out.emplace_back();
+        else
+            out.back() += c;
     }
     return out;
 }
@@ -105,16 +111,26 @@ void roundedRectPath(cairo_t* cr, Box b, double radius) {
 
 void shapePath(cairo_t* cr, std::string_view shape, Box b) {
     const double small = std::min(b.w, b.h);
-    if (shape == "rect") cairo_rectangle(cr, b.x, b.y, b.w, b.h);
-    else if (shape == "pill") roundedRectPath(cr, b, small / 2);
-    else if (shape == "ellipse") ellipsePath(cr, b);
-    else if (shape == "star") starPath(cr, b, 5);
-    else if (shape == "cloud") cloudPath(cr, b);
-    else if (shape == "diamond") polygonPath(cr, {{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}}, b);
-    else if (shape == "tri") polygonPath(cr, {{0.5, 0}, {1, 1}, {0, 1}}, b);
-    else if (shape == "heart") heartPath(cr, b);
-    else if (shape == "hexagon") polygonPath(cr, {{0.25, 0}, {0.75, 0}, {1, 0.5}, {0.75, 1}, {0.25, 1}, {0, 0.5}}, b);
-    else roundedRectPath(cr, b, small / 5);
+    if (shape == "rect")
+        cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    else if (shape == "pill")
+        roundedRectPath(cr, b, small / 2);
+    else if (shape == "ellipse")
+        ellipsePath(cr, b);
+    else if (shape == "star")
+        starPath(cr, b, 5);
+    else if (shape == "cloud")
+        cloudPath(cr, b);
+    else if (shape == "diamond")
+        polygonPath(cr, {{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}}, b);
+    else if (shape == "tri")
+        polygonPath(cr, {{0.5, 0}, {1, 1}, {0, 1}}, b);
+    else if (shape == "heart")
+        heartPath(cr, b);
+    else if (shape == "hexagon")
+        polygonPath(cr, {{0.25, 0}, {0.75, 0}, {1, 0.5}, {0.75, 1}, {0.25, 1}, {0, 0.5}}, b);
+    else
+        roundedRectPath(cr, b, small / 5);
 }
 
 void fillShaded(cairo_t* cr, Box b, Colour colour, double rim) {

@@ -56,7 +56,8 @@ Voice plucks(const std::vector<std::string>& notes, double step) {
 Voice clicks(int count, double gap, int pitch) {
     std::vector<std::string> parts;
     for (int i = 0; i < count; ++i) {
-        parts.push_back("synth 0.012 square " + std::to_string(pitch + 40 * (i % 3)) + " fade q 0.001 0.012 0.008 vol 0.6");
+        parts.push_back("synth 0.012 square " + std::to_string(pitch + 40 * (i % 3)) +
+                        " fade q 0.001 0.012 0.008 vol 0.6");
         parts.push_back(rest(gap));
     }
     return sequence(parts);
@@ -105,25 +106,30 @@ using Maker = std::function<Recipe(const Style&)>;
 
 const std::map<std::string, Maker, std::less<>>& recipes() {
     static const std::map<std::string, Maker, std::less<>> table = {
-        {"click", [](const Style& s) {
+        {"click",
+         [](const Style& s) {
              return Recipe{{chain("synth 0.06 sine " + s.option("pitch", "2200") + " fade q 0.001 0.06 0.05")}, {}};
          }},
-        {"tap", [](const Style& s) {
+        {"tap",
+         [](const Style& s) {
              const auto p = s.option("pitch", "900");
-             return Recipe{{chain("synth 0.08 sine " + p + ":" + std::to_string(std::stoi(p) / 2) +
-                                  " fade q 0.002 0.08 0.07")},
-                           {}};
+             return Recipe{
+                 {chain("synth 0.08 sine " + p + ":" + std::to_string(std::stoi(p) / 2) + " fade q 0.002 0.08 0.07")},
+                 {}};
          }},
-        {"blip", [](const Style& s) {
+        {"blip",
+         [](const Style& s) {
              return Recipe{{chain("synth 0.12 square " + s.option("from", "600") + ":" + s.option("to", "1000") +
                                   " vol 0.5 lowpass 3000 fade q 0.005 0.12 0.08")},
                            {}};
          }},
-        {"chime", [](const Style& s) {
+        {"chime",
+         [](const Style& s) {
              return Recipe{{plucks(noteList(s, "G5,C6"), s.number("step", 0.12))},
                            words("pad 0 0.35 echo 0.8 0.7 90 0.25")};
          }},
-        {"whoosh", [](const Style& s) {
+        {"whoosh",
+         [](const Style& s) {
              const bool up = s.option("dir", "up") == "up";
              return Recipe{{chain("synth 0.45 pinknoise vol 0.4 band " + std::string(up ? "2500" : "900") +
                                   " 1200 fade h 0.2 0.45 0.22"),
@@ -131,22 +137,27 @@ const std::map<std::string, Maker, std::less<>>& recipes() {
                                   " fade h 0.1 0.45 0.2 vol 0.25")},
                            {}};
          }},
-        {"pop", [](const Style& s) {
+        {"pop",
+         [](const Style& s) {
              const bool up = s.option("dir", "up") == "up";
-             return Recipe{{chain("synth 0.13 sine " + std::string(up ? "280:950" : "950:280") +
-                                  " fade q 0.003 0.13 0.06")},
-                           {}};
+             return Recipe{
+                 {chain("synth 0.13 sine " + std::string(up ? "280:950" : "950:280") + " fade q 0.003 0.13 0.06")}, {}};
          }},
-        {"plink", [](const Style&) {
-             return Recipe{{chain("synth 0.2 sine 1300:650 fade q 0.002 0.2 0.18"), chain("synth 0.2 pluck A6 vol 0.4")}, {}};
+        {"plink",
+         [](const Style&) {
+             return Recipe{
+                 {chain("synth 0.2 sine 1300:650 fade q 0.002 0.2 0.18"), chain("synth 0.2 pluck A6 vol 0.4")}, {}};
          }},
-        {"swish", [](const Style& s) {
-             return Recipe{{chain("synth " + s.option("length", "0.3") + " whitenoise vol 0.4 highpass 2500 fade h 0.08 " +
-                                  s.option("length", "0.3") + " 0.18")},
-                           {}};
+        {"swish",
+         [](const Style& s) {
+             return Recipe{
+                 {chain("synth " + s.option("length", "0.3") + " whitenoise vol 0.4 highpass 2500 fade h 0.08 " +
+                        s.option("length", "0.3") + " 0.18")},
+                 {}};
          }},
         {"knock", [](const Style& s) { return knock(std::stoi(s.option("pitch", "200")), 0.25); }},
-        {"knocks", [](const Style&) {
+        {"knocks",
+         [](const Style&) {
              // Three hammer knocks that loop while the hammer works.
              Recipe one = knock(190, 0.2);
              for (auto& voice : one.voices) {
@@ -155,52 +166,61 @@ const std::map<std::string, Maker, std::less<>>& recipes() {
              }
              return one;
          }},
-        {"shimmer", [](const Style&) {
+        {"shimmer",
+         [](const Style&) {
              return Recipe{{chain("synth 0.9 sine 1320 tremolo 9 60 fade h 0.15 0.9 0.5 vol 0.6"),
                             chain("synth 0.9 pinknoise vol 0.4 band 3000 1500 fade h 0.3 0.9 0.5 vol 0.4")},
                            words("reverb 40")};
          }},
-        {"noise", [](const Style& s) {
+        {"noise",
+         [](const Style& s) {
              // Loops and rubs: filtered noise with a slow wobble.
-             return Recipe{{chain("synth " + s.option("length", "2") + " " + s.option("colour", "pinknoise") + " vol 0.35 " +
-                                  s.option("filter", "highpass") + " " + s.option("cut", "2000") + " tremolo " +
-                                  s.option("wobble", "6") + " " + s.option("depth", "30") + " fade h 0.03 " +
-                                  s.option("length", "2") + " 0.03")},
+             return Recipe{{chain("synth " + s.option("length", "2") + " " + s.option("colour", "pinknoise") +
+                                  " vol 0.35 " + s.option("filter", "highpass") + " " + s.option("cut", "2000") +
+                                  " tremolo " + s.option("wobble", "6") + " " + s.option("depth", "30") +
+                                  " fade h 0.03 " + s.option("length", "2") + " 0.03")},
                            {}};
          }},
-        {"ratchet", [](const Style&) {
+        {"ratchet",
+         [](const Style&) {
              Voice turns = clicks(7, 0.05, 1500);
              turns.chains.push_back(words("synth 0.12 sine 220:110 fade q 0.001 0.12 0.1"));
              return Recipe{{turns}, {}};
          }},
-        {"applause", [](const Style&) {
+        {"applause",
+         [](const Style&) {
              Voice left, right;
              const double gaps[] = {0.07, 0.11, 0.05, 0.09, 0.13, 0.06, 0.1, 0.08};
              for (int i = 0; i < 18; ++i) {
                  left.chains.push_back(words("synth 0.035 whitenoise vol 0.4 band 1800 1200 fade q 0.001 0.035 0.03"));
                  left.chains.push_back(words(rest(gaps[i % 8])));
-                 right.chains.push_back(words("synth 0.03 whitenoise vol 0.4 band 2600 1500 fade q 0.001 0.03 0.025 vol 0.8"));
+                 right.chains.push_back(
+                     words("synth 0.03 whitenoise vol 0.4 band 2600 1500 fade q 0.001 0.03 0.025 vol 0.8"));
                  right.chains.push_back(words(rest(gaps[(i + 3) % 8] + 0.01)));
              }
              right.delay = 0.04;
              return Recipe{{left, right}, words("fade h 0 0 0.4")};
          }},
-        {"thunk", [](const Style&) {
+        {"thunk",
+         [](const Style&) {
              return Recipe{{chain("synth 0.18 sine 160:60 fade q 0.001 0.18 0.15"),
                             chain("synth 0.02 whitenoise fade q 0.001 0.02 0.015 vol 0.6")},
                            {}};
          }},
-        {"jingle", [](const Style& s) {
+        {"jingle",
+         [](const Style& s) {
              return Recipe{{plucks(noteList(s, "C5,E5,G5,C6"), s.number("step", 0.14))},
                            words("pad 0 0.6 echo 0.8 0.7 110 0.3")};
          }},
-        {"fanfare", [](const Style&) {
+        {"fanfare",
+         [](const Style&) {
              return Recipe{{plucks({"C5", "E5", "G5", "C6", "G5", "C6"}, 0.16),
                             sequence({rest(0.64), "synth 1.2 square C5 vol 0.3 lowpass 1600 fade q 0.05 1.2 0.6"}),
                             sequence({rest(0.64), "synth 1.2 square G4 vol 0.25 lowpass 1600 fade q 0.05 1.2 0.6"})},
                            words("pad 0 0.3")};
          }},
-        {"cheer", [](const Style& s) {
+        {"cheer",
+         [](const Style& s) {
              Voice crowd = chain("synth 1.6 pinknoise vol 0.4 band 1200 900 tremolo 5 40 fade h 0.2 1.6 0.7 vol 0.5");
              Voice voice;
              voice.speech = s.option("say", "Hooray!");

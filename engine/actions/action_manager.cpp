@@ -148,4 +148,3 @@ void ActionManager::compact() {
 }
 
 }  // namespace engine
-

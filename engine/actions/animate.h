@@ -18,8 +18,7 @@ public:
     void update(float t) override;
 
 private:
-    explicit Animate(Animation animation)
-        : ActionInterval(animation.duration()), animation_(std::move(animation)) {}
+    explicit Animate(Animation animation) : ActionInterval(animation.duration()), animation_(std::move(animation)) {}
     Animation animation_;
     SpriteFrame original_;
     int shown_ = -1;

@@ -140,7 +140,8 @@ void Repeat::update(float t) {
     const double d = inner_->getDuration();
     const double time = static_cast<double>(t) * duration_;
     const unsigned reached =
-        t >= 1 || d <= 0 ? times_ : std::min<unsigned>(times_, static_cast<unsigned>(std::floor((time + kTimeSlack) / d)));
+        t >= 1 || d <= 0 ? times_
+                         : std::min<unsigned>(times_, static_cast<unsigned>(std::floor((time + kTimeSlack) / d)));
     while (roundsDone_ < reached && target_ != nullptr) {
         if (!innerRunning_) inner_->startWithTarget(target_);
         innerRunning_ = true;

@@ -29,9 +29,7 @@ void MoveTo::startWithTarget(Node* target) {
     start_ = target->getPosition();
 }
 
-void MoveTo::update(float t) {
-    target_->setPosition(t == 1 ? end_ : start_ + (end_ - start_) * t);
-}
+void MoveTo::update(float t) { target_->setPosition(t == 1 ? end_ : start_ + (end_ - start_) * t); }
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

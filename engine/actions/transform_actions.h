@@ -42,7 +42,9 @@ private:
 // rotate-to 10 from 350 turns back 340 degrees.
 class RotateTo final : public ActionInterval {
 public:
-    static std::unique_ptr<RotateTo> create(float duration, float degrees) { return create(duration, degrees, degrees); }
+    static std::unique_ptr<RotateTo> create(float duration, float degrees) {
+        return create(duration, degrees, degrees);
+    }
     static std::unique_ptr<RotateTo> create(float duration, float degreesX, float degreesY) {
         return std::unique_ptr<RotateTo>(new RotateTo(duration, degreesX, degreesY));
     }
@@ -57,7 +59,9 @@ private:
 
 class RotateBy final : public ActionInterval {
 public:
-    static std::unique_ptr<RotateBy> create(float duration, float degrees) { return create(duration, degrees, degrees); }
+    static std::unique_ptr<RotateBy> create(float duration, float degrees) {
+        return create(duration, degrees, degrees);
+    }
     static std::unique_ptr<RotateBy> create(float duration, float degreesX, float degreesY) {
         return std::unique_ptr<RotateBy>(new RotateBy(duration, degreesX, degreesY));
     }

@@ -18,7 +18,7 @@ struct SoundFile {
 struct EffectParams {
     bool loop = false;
     float pitch = 1.0f;
-    float pan = 0.0f;   // -1 left .. 1 right
+    float pan = 0.0f;  // -1 left .. 1 right
     float gain = 1.0f;
 };
 

@@ -37,13 +37,11 @@ SoundFile AudioEngine::resolve(std::string_view file) const {
     if (auto path = FileUtils::instance().fullPathFor(file))
         sound.path = std::move(*path);
     else
-        warnOnce("sound:" + sound.name,
-                 "sound file \"" + sound.name + "\" not found; it plays nothing");
+        warnOnce("sound:" + sound.name, "sound file \"" + sound.name + "\" not found; it plays nothing");
     return sound;
 }
 
-unsigned AudioEngine::playEffect(std::string_view file, bool loop, float pitch, float pan,
-                                 float gain) {
+unsigned AudioEngine::playEffect(std::string_view file, bool loop, float pitch, float pan, float gain) {
     return backend_->playEffect(resolve(file), EffectParams{loop, pitch, pan, gain});
 }
 
@@ -60,9 +58,7 @@ void AudioEngine::resumeEffect(unsigned id) {
     if (id != 0) backend_->resumeEffect(id);
 }
 
-void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
-    backend_->playMusic(resolve(file), loop);
-}
+void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) { backend_->playMusic(resolve(file), loop); }
 void AudioEngine::pauseBackgroundMusic() { backend_->pauseMusic(); }
 void AudioEngine::resumeBackgroundMusic() { backend_->resumeMusic(); }
 void AudioEngine::stopBackgroundMusic() { backend_->stopMusic(); }

@@ -22,8 +22,8 @@ public:
     AudioBackend& backend() { return *backend_; }
 
     // Returns the effect's id, 0 when nothing plays.
-    unsigned playEffect(std::string_view file, bool loop = false, float pitch = 1.0f,
-                        float pan = 0.0f, float gain = 1.0f);
+    unsigned playEffect(std::string_view file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                        float gain = 1.0f);
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();

@@ -4,26 +4,31 @@ namespace engine {
 
 std::string_view toString(EffectsOp op) {
     switch (op) {
-        case EffectsOp::Stop: return "stop";
-        case EffectsOp::Pause: return "pause";
-        case EffectsOp::Resume: return "resume";
+        case EffectsOp::Stop:
+            return "stop";
+        case EffectsOp::Pause:
+            return "pause";
+        case EffectsOp::Resume:
+            return "resume";
     }
     return "";
 }
 
 std::string_view toString(MusicOp op) {
     switch (op) {
-        case MusicOp::Play: return "play";
-        case MusicOp::Pause: return "pause";
-        case MusicOp::Resume: return "resume";
-        case MusicOp::Stop: return "stop";
+        case MusicOp::Play:
+            return "play";
+        case MusicOp::Pause:
+            return "pause";
+        case MusicOp::Resume:
+            return "resume";
+        case MusicOp::Stop:
+            return "stop";
     }
     return "";
 }
 
-std::string_view toString(VolumeChannel channel) {
-    return channel == VolumeChannel::Music ? "music" : "effects";
-}
+std::string_view toString(VolumeChannel channel) { return channel == VolumeChannel::Music ? "music" : "effects"; }
 
 RecordingAudioBackend::RecordingAudioBackend(Clock clock) : clock_(std::move(clock)) {}
 

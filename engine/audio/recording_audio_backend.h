@@ -23,8 +23,8 @@ enum class EffectsOp { Stop, Pause, Resume };
 enum class MusicOp { Play, Pause, Resume, Stop };
 enum class VolumeChannel { Music, Effects };
 
-std::string_view toString(EffectsOp op);  // "stop", "pause", "resume"
-std::string_view toString(MusicOp op);    // "play", "pause", "resume", "stop"
+std::string_view toString(EffectsOp op);           // "stop", "pause", "resume"
+std::string_view toString(MusicOp op);             // "play", "pause", "resume", "stop"
 std::string_view toString(VolumeChannel channel);  // "music", "effects"
 
 struct EffectEvent {

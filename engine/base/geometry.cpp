@@ -8,8 +8,7 @@ AffineTransform AffineTransform::inverse() const {
     const float det = determinant();
     if (det == 0 || !std::isfinite(det)) return identity();
     const float inv = 1.0f / det;
-    return {d * inv,  -b * inv, -c * inv, a * inv,
-            (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+    return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }
 
 Rect AffineTransform::apply(const Rect& r) const {

@@ -21,9 +21,12 @@ std::set<std::string, std::less<>>& seenKeys() {
 }
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "log";
 }
@@ -43,8 +46,7 @@ void logMessage(LogLevel level, std::string_view message) {
         currentSink()(level, message);
         return;
     }
-    std::fprintf(stderr, "holiday %s: %.*s\n", prefix(level), static_cast<int>(message.size()),
-                 message.data());
+    std::fprintf(stderr, "holiday %s: %.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
 }
 
 void warnOnce(std::string_view key, std::string_view message) {

@@ -15,9 +15,13 @@ HostCall::Observer& currentObserver() {
 void notify(const Method& method, std::span<const Arg> args, bool found, bool returnsString,
             const std::optional<std::string>& result) {
     if (!currentObserver()) return;
-    currentObserver()(CallRecord{std::string(method.classPath), std::string(method.name),
-                                 std::string(method.signature), {args.begin(), args.end()},
-                                 found, returnsString, result});
+    currentObserver()(CallRecord{std::string(method.classPath),
+                                 std::string(method.name),
+                                 std::string(method.signature),
+                                 {args.begin(), args.end()},
+                                 found,
+                                 returnsString,
+                                 result});
 }
 
 }  // namespace

@@ -85,11 +85,16 @@ void EventDispatcher::setPaused(const Node* target, bool recursive, bool paused)
     }
 }
 
-void EventDispatcher::pauseEventListenersForTarget(const Node* target, bool recursive) { setPaused(target, recursive, true); }
-void EventDispatcher::resumeEventListenersForTarget(const Node* target, bool recursive) { setPaused(target, recursive, false); }
+void EventDispatcher::pauseEventListenersForTarget(const Node* target, bool recursive) {
+    setPaused(target, recursive, true);
+}
+void EventDispatcher::resumeEventListenersForTarget(const Node* target, bool recursive) {
+    setPaused(target, recursive, false);
+}
 
 std::size_t EventDispatcher::listenerCount() const {
-    return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(), [](const ListenerPtr& l) { return l->registered_; }));
+    return static_cast<std::size_t>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const ListenerPtr& l) { return l->registered_; }));
 }
 
 bool EventDispatcher::isLive(const EventListener& listener) {
@@ -101,8 +106,10 @@ std::vector<EventDispatcher::ListenerPtr> EventDispatcher::orderedListeners(Even
     std::vector<ListenerPtr> before, graph, after;
     for (const auto& l : listeners_) {
         if (l->type() != type || !l->registered_) continue;
-        if (l->target_ != nullptr) graph.push_back(l);
-        else (l->fixedPriority_ < 0 ? before : after).push_back(l);
+        if (l->target_ != nullptr)
+            graph.push_back(l);
+        else
+            (l->fixedPriority_ < 0 ? before : after).push_back(l);
     }
     auto byPriority = [](const ListenerPtr& a, const ListenerPtr& b) {
         if (a->fixedPriority_ != b->fixedPriority_) return a->fixedPriority_ < b->fixedPriority_;
@@ -186,7 +193,8 @@ void EventDispatcher::touchFollowUp(TouchPhase phase, Vec2 devicePoint) {
             case TouchPhase::Cancelled:
                 if (touchListener.onTouchCancelled) touchListener.onTouchCancelled(touch_, event);
                 break;
-            case TouchPhase::Began: break;
+            case TouchPhase::Began:
+                break;
         }
         if (event.isStopped()) break;
     }

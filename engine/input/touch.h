@@ -10,8 +10,8 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 class Touch {
 public:
     Touch() = default;
-    Touch(int id, Vec2 viewPoint, Vec2 designPoint) : id_(id), view_(viewPoint), location_(designPoint),
-        previous_(designPoint), start_(designPoint) {}
+    Touch(int id, Vec2 viewPoint, Vec2 designPoint)
+        : id_(id), view_(viewPoint), location_(designPoint), previous_(designPoint), start_(designPoint) {}
 
     int getId() const { return id_; }
     // Device pixels, origin top-left.

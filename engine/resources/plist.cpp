@@ -25,8 +25,7 @@ std::string_view trimmed(std::string_view text) {
 std::string textOf(const pugi::xml_node& element) {
     std::string text;
     for (const pugi::xml_node child : element.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
     }
     return text;
 }
@@ -46,8 +45,10 @@ std::optional<Number> parseNumber(std::string_view text, std::errc& error) {
     Number value{};
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = [&] {
-        if constexpr (std::is_floating_point_v<Number>) return doubleFromChars(text.data(), end, value);
-        else return std::from_chars(text.data(), end, value);
+        if constexpr (std::is_floating_point_v<Number>)
+            return doubleFromChars(text.data(), end, value);
+        else
+            return std::from_chars(text.data(), end, value);
     }();
     error = ec == std::errc() && ptr != end ? std::errc::invalid_argument : ec;
     if (error != std::errc()) return std::nullopt;
@@ -77,8 +78,7 @@ public:
     }
 
     void problem(std::string message) {
-        if (result_.problemCount++ < kMaxPlistWarnings)
-            result_.warnings.push_back(std::move(message));
+        if (result_.problemCount++ < kMaxPlistWarnings) result_.warnings.push_back(std::move(message));
     }
 
 private:
@@ -95,8 +95,7 @@ private:
         std::errc error{};
         const auto value = parseNumber<std::int64_t>(withoutPlus(text), error);
         if (value) return PlistValue(*value);
-        const char* why =
-            error == std::errc::result_out_of_range ? " is out of range" : " is not an integer";
+        const char* why = error == std::errc::result_out_of_range ? " is out of range" : " is not an integer";
         problem("<integer> " + excerpt(text) + why + at(where));
         return {};
     }
@@ -173,13 +172,11 @@ PlistParseResult failed(std::string error) {
 }  // namespace
 
 PlistParseResult parsePlist(std::string_view xml) {
-    if (xml.size() > kMaxPlistBytes)
-        return failed("larger than " + std::to_string(kMaxPlistBytes) + " bytes");
+    if (xml.size() > kMaxPlistBytes) return failed("larger than " + std::to_string(kMaxPlistBytes) + " bytes");
     pugi::xml_document doc;
     // Keep a string that is all spaces; whitespace between elements is still dropped.
     const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(xml.data(), xml.size(), options, pugi::encoding_auto);
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), options, pugi::encoding_auto);
     if (!parsed)
         return failed(std::string("not well-formed XML (") + parsed.description() + " at byte " +
                       std::to_string(parsed.offset) + ")");
@@ -191,8 +188,7 @@ PlistParseResult parsePlist(std::string_view xml) {
     PlistParseResult result;
     PlistReader reader(result);
     PlistValue value = reader.read(top, 0, {});
-    if (reader.tooDeep())
-        return failed("nested deeper than " + std::to_string(kMaxPlistDepth) + " levels");
+    if (reader.tooDeep()) return failed("nested deeper than " + std::to_string(kMaxPlistDepth) + " levels");
     for (pugi::xml_node extra = top.next_sibling(); extra; extra = extra.next_sibling()) {
         if (!isElement(extra)) continue;
         reader.problem("<plist> holds more than one value; only the first is read");
@@ -215,8 +211,7 @@ PlistValue loadPlist(std::string_view assetName) {
     }
     auto data = readWholeFile(*path, kMaxPlistBytes);
     if (!data) {
-        warn("unreadable or larger than " + std::to_string(kMaxPlistBytes) +
-             " bytes; using defaults");
+        warn("unreadable or larger than " + std::to_string(kMaxPlistBytes) + " bytes; using defaults");
         return empty;
     }
     PlistParseResult result = parsePlist(*data);

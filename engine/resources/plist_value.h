@@ -63,8 +63,7 @@ public:
     friend bool operator==(const PlistValue& a, const PlistValue& b);
 
 private:
-  std::variant<std::monostate, bool, std::int64_t, double, std::string, PlistArray, PlistDict>
-      data_;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, PlistArray, PlistDict> data_;
 };
 
 struct PlistEntry {

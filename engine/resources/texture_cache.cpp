@@ -92,8 +92,9 @@ std::optional<Image> decode(std::string_view name) {
     stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes.data()),
                                             static_cast<int>(file.bytes.size()), &w, &h, &channels, 4);
     if (pixels == nullptr) {
-        warnOnce(std::string("decode:") + std::string(name),
-                 "picture \"" + std::string(name) + "\" cannot be decoded (" + stbReason("unknown") + "); drawing nothing");
+        warnOnce(
+            std::string("decode:") + std::string(name),
+            "picture \"" + std::string(name) + "\" cannot be decoded (" + stbReason("unknown") + "); drawing nothing");
         return std::nullopt;
     }
     Image image{w, h, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(w) * h * 4)};

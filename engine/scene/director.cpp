@@ -19,9 +19,15 @@ Size Director::getWinSize() const { return view_ ? view_->getWinSize() : Size{};
 Vec2 Director::convertToGL(Vec2 devicePoint) const { return view_ ? view_->convertToGL(devicePoint) : devicePoint; }
 Vec2 Director::convertToUI(Vec2 designPoint) const { return view_ ? view_->convertToUI(designPoint) : designPoint; }
 
-void Director::runWithScene(Scene* scene) { if (scene) pending_.push_back({SceneOp::Run, scene}); }
-void Director::replaceScene(Scene* scene) { if (scene) pending_.push_back({SceneOp::Replace, scene}); }
-void Director::pushScene(Scene* scene) { if (scene) pending_.push_back({SceneOp::Push, scene}); }
+void Director::runWithScene(Scene* scene) {
+    if (scene) pending_.push_back({SceneOp::Run, scene});
+}
+void Director::replaceScene(Scene* scene) {
+    if (scene) pending_.push_back({SceneOp::Replace, scene});
+}
+void Director::pushScene(Scene* scene) {
+    if (scene) pending_.push_back({SceneOp::Push, scene});
+}
 void Director::popScene() { pending_.push_back({SceneOp::Pop, nullptr}); }
 void Director::popToRootScene() { pending_.push_back({SceneOp::PopToRoot, nullptr}); }
 void Director::end() { pending_.push_back({SceneOp::End, nullptr}); }

@@ -33,8 +33,12 @@ Node::~Node() {
 
 // ---- tree
 
-void Node::addChild(Node* child) { insertChild(child, child ? child->localZOrder_ : 0, child ? child->tag_ : kInvalidTag); }
-void Node::addChild(Node* child, int localZOrder) { insertChild(child, localZOrder, child ? child->tag_ : kInvalidTag); }
+void Node::addChild(Node* child) {
+    insertChild(child, child ? child->localZOrder_ : 0, child ? child->tag_ : kInvalidTag);
+}
+void Node::addChild(Node* child, int localZOrder) {
+    insertChild(child, localZOrder, child ? child->tag_ : kInvalidTag);
+}
 void Node::addChild(Node* child, int localZOrder, int tag) { insertChild(child, localZOrder, tag); }
 
 void Node::insertChild(Node* child, int localZOrder, int tag) {
@@ -205,8 +209,8 @@ std::size_t Node::getNumberOfRunningActions() const {
 // ---- timers
 
 void Node::schedule(std::string key, TimerCallback callback, float interval, unsigned repeat, float delay) {
-    Director::instance().scheduler().schedule(this, std::move(key), std::move(callback), interval, repeat,
-                                              delay, !running_);
+    Director::instance().scheduler().schedule(this, std::move(key), std::move(callback), interval, repeat, delay,
+                                              !running_);
 }
 
 void Node::scheduleOnce(std::string key, TimerCallback callback, float delay) {

@@ -77,7 +77,10 @@ public:
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
 
@@ -139,8 +142,8 @@ public:
     static constexpr unsigned kRepeatForever = 0xffffffffu;
     // Fires after `delay` (or the interval when delay is 0), then every
     // interval; `repeat` is the number of firings after the first.
-    void schedule(std::string key, TimerCallback callback, float interval = 0,
-                  unsigned repeat = kRepeatForever, float delay = 0);
+    void schedule(std::string key, TimerCallback callback, float interval = 0, unsigned repeat = kRepeatForever,
+                  float delay = 0);
     void scheduleOnce(std::string key, TimerCallback callback, float delay);
     void unschedule(std::string_view key);
     void unscheduleAllCallbacks();

@@ -11,15 +11,15 @@ constexpr double kTimeSlack = 1e-6;
 
 }  // namespace
 
-void Scheduler::schedule(const void* target, std::string key, Callback callback, float interval,
-                         unsigned repeat, float delay, bool paused) {
+void Scheduler::schedule(const void* target, std::string key, Callback callback, float interval, unsigned repeat,
+                         float delay, bool paused) {
     if (Timer* existing = find(target, key)) {
         existing->interval = std::max(0.0f, interval);
         return;
     }
     const unsigned firings = repeat == kRepeatForever ? kRepeatForever : repeat + 1;
-    auto timer = std::make_unique<Timer>(Timer{target, std::move(key), std::move(callback),
-                                               std::max(0.0f, interval), std::max(0.0f, delay), firings});
+    auto timer = std::make_unique<Timer>(
+        Timer{target, std::move(key), std::move(callback), std::max(0.0f, interval), std::max(0.0f, delay), firings});
     timer->delayDone = timer->delay <= 0;
     timer->addedInFrame = updating_ ? frame_ : 0;
     timers_.push_back(std::move(timer));
@@ -69,7 +69,8 @@ bool Scheduler::isTargetPaused(const void* target) const {
 }
 
 std::size_t Scheduler::timerCount() const {
-    return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
+    return static_cast<std::size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
 }
 
 void Scheduler::update(float dt) {

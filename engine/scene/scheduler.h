@@ -18,8 +18,8 @@ public:
     static constexpr unsigned kRepeatForever = 0xffffffffu;
 
     // A key the target already has only gets the new interval.
-    void schedule(const void* target, std::string key, Callback callback, float interval, unsigned repeat,
-                  float delay, bool paused);
+    void schedule(const void* target, std::string key, Callback callback, float interval, unsigned repeat, float delay,
+                  bool paused);
     void unschedule(const void* target, std::string_view key);
     void unscheduleAll(const void* target);
     void unscheduleEverything();

@@ -80,8 +80,7 @@ bool pathExists(const std::filesystem::path& path) {
 
 // When the backup cannot be made, `target` is still whole: the temporary's
 // rename replaces it in one step.
-FileWriteResult swapIntoPlace(const std::filesystem::path& temporary,
-                              const std::filesystem::path& target,
+FileWriteResult swapIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& target,
                               const std::optional<std::filesystem::path>& backup) {
     std::string warning;
     if (backup && pathExists(target) && ::rename(target.c_str(), backup->c_str()) != 0)

@@ -41,8 +41,9 @@ FolderLock::Outcome FolderLock::acquire(const std::filesystem::path& folder) {
     FolderLock lock(fd);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool busy = errno == EWOULDBLOCK;
-        return {std::nullopt, busy, busy ? folder.string() + " is in use by another program"
-                                         : "cannot lock " + file.string() + ": " + systemReason()};
+        return {std::nullopt, busy,
+                busy ? folder.string() + " is in use by another program"
+                     : "cannot lock " + file.string() + ": " + systemReason()};
     }
     return {std::move(lock), false, {}};
 }

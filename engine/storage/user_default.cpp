@@ -15,9 +15,7 @@ std::filesystem::path withSuffix(std::filesystem::path path, const char* suffix)
     path += suffix;
     return path;
 }
-std::filesystem::path backupPathOf(const std::filesystem::path& file) {
-    return withSuffix(file, ".bak");
-}
+std::filesystem::path backupPathOf(const std::filesystem::path& file) { return withSuffix(file, ".bak"); }
 // Damaged copies, newest first: "<file>.corrupt", "<file>.corrupt.1", ...
 constexpr int kKeptDamagedCopies = 3;
 
@@ -64,8 +62,7 @@ bool moveAside(const std::filesystem::path& file, const std::string& problem) {
                    ") and cannot be moved aside: " + ec.message());
         return false;
     }
-    logWarning("settings file " + file.string() + " is damaged (" + problem + "); kept as " +
-               aside.string());
+    logWarning("settings file " + file.string() + " is damaged (" + problem + "); kept as " + aside.string());
     return true;
 }
 
@@ -113,13 +110,9 @@ bool UserDefault::getBoolForKey(std::string_view key, bool defaultValue) const {
     return it == values_.end() ? defaultValue : boolFromText(it->second).value_or(defaultValue);
 }
 
-void UserDefault::setIntegerForKey(std::string_view key, int value) {
-    store(key, textForInt(value), value);
-}
+void UserDefault::setIntegerForKey(std::string_view key, int value) { store(key, textForInt(value), value); }
 
-void UserDefault::setBoolForKey(std::string_view key, bool value) {
-    store(key, textForBool(value), value);
-}
+void UserDefault::setBoolForKey(std::string_view key, bool value) { store(key, textForBool(value), value); }
 
 void UserDefault::setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
 
@@ -138,8 +131,7 @@ void UserDefault::store(std::string_view key, std::string text, const Value& val
         lastWriteError_ = save();
     } else {
         lastWriteError_ = "a key holding a NUL character cannot be stored in the file";
-        warnOnce("settings-nul-key",
-                 "a settings key holding a NUL character is kept in memory only");
+        warnOnce("settings-nul-key", "a settings key holding a NUL character is kept in memory only");
     }
     if (observer_) observer_(key, value);
 }
@@ -168,8 +160,7 @@ void UserDefault::load() {
                        "); starting from defaults");
             break;
         case StoreFile::State::Missing:
-            if (main.state == StoreFile::State::Damaged)
-                logWarning("settings have no backup; starting from defaults");
+            if (main.state == StoreFile::State::Damaged) logWarning("settings have no backup; starting from defaults");
             break;
     }
 }

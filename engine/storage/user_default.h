@@ -67,7 +67,7 @@ private:
     std::string folderProblem_;  // why the folder was refused; empty when in use
     std::string lastWriteError_;
     bool damagedFileLeft_ = false;  // a damaged file could not be moved aside
-    UserDefaultEntries values_;  // stored as text, as in the file
+    UserDefaultEntries values_;     // stored as text, as in the file
     WriteObserver observer_;
 };
 

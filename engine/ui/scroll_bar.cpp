@@ -27,7 +27,8 @@ void ScrollBar::draw(Canvas& canvas, const AffineTransform& world) const {
     if (bar.size.height <= 0) return;
     std::array<Vertex, 6> quad;
     const AffineTransform at = world.after(AffineTransform::translation(bar.minX(), bar.minY()));
-    appendQuad(quad, at, bar.size, Rect{0, 0, 1, 1}, Color4B{80, 80, 80, static_cast<std::uint8_t>(getOpacity() * 0.6f)});
+    appendQuad(quad, at, bar.size, Rect{0, 0, 1, 1},
+               Color4B{80, 80, 80, static_cast<std::uint8_t>(getOpacity() * 0.6f)});
     canvas.drawTriangles(TextureRef{}, quad, BlendMode::Alpha);
 }
 

@@ -38,10 +38,13 @@ void ScrollMotion::glide(float from, float to, float seconds, bool attenuated) {
 
 ScrollMotion::Step ScrollMotion::step(float position, float dt, const ScrollLimits& limits, bool elastic) {
     switch (kind_) {
-        case Kind::Idle: return {position};
-        case Kind::Fling: return stepFling(position, dt, limits, elastic);
+        case Kind::Idle:
+            return {position};
+        case Kind::Fling:
+            return stepFling(position, dt, limits, elastic);
         case Kind::Return:
-        case Kind::Glide: return stepTimed(dt);
+        case Kind::Glide:
+            return stepTimed(dt);
     }
     return {position};
 }

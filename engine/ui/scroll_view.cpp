@@ -70,9 +70,7 @@ void ScrollView::showTop() {
     container_->setPositionY(limits().low);
 }
 
-ScrollLimits ScrollView::limits() const {
-    return {getContentSize().height - getInnerContainerSize().height, 0};
-}
+ScrollLimits ScrollView::limits() const { return {getContentSize().height - getInnerContainerSize().height, 0}; }
 
 float ScrollView::getScrolledPercentVertical() const {
     const ScrollLimits l = limits();
@@ -107,7 +105,8 @@ void ScrollView::scrollToPercentVertical(float percent, float seconds, bool atte
 void ScrollView::jumpToPercentVertical(float percent) {
     if (std::isnan(percent)) return;
     const ScrollLimits l = limits();
-    setInnerContainerPosition({container_->getPositionX(), l.low + (l.high - l.low) * std::clamp(percent, 0.0f, 100.0f) / 100});
+    setInnerContainerPosition(
+        {container_->getPositionX(), l.low + (l.high - l.low) * std::clamp(percent, 0.0f, 100.0f) / 100});
 }
 
 // ---- children go into the container
@@ -176,8 +175,10 @@ void ScrollView::trackMove(const Touch& touch) {
     if (!tracking_) return;
     const float y = fingerY(touch);
     const double now = Director::instance().getTotalTime();
-    if (!samples_.empty() && samples_.back().time == now) samples_.back().y = y;
-    else samples_.push_back({now, y});
+    if (!samples_.empty() && samples_.back().time == now)
+        samples_.back().y = y;
+    else
+        samples_.push_back({now, y});
     while (samples_.size() > 2 && now - samples_.front().time > kVelocityWindow) samples_.pop_front();
 
     if (!dragging_) {

@@ -62,8 +62,8 @@ void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4F color) {
         return;
     }
     const float r = radius > 0 ? std::min(radius, kMaxRadius) : 0;  // NaN fails the test too
-    segments_.push_back(DrawSegment{from, to, r,
-                                    Color4F{unitPart(color.r), unitPart(color.g), unitPart(color.b), unitPart(color.a)}});
+    segments_.push_back(
+        DrawSegment{from, to, r, Color4F{unitPart(color.r), unitPart(color.g), unitPart(color.b), unitPart(color.a)}});
 }
 
 void DrawNode::draw(Canvas& canvas, const AffineTransform& world) const {

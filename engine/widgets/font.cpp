@@ -52,9 +52,7 @@ std::unique_ptr<Font> Font::fromBytes(std::string bytes) {
 
 float Font::scaleForSize(float size) const { return stbtt_ScaleForMappingEmToPixels(&info_, size); }
 
-int Font::glyphIndex(char32_t codepoint) const {
-    return stbtt_FindGlyphIndex(&info_, static_cast<int>(codepoint));
-}
+int Font::glyphIndex(char32_t codepoint) const { return stbtt_FindGlyphIndex(&info_, static_cast<int>(codepoint)); }
 
 int Font::advance(int glyph) const {
     int advance = 0, leftBearing = 0;

@@ -36,8 +36,8 @@ int GridWarpCanvas::splitsFor(const Vertex& a, const Vertex& b, const Vertex& c)
     const float cellH = mesh.area.size.height / static_cast<float>(std::max(1, mesh.rows));
     const float cell = std::min(cellW, cellH);
     if (!(cell > 0)) return 1;
-    const float longest = std::max({a.position.distance(b.position), b.position.distance(c.position),
-                                    c.position.distance(a.position)});
+    const float longest =
+        std::max({a.position.distance(b.position), b.position.distance(c.position), c.position.distance(a.position)});
     if (!std::isfinite(longest)) return 1;
     return std::clamp(static_cast<int>(std::ceil(longest / cell)), 1, kMaxSplit);
 }

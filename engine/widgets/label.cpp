@@ -24,7 +24,8 @@ float validFontSize(float size, std::string_view fontFile) {
         return 0;
     }
     if (size > Label::kMaxFontSize) {
-        warnOnce("label-size-cap", "label font size clamped to " + std::to_string(static_cast<int>(Label::kMaxFontSize)));
+        warnOnce("label-size-cap",
+                 "label font size clamped to " + std::to_string(static_cast<int>(Label::kMaxFontSize)));
         return Label::kMaxFontSize;
     }
     return size;
@@ -52,7 +53,8 @@ void Label::refresh() {
     version_ = nextPictureVersion();
     drawable_ = false;
     box_ = {};
-    if (font_ != nullptr && style_.fontSize > 0) box_ = measureTextPicture(layoutText(*font_, text_, style_.fontSize), style_);
+    if (font_ != nullptr && style_.fontSize > 0)
+        box_ = measureTextPicture(layoutText(*font_, text_, style_.fontSize), style_);
     setContentSize({static_cast<float>(box_.width), static_cast<float>(box_.height)});
     const long pixels = static_cast<long>(box_.width) * box_.height;
     if (pixels > kMaxPicturePixels) {

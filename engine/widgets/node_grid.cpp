@@ -13,7 +13,8 @@ Vec2 GridMesh::flatVertex(int column, int row) const {
 }
 
 const Vec2& GridMesh::vertex(int column, int row) const {
-    return vertices[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns + 1) + static_cast<std::size_t>(column)];
+    return vertices[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns + 1) +
+                    static_cast<std::size_t>(column)];
 }
 
 NodeGrid* NodeGrid::create() { return createAutoreleased<NodeGrid>(); }
@@ -49,8 +50,10 @@ Vec2 NodeGrid::warp(Vec2 worldPoint) const {
     if (!active_ || area.size.width <= 0 || area.size.height <= 0) return worldPoint;
     if (!std::isfinite(worldPoint.x) || !std::isfinite(worldPoint.y)) return worldPoint;
     // Cell coordinates; outside the grid, the edge cell's offset carries on.
-    const float gx = std::clamp((worldPoint.x - area.minX()) / area.size.width, 0.0f, 1.0f) * static_cast<float>(grid_.columns);
-    const float gy = std::clamp((worldPoint.y - area.minY()) / area.size.height, 0.0f, 1.0f) * static_cast<float>(grid_.rows);
+    const float gx =
+        std::clamp((worldPoint.x - area.minX()) / area.size.width, 0.0f, 1.0f) * static_cast<float>(grid_.columns);
+    const float gy =
+        std::clamp((worldPoint.y - area.minY()) / area.size.height, 0.0f, 1.0f) * static_cast<float>(grid_.rows);
     const int cx = std::min(static_cast<int>(gx), grid_.columns - 1);
     const int cy = std::min(static_cast<int>(gy), grid_.rows - 1);
     const float fx = gx - static_cast<float>(cx), fy = gy - static_cast<float>(cy);

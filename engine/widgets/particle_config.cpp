@@ -96,8 +96,7 @@ public:
     }
 
     void warn(const char* key, const char* what) const {
-        warnOnce("particles:" + file_ + ":" + key,
-                 "particle file \"" + file_ + "\": " + key + " " + what);
+        warnOnce("particles:" + file_ + ":" + key, "particle file \"" + file_ + "\": " + key + " " + what);
     }
 
     std::string string(const char* key) const { return root_.string(key); }
@@ -132,9 +131,11 @@ ParticleConfig readParticleConfig(const PlistValue& root, std::string_view fileN
     for (const NumberKey& k : numberKeys()) {
         if (const auto n = reader.number(k.key, k.min, k.max)) k.field(config) = *n;
     }
-    if (const auto n = reader.number("maxParticles", 0, ParticleConfig::kMaxParticles)) config.maxParticles = static_cast<int>(*n);
+    if (const auto n = reader.number("maxParticles", 0, ParticleConfig::kMaxParticles))
+        config.maxParticles = static_cast<int>(*n);
     // Any negative duration means endless.
-    if (const auto n = reader.number("duration", -kHuge, kHuge)) config.duration = *n < 0 ? ParticleConfig::kEndless : *n;
+    if (const auto n = reader.number("duration", -kHuge, kHuge))
+        config.duration = *n < 0 ? ParticleConfig::kEndless : *n;
     config.mode = choice(reader, "emitterType", 2, ParticleConfig::Mode::Gravity);
     config.positionType = choice(reader, "positionType", 3, ParticleConfig::PositionType::Free);
     // A finishing size between -1 and 0 is no size but a mistake: read it as 0.

@@ -42,14 +42,20 @@ AffineTransform linearPart(AffineTransform t) {
 struct ParticleFrame {
     AffineTransform toWorld;  // from the frame the origin is in
     AffineTransform linear;   // the system's scale and rotation in that frame
-    Vec2 apply(const Particle& p, Vec2 local) const { return toWorld.apply(p.origin + linear.apply(p.position + local)); }
+    Vec2 apply(const Particle& p, Vec2 local) const {
+        return toWorld.apply(p.origin + linear.apply(p.position + local));
+    }
 };
 
-ParticleFrame frameFor(ParticleSystem::PositionType type, const AffineTransform& world, const AffineTransform& toParent) {
+ParticleFrame frameFor(ParticleSystem::PositionType type, const AffineTransform& world,
+                       const AffineTransform& toParent) {
     switch (type) {
-        case ParticleSystem::PositionType::Free: return {AffineTransform::identity(), linearPart(world)};
-        case ParticleSystem::PositionType::Relative: return {world.after(toParent.inverse()), linearPart(toParent)};
-        case ParticleSystem::PositionType::Grouped: break;
+        case ParticleSystem::PositionType::Free:
+            return {AffineTransform::identity(), linearPart(world)};
+        case ParticleSystem::PositionType::Relative:
+            return {world.after(toParent.inverse()), linearPart(toParent)};
+        case ParticleSystem::PositionType::Grouped:
+            break;
     }
     return {world, AffineTransform::identity()};
 }
@@ -72,7 +78,8 @@ void ParticleSystem::load(std::string_view plistFile) {
     }
     const PlistValue root = loadPlist(plistFile);
     if (root.asDict() == nullptr || root.size() == 0) {
-        warnOnce("particles:" + fileName_ + ":empty", "particle file \"" + fileName_ + "\" holds no definition; no particles");
+        warnOnce("particles:" + fileName_ + ":empty",
+                 "particle file \"" + fileName_ + "\" holds no definition; no particles");
         return;
     }
     config_ = readParticleConfig(root, plistFile);
@@ -104,7 +111,8 @@ void ParticleSystem::setTotalParticles(int total) {
         warnOnce("particles-total-cap", "particle total capped at " + std::to_string(ParticleConfig::kMaxParticles));
     }
     config_.maxParticles = std::clamp(total, 0, ParticleConfig::kMaxParticles);
-    if (particles_.size() > static_cast<std::size_t>(config_.maxParticles)) particles_.resize(static_cast<std::size_t>(config_.maxParticles));
+    if (particles_.size() > static_cast<std::size_t>(config_.maxParticles))
+        particles_.resize(static_cast<std::size_t>(config_.maxParticles));
 }
 
 void ParticleSystem::setEmissionRate(float perSecond) {
@@ -181,9 +189,14 @@ Particle ParticleSystem::spawn() const {
     p.timeToLive = std::max(0.0f, spread(c.life));
     p.position = {c.sourceVariance.x * randomSigned(), c.sourceVariance.y * randomSigned()};
     switch (c.positionType) {
-        case PositionType::Free: p.origin = getNodeToWorldTransform().apply(Vec2{}); break;
-        case PositionType::Relative: p.origin = getNodeToParentTransform().apply(Vec2{}); break;
-        case PositionType::Grouped: break;
+        case PositionType::Free:
+            p.origin = getNodeToWorldTransform().apply(Vec2{});
+            break;
+        case PositionType::Relative:
+            p.origin = getNodeToParentTransform().apply(Vec2{});
+            break;
+        case PositionType::Grouped:
+            break;
     }
     p.color = spreadColor(c.startColor);
     p.colorPerSecond = perSecond(p.color, spreadColor(c.endColor), p.timeToLive);
@@ -235,8 +248,8 @@ void ParticleSystem::draw(Canvas& canvas, const AffineTransform& world) const {
         vertices.insert(vertices.end(), {bl, br, tr, bl, tr, tl});
     }
     if (vertices.empty()) return;
-    const TextureRef texture = texture_.empty() ? TextureRef{TextureRef::Kind::SoftDot, {}}
-                                                : TextureRef{TextureRef::Kind::Picture, texture_};
+    const TextureRef texture =
+        texture_.empty() ? TextureRef{TextureRef::Kind::SoftDot, {}} : TextureRef{TextureRef::Kind::Picture, texture_};
     canvas.drawTriangles(texture, vertices, config_.additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 

@@ -28,7 +28,8 @@ void widenRowsByOne(const Mask& from, Mask& to) {
 }  // namespace
 
 Mask::Mask(int w, int h)
-    : width(std::max(0, w)), height(std::max(0, h)),
+    : width(std::max(0, w)),
+      height(std::max(0, h)),
       coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
 
 std::uint8_t Mask::at(int x, int y) const { return coverage[indexOf(width, x, y)]; }
@@ -61,7 +62,8 @@ Mask dilate(const Mask& mask, int radius) {
             std::swap(rows, wider);
         }
         for (int dy = -radius; dy <= radius; ++dy) {
-            const int rowHalfWidth = static_cast<int>(std::floor(std::sqrt(static_cast<float>(radius * radius - dy * dy)) + 0.5f));
+            const int rowHalfWidth =
+                static_cast<int>(std::floor(std::sqrt(static_cast<float>(radius * radius - dy * dy)) + 0.5f));
             if (std::min(rowHalfWidth, radius) != halfWidth) continue;
             for (int y = std::max(0, -dy); y < std::min(mask.height, mask.height - dy); ++y) {
                 for (int x = 0; x < mask.width; ++x) {
@@ -85,7 +87,8 @@ Mask shear(const Mask& mask, float slope) {
             const int a = x - whole, b = a - 1;
             const float va = (a >= 0 && a < mask.width) ? mask.at(a, y) : 0;
             const float vb = (b >= 0 && b < mask.width) ? mask.at(b, y) : 0;
-            out.coverage[indexOf(out.width, x, y)] = static_cast<std::uint8_t>(std::lround(va * (1 - part) + vb * part));
+            out.coverage[indexOf(out.width, x, y)] =
+                static_cast<std::uint8_t>(std::lround(va * (1 - part) + vb * part));
         }
     }
     return out;

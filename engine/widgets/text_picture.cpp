@@ -15,7 +15,9 @@ int roundToInt(float v) { return static_cast<int>(std::lround(v)); }
 int italicRoom(const TextLayout& layout, const TextStyle& style) {
     return style.italics ? ceilToInt(kItalicSlope * layout.lineHeight) : 0;
 }
-int strokeRoom(const TextStyle& style) { return (style.bold ? boldStrokeWidth(style.fontSize) : 0) + style.outlineWidth; }
+int strokeRoom(const TextStyle& style) {
+    return (style.bold ? boldStrokeWidth(style.fontSize) : 0) + style.outlineWidth;
+}
 // The shadow offset in picture pixels, rows down.
 int shadowDx(const TextStyle& style) { return style.shadow ? roundToInt(style.shadowOffset.x) : 0; }
 int shadowDy(const TextStyle& style) { return style.shadow ? -roundToInt(style.shadowOffset.y) : 0; }
@@ -48,8 +50,9 @@ TextPictureBox measureTextPicture(const TextLayout& layout, const TextStyle& sty
 }
 
 Image renderTextPicture(const Font& font, const TextLayout& layout, const TextStyle& style, const TextPictureBox& box) {
-    Image image{box.width, box.height,
-                std::vector<std::uint8_t>(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height) * 4, 0)};
+    Image image{
+        box.width, box.height,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height) * 4, 0)};
     // Glyphs go into the place of the unshadowed text; the shadow is the same
     // silhouette painted again at its offset.
     const int dx = shadowDx(style), dy = shadowDy(style);

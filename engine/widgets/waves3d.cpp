@@ -26,7 +26,8 @@ Vec2 project(Vec2 flat, float depth, Vec2 centre, float viewerDistance) {
 
 std::unique_ptr<Waves3D> Waves3D::create(float duration, Size gridSize, unsigned waves, float amplitude) {
     const float a = std::isfinite(amplitude) ? std::clamp(amplitude, -kMaxAmplitude, kMaxAmplitude) : 0.0f;
-    return std::unique_ptr<Waves3D>(new Waves3D(duration, cellCount(gridSize.width), cellCount(gridSize.height), waves, a));
+    return std::unique_ptr<Waves3D>(
+        new Waves3D(duration, cellCount(gridSize.width), cellCount(gridSize.height), waves, a));
 }
 
 void Waves3D::startWithTarget(Node* target) {

@@ -42,8 +42,10 @@ void GameSession::launch() {
     auto& store = engine::UserDefault::instance();
     store.reset();
     store.setStorageFolder(config_.dataDir);
-    if (config_.seed) app::RandomSource::instance().useSeed(*config_.seed);
-    else app::RandomSource::instance().useSystemSource();
+    if (config_.seed)
+        app::RandomSource::instance().useSeed(*config_.seed);
+    else
+        app::RandomSource::instance().useSystemSource();
 
     std::unique_ptr<engine::AudioBackend> sound =
         config_.makeAudio ? config_.makeAudio() : std::make_unique<engine::RecordingAudioBackend>();

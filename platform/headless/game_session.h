@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "game/game_app.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/input/key_code.h"
 #include "engine/input/touch.h"
+#include "game/game_app.h"
 #include "platform/host/simulated_host.h"
 #include "platform/log/event_log.h"
 

@@ -18,9 +18,8 @@ using engine::host::Method;
 // Every local reference made inside lives in this frame and is freed with
 // it, whichever way the call ends.
 class LocalFrame {
-  public:
-    LocalFrame(JNIEnv* env, jint capacity)
-        : env_(env), pushed_(env->PushLocalFrame(capacity) == 0) {
+public:
+    LocalFrame(JNIEnv* env, jint capacity) : env_(env), pushed_(env->PushLocalFrame(capacity) == 0) {
         if (!pushed_) env_->ExceptionClear();
     }
     ~LocalFrame() {
@@ -30,7 +29,7 @@ class LocalFrame {
     LocalFrame& operator=(const LocalFrame&) = delete;
     bool pushed() const { return pushed_; }
 
-  private:
+private:
     JNIEnv* env_;
     bool pushed_;
 };
@@ -51,8 +50,7 @@ bool clearPending(JNIEnv* env) {
 }
 
 std::string describe(const Method& method) {
-    return std::string(method.classPath) + "." + std::string(method.name) +
-           std::string(method.signature);
+    return std::string(method.classPath) + "." + std::string(method.name) + std::string(method.signature);
 }
 
 void warnOnceAbout(const Method& method, std::string_view problem) {
@@ -68,9 +66,7 @@ bool clearThrown(JNIEnv* env, const Method& method) {
 }
 
 // The class name, a loaded class, the string arguments and a result.
-jint localsNeeded(std::span<const Arg> args) {
-    return static_cast<jint>(4 + args.size());
-}
+jint localsNeeded(std::span<const Arg> args) { return static_cast<jint>(4 + args.size()); }
 
 const jvalue* argumentData(const std::vector<jvalue>& values) {
     static const jvalue kNone{};
@@ -106,15 +102,13 @@ ClassLoaderRef captureClassLoader(JNIEnv* env, std::string_view anchorClassPath)
     jclass anchor = env->FindClass(std::string(anchorClassPath).c_str());
     if (clearPending(env) || anchor == nullptr) return {};
     jclass classClass = env->GetObjectClass(anchor);
-    jmethodID getClassLoader =
-        env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
+    jmethodID getClassLoader = env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
     if (clearPending(env) || getClassLoader == nullptr) return {};
     jobject loader = env->CallObjectMethod(anchor, getClassLoader);
     if (clearPending(env) || loader == nullptr) return {};
     jclass loaderClass = env->FindClass("java/lang/ClassLoader");
     if (clearPending(env) || loaderClass == nullptr) return {};
-    jmethodID loadClass =
-        env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    jmethodID loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
     if (clearPending(env) || loadClass == nullptr) return {};
     jobject global = env->NewGlobalRef(loader);
     if (global == nullptr) {
@@ -144,10 +138,9 @@ jclass JniHost::findClass(JNIEnv* env, std::string_view classPath) const {
     return clearPending(env) ? nullptr : static_cast<jclass>(found);
 }
 
-bool JniHost::prepare(JNIEnv* env, const Method& method, std::span<const Arg> args,
-                      bool returnsString, PreparedCall& call) const {
-    if (!isPlainAscii(method.classPath) || !isPlainAscii(method.name) ||
-        !isPlainAscii(method.signature)) {
+bool JniHost::prepare(JNIEnv* env, const Method& method, std::span<const Arg> args, bool returnsString,
+                      PreparedCall& call) const {
+    if (!isPlainAscii(method.classPath) || !isPlainAscii(method.name) || !isPlainAscii(method.signature)) {
         warnOnceAbout(method, "host call with an unusable name");
         return false;
     }
@@ -162,8 +155,8 @@ bool JniHost::prepare(JNIEnv* env, const Method& method, std::span<const Arg> ar
         warnOnceAbout(method, "host class not found");
         return false;
     }
-    call.method = env->GetStaticMethodID(call.target, std::string(method.name).c_str(),
-                                         std::string(method.signature).c_str());
+    call.method =
+        env->GetStaticMethodID(call.target, std::string(method.name).c_str(), std::string(method.signature).c_str());
     if (clearPending(env) || call.method == nullptr) {
         warnOnceAbout(method, "host method not found");
         return false;
@@ -199,8 +192,7 @@ engine::host::StringResult JniHost::callString(const Method& method, std::span<c
     LocalFrame frame(env, localsNeeded(args));
     PreparedCall call;
     if (!frame.pushed() || !prepare(env, method, args, true, call)) return {};
-    jobject answer =
-        env->CallStaticObjectMethodA(call.target, call.method, argumentData(call.args));
+    jobject answer = env->CallStaticObjectMethodA(call.target, call.method, argumentData(call.args));
     if (clearThrown(env, method)) return {true, std::nullopt};
     return {true, readJavaString(env, static_cast<jstring>(answer))};
 }

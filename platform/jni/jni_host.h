@@ -27,7 +27,7 @@ struct ClassLoaderRef {
 ClassLoaderRef captureClassLoader(JNIEnv* env, std::string_view anchorClassPath);
 
 class JniHost final : public engine::host::Backend {
-  public:
+public:
     // Takes over the loader's global reference. Without a loader, classes are
     // looked up with FindClass in the calling thread's context.
     JniHost(JavaVM* vm, ClassLoaderRef classLoader);
@@ -39,18 +39,16 @@ class JniHost final : public engine::host::Backend {
 
     void releaseReferences(JNIEnv* env);
 
-    bool callVoid(const engine::host::Method& method,
-                  std::span<const engine::host::Arg> args) override;
+    bool callVoid(const engine::host::Method& method, std::span<const engine::host::Arg> args) override;
     engine::host::StringResult callString(const engine::host::Method& method,
                                           std::span<const engine::host::Arg> args) override;
 
-  private:
+private:
     struct PreparedCall;
     // Resolves the class and method and converts the arguments, all as local
     // references of the caller's frame; false when anything is missing.
-    bool prepare(JNIEnv* env, const engine::host::Method& method,
-                 std::span<const engine::host::Arg> args, bool returnsString,
-                 PreparedCall& call) const;
+    bool prepare(JNIEnv* env, const engine::host::Method& method, std::span<const engine::host::Arg> args,
+                 bool returnsString, PreparedCall& call) const;
     jclass findClass(JNIEnv* env, std::string_view classPath) const;
 
     JavaVM* vm_;

@@ -15,8 +15,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
     // The loading thread sees the app's classes; host threads later may not.
-    const platform::jni::ClassLoaderRef loader =
-        platform::jni::captureClassLoader(env, java_classes::kHostActivity);
+    const platform::jni::ClassLoaderRef loader = platform::jni::captureClassLoader(env, java_classes::kHostActivity);
     if (loader.loader == nullptr) {
         engine::logWarning(
             "host activity class not found at load; host classes are looked up "

@@ -13,8 +13,7 @@ jstring newJavaString(JNIEnv* env, std::string_view utf8) {
     const std::vector<jchar> units(text.begin(), text.end());
     // Never a null pointer, not even for the empty string.
     static constexpr jchar kNothing = 0;
-    jstring result =
-        env->NewString(units.empty() ? &kNothing : units.data(), static_cast<jsize>(units.size()));
+    jstring result = env->NewString(units.empty() ? &kNothing : units.data(), static_cast<jsize>(units.size()));
     if (result == nullptr) env->ExceptionClear();
     return result;
 }

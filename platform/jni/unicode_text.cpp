@@ -8,12 +8,8 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isLeadSurrogate(char32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool isTrailSurrogate(char32_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
+bool isLeadSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isTrailSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // What a lead byte promises: the sequence length and the range its second
 // byte must fall in (narrower than 80..BF where that rules out overlong

@@ -14,12 +14,17 @@ namespace {
 
 const char* sceneOpName(engine::Director::SceneOp op) {
     switch (op) {
-        case engine::Director::SceneOp::Run: return "run";
-        case engine::Director::SceneOp::Replace: return "replace";
-        case engine::Director::SceneOp::Push: return "push";
+        case engine::Director::SceneOp::Run:
+            return "run";
+        case engine::Director::SceneOp::Replace:
+            return "replace";
+        case engine::Director::SceneOp::Push:
+            return "push";
         case engine::Director::SceneOp::Pop:
-        case engine::Director::SceneOp::PopToRoot: return "pop";
-        case engine::Director::SceneOp::End: return "end";
+        case engine::Director::SceneOp::PopToRoot:
+            return "pop";
+        case engine::Director::SceneOp::End:
+            return "end";
     }
     return "unknown";
 }
@@ -32,8 +37,8 @@ Json argumentJson(const engine::host::Arg& arg) {
 Json hostEvent(const engine::host::CallRecord& call) {
     Json args = Json::array();
     for (const auto& a : call.args) args.push_back(argumentJson(a));
-    Json event{{"ev", "host"},          {"class", call.classPath}, {"method", call.name},
-               {"sig", call.signature}, {"args", args},            {"found", call.found}};
+    Json event{{"ev", "host"}, {"class", call.classPath}, {"method", call.name}, {"sig", call.signature},
+               {"args", args}, {"found", call.found}};
     event["result"] = call.result ? Json(*call.result) : Json(nullptr);
     return event;
 }
@@ -41,8 +46,10 @@ Json hostEvent(const engine::host::CallRecord& call) {
 // A write the disk did not take is no save: the value holds for this run only.
 Json saveEvent(std::string_view key, const engine::UserDefault::Value& value, const std::string& error) {
     Json event{{"ev", error.empty() ? "save" : "save_failed"}, {"key", std::string(key)}};
-    if (const bool* b = std::get_if<bool>(&value)) event["value"] = *b;
-    else event["value"] = std::get<int>(value);
+    if (const bool* b = std::get_if<bool>(&value))
+        event["value"] = *b;
+    else
+        event["value"] = std::get<int>(value);
     if (!error.empty()) event["error"] = error;
     return event;
 }
@@ -86,7 +93,8 @@ void attachEventLog(EventLog& log) {
         });
     auto& director = engine::Director::instance();
     director.setSceneObserver([&log](engine::Director::SceneOp op, const engine::Scene* scene) {
-        log.add(Json{{"ev", "scene"}, {"op", sceneOpName(op)},
+        log.add(Json{{"ev", "scene"},
+                     {"op", sceneOpName(op)},
                      {"scene", scene ? std::string(scene->screenClass()) : std::string()}});
     });
     director.setPauseObserver([&log](bool paused) {

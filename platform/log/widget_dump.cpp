@@ -11,10 +11,11 @@ namespace holiday {
 namespace {
 
 Json segmentJson(const engine::DrawSegment& s) {
-    return Json{{"from", Json::array({rounded(s.from.x), rounded(s.from.y)})},
-                {"to", Json::array({rounded(s.to.x), rounded(s.to.y)})},
-                {"radius", rounded(s.radius)},
-                {"color", Json::array({rounded(s.color.r), rounded(s.color.g), rounded(s.color.b), rounded(s.color.a)})}};
+    return Json{
+        {"from", Json::array({rounded(s.from.x), rounded(s.from.y)})},
+        {"to", Json::array({rounded(s.to.x), rounded(s.to.y)})},
+        {"radius", rounded(s.radius)},
+        {"color", Json::array({rounded(s.color.r), rounded(s.color.g), rounded(s.color.b), rounded(s.color.a)})}};
 }
 
 }  // namespace

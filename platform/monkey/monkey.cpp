@@ -26,14 +26,22 @@ public:
             return;
         }
         const int kind = pick(100);
-        if (kind < 45) tap();
-        else if (kind < 60) drag();
-        else if (kind < 64) session_.pressKey(engine::KeyCode::Back);
-        else if (kind < 70) hostAnswer();
-        else if (kind < 74) reward();
-        else if (kind < 76) backgroundAndBack();
-        else if (kind < 77 && pick(10) == 0) relaunch();
-        else wait();
+        if (kind < 45)
+            tap();
+        else if (kind < 60)
+            drag();
+        else if (kind < 64)
+            session_.pressKey(engine::KeyCode::Back);
+        else if (kind < 70)
+            hostAnswer();
+        else if (kind < 74)
+            reward();
+        else if (kind < 76)
+            backgroundAndBack();
+        else if (kind < 77 && pick(10) == 0)
+            relaunch();
+        else
+            wait();
         if (session_.log().size() > 4096) tallyScreens();
     }
     std::uint64_t relaunches() const { return relaunches_; }
@@ -72,11 +80,13 @@ private:
     }
     void hostAnswer() {
         const std::string method = kQueries[static_cast<std::size_t>(pick(kQueries.size()))];
-        if (pick(10) == 0) session_.host().makeMissing(method);
-        else session_.host().answer(method, kAnswers[static_cast<std::size_t>(pick(kAnswers.size()))]);
+        if (pick(10) == 0)
+            session_.host().makeMissing(method);
+        else
+            session_.host().answer(method, kAnswers[static_cast<std::size_t>(pick(kAnswers.size()))]);
     }
     void reward() {
-        const RewardCallback which = pick(3) == 0 ? RewardCallback::Loaded
+        const RewardCallback which = pick(3) == 0   ? RewardCallback::Loaded
                                      : pick(2) == 0 ? RewardCallback::Failed
                                                     : RewardCallback::Earned;
         SimulatedHost::fireReward(which);
@@ -121,7 +131,8 @@ int runMonkey(GameSession& session, std::uint64_t events, std::optional<std::uin
     Monkey monkey(session, used);
     for (std::uint64_t i = 0; i < events; ++i) monkey.playOne();
     log << "monkey played " << events << " events, " << monkey.relaunches() << " relaunches; screens opened:";
-    for (const auto& [screen, count] : monkey.screensReached()) log << ' ' << (screen.empty() ? "-" : screen) << '=' << count;
+    for (const auto& [screen, count] : monkey.screensReached())
+        log << ' ' << (screen.empty() ? "-" : screen) << '=' << count;
     log << '\n';
     return 0;
 }

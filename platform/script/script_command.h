@@ -9,12 +9,24 @@
 
 namespace holiday {
 
-struct Wait { double seconds; };
-struct Frames { std::uint64_t count; };
+struct Wait {
+    double seconds;
+};
+struct Frames {
+    std::uint64_t count;
+};
 enum class TouchStep { Down, Move, Up };
-struct TouchAt { TouchStep step; engine::Vec2 point; };
-struct Tap { engine::Vec2 point; };
-struct Drag { engine::Vec2 from, to; int moves; };
+struct TouchAt {
+    TouchStep step;
+    engine::Vec2 point;
+};
+struct Tap {
+    engine::Vec2 point;
+};
+struct Drag {
+    engine::Vec2 from, to;
+    int moves;
+};
 struct Back {};
 struct Background {};
 struct Foreground {};
@@ -24,12 +36,16 @@ struct HostAnswer {
     bool missing;       // `--missing`: the method is absent
 };
 enum class RewardCallback { Loaded, Failed, Earned };
-struct Reward { RewardCallback which; };
+struct Reward {
+    RewardCallback which;
+};
 struct Dump {};
 struct Events {};
-struct Screenshot { std::string name; };
+struct Screenshot {
+    std::string name;
+};
 
-using ScriptCommand = std::variant<Wait, Frames, TouchAt, Tap, Drag, Back, Background, Foreground, HostAnswer,
-                                   Reward, Dump, Events, Screenshot>;
+using ScriptCommand = std::variant<Wait, Frames, TouchAt, Tap, Drag, Back, Background, Foreground, HostAnswer, Reward,
+                                   Dump, Events, Screenshot>;
 
 }  // namespace holiday

@@ -19,9 +19,9 @@ ScriptPlayer::ScriptPlayer(GameSession& session, std::ostream& out, std::ostream
 int ScriptPlayer::play(std::istream& script, const std::string& source) {
     LineReader reader(script, kMaxScriptLine);
     while (auto line = reader.next()) {
-        ParsedLine parsed = line->tooLong ? ParsedLine{std::nullopt, "line is longer than " +
-                                                                         std::to_string(kMaxScriptLine) + " bytes"}
-                                          : parseScriptLine(line->text);
+        ParsedLine parsed =
+            line->tooLong ? ParsedLine{std::nullopt, "line is longer than " + std::to_string(kMaxScriptLine) + " bytes"}
+                          : parseScriptLine(line->text);
         if (!parsed.ok()) {
             out_.flush();
             err_ << "line " << line->number << ": " << parsed.error << '\n';
@@ -51,7 +51,7 @@ void ScriptPlayer::run(const ScriptCommand& command) {
             } else if constexpr (std::is_same_v<T, Frames>) {
                 session_.runFrames(c.count);
             } else if constexpr (std::is_same_v<T, TouchAt>) {
-                const auto phase = c.step == TouchStep::Down ? engine::TouchPhase::Began
+                const auto phase = c.step == TouchStep::Down   ? engine::TouchPhase::Began
                                    : c.step == TouchStep::Move ? engine::TouchPhase::Moved
                                                                : engine::TouchPhase::Ended;
                 touchThenFrame(phase, c.point);
@@ -72,8 +72,10 @@ void ScriptPlayer::run(const ScriptCommand& command) {
             } else if constexpr (std::is_same_v<T, Foreground>) {
                 session_.enterForeground();
             } else if constexpr (std::is_same_v<T, HostAnswer>) {
-                if (c.missing) session_.host().makeMissing(c.method);
-                else session_.host().answer(c.method, c.value);
+                if (c.missing)
+                    session_.host().makeMissing(c.method);
+                else
+                    session_.host().answer(c.method, c.value);
             } else if constexpr (std::is_same_v<T, Reward>) {
                 SimulatedHost::fireReward(c.which);
             } else if constexpr (std::is_same_v<T, Dump>) {
@@ -101,10 +103,13 @@ int playScriptSource(ScriptPlayer& player, const std::string& source, std::ostre
     return player.play(in, source);
 }
 
-void ScriptPlayer::printDump() { out_ << dumpSceneStack().dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'; }
+void ScriptPlayer::printDump() {
+    out_ << dumpSceneStack().dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+}
 
 void ScriptPlayer::printEvents() {
-    for (const Json& event : session_.log().take()) out_ << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    for (const Json& event : session_.log().take())
+        out_ << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace holiday

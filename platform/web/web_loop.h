@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/script/script_command.h"
-#include "platform/window/session_input.h"
 #include "platform/window/desktop_window.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/frame_renderer.h"
+#include "platform/window/session_input.h"
 #include "platform/window/window_input.h"
 
 namespace holiday {

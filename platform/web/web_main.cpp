@@ -21,7 +21,9 @@
 #include "platform/window/window_session.h"
 
 // Tells the page that the game has ended (its cover offers to play again).
-EM_JS(void, holiday_page_ended, (), { if (Module["holidayEnded"]) Module["holidayEnded"](); });
+EM_JS(void, holiday_page_ended, (), {
+    if (Module["holidayEnded"]) Module["holidayEnded"]();
+});
 // Notes when the first frame was drawn, in the page's own time (tools/bench-web reads it).
 EM_JS(void, holiday_first_frame_drawn, (), { Module["holidayFirstFrameAt"] = performance.now(); });
 

@@ -17,18 +17,14 @@ std::uint32_t premultiplied(const std::uint8_t* rgba) {
 }  // namespace
 
 AffinePicture::AffinePicture(const engine::Image& pixels, const SDL_Rect& part)
-    : width_(part.w),
-      height_(part.h),
-      pixels_(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h)) {
+    : width_(part.w), height_(part.h), pixels_(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h)) {
     for (int y = 0; y < part.h; ++y) {
-        const std::uint8_t* in = pixels.rgba.data() + (static_cast<std::size_t>(part.y + y) *
-                                                           static_cast<std::size_t>(pixels.width) +
-                                                       static_cast<std::size_t>(part.x)) *
-                                                          4;
-        std::uint32_t* out =
-            pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(part.w);
-        for (int x = 0; x < part.w; ++x)
-            out[x] = premultiplied(in + static_cast<std::size_t>(x) * 4);
+        const std::uint8_t* in =
+            pixels.rgba.data() + (static_cast<std::size_t>(part.y + y) * static_cast<std::size_t>(pixels.width) +
+                                  static_cast<std::size_t>(part.x)) *
+                                     4;
+        std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(part.w);
+        for (int x = 0; x < part.w; ++x) out[x] = premultiplied(in + static_cast<std::size_t>(x) * 4);
     }
     findRuns();
 }
@@ -50,15 +46,14 @@ void stretchTaps(int first, int length, int size, std::vector<StretchTap>& taps)
 
 // The two source rows blended first, then each pixel from its two columns
 // of that blend: a source texel is read once per row, not once per pixel.
-void AffinePicture::stretchRow(const StretchTap& row, std::span<const StretchTap> columns,
-                               std::uint32_t* out, std::vector<std::uint32_t>& scratch) const {
+void AffinePicture::stretchRow(const StretchTap& row, std::span<const StretchTap> columns, std::uint32_t* out,
+                               std::vector<std::uint32_t>& scratch) const {
     if (columns.empty()) return;
     const int first = columns.front().low, last = columns.back().high;  // taps go left to right
     const std::uint32_t* blended = this->row(row.low) + first;
     if (row.weight != 0) {
         scratch.resize(static_cast<std::size_t>(last - first + 1));
-        blend::mixRows(blended, this->row(row.high) + first, row.weight, scratch.data(),
-                       last - first + 1);
+        blend::mixRows(blended, this->row(row.high) + first, row.weight, scratch.data(), last - first + 1);
         blended = scratch.data();
     }
     const auto at = [&](const StretchTap& tap) {
@@ -67,13 +62,12 @@ void AffinePicture::stretchRow(const StretchTap& row, std::span<const StretchTap
     std::size_t i = 0;
     for (; i + 4 <= columns.size(); i += 4) {
         const StretchTap* c = columns.data() + i;
-        const blend::Pixels4 low{blended[c[0].low - first], blended[c[1].low - first],
-                                 blended[c[2].low - first], blended[c[3].low - first]};
-        const blend::Pixels4 high{blended[c[0].high - first], blended[c[1].high - first],
-                                  blended[c[2].high - first], blended[c[3].high - first]};
-        blend::store4(out + i, blend::mix4(low, high,
-                                           blend::Pixels4{c[0].weight, c[1].weight, c[2].weight,
-                                                          c[3].weight}));
+        const blend::Pixels4 low{blended[c[0].low - first], blended[c[1].low - first], blended[c[2].low - first],
+                                 blended[c[3].low - first]};
+        const blend::Pixels4 high{blended[c[0].high - first], blended[c[1].high - first], blended[c[2].high - first],
+                                  blended[c[3].high - first]};
+        blend::store4(out + i,
+                      blend::mix4(low, high, blend::Pixels4{c[0].weight, c[1].weight, c[2].weight, c[3].weight}));
     }
     for (; i < columns.size(); ++i) out[i] = at(columns[i]);
 }

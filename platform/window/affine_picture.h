@@ -28,7 +28,7 @@ struct StretchTap {
 void stretchTaps(int first, int length, int size, std::vector<StretchTap>& taps);
 
 class AffinePicture {
-  public:
+public:
     enum class RunKind : std::uint8_t { Clear, Opaque, Partial };
     struct Run {
         int from = 0;
@@ -50,9 +50,7 @@ class AffinePicture {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    std::size_t bytes() const {
-        return pixels_.size() * sizeof(std::uint32_t) + runs_.size() * sizeof(Run);
-    }
+    std::size_t bytes() const { return pixels_.size() * sizeof(std::uint32_t) + runs_.size() * sizeof(Run); }
     const std::uint32_t* row(int y) const {
         return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     }
@@ -64,7 +62,7 @@ class AffinePicture {
             rowStarts_[static_cast<std::size_t>(y) + 1] - rowStarts_[static_cast<std::size_t>(y)]);
     }
 
-  private:
+private:
     AffinePicture(int width, int height);
     void findRuns();
 

@@ -32,14 +32,12 @@ struct Edge {
 };
 
 // The first pixel whose centre is at or after `x` (far places held within int).
-int firstCentreFrom(double x) {
-    return static_cast<int>(std::ceil(std::clamp(x - 0.5, -1e9, 1e9)));
-}
+int firstCentreFrom(double x) { return static_cast<int>(std::ceil(std::clamp(x - 0.5, -1e9, 1e9))); }
 
 }  // namespace
 
-std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, const PixelVertex& r,
-                                   SDL_FPoint texels, SDL_Point origin) {
+std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, const PixelVertex& r, SDL_FPoint texels,
+                                   SDL_Point origin) {
     const double x1 = q.x - p.x, y1 = q.y - p.y, x2 = r.x - p.x, y2 = r.y - p.y;
     const double det = x1 * y2 - x2 * y1;
     if (!std::isfinite(det) || std::abs(det) < 1e-9) return std::nullopt;
@@ -53,42 +51,37 @@ std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, c
     map.e = (v2 * x1 - v1 * x2) / det;
     map.c = pu - map.a * p.x - map.b * p.y;
     map.f = pv - map.d * p.x - map.e * p.y;
-    const bool finite = std::isfinite(map.a) && std::isfinite(map.b) && std::isfinite(map.c) &&
-                        std::isfinite(map.d) && std::isfinite(map.e) && std::isfinite(map.f);
+    const bool finite = std::isfinite(map.a) && std::isfinite(map.b) && std::isfinite(map.c) && std::isfinite(map.d) &&
+                        std::isfinite(map.e) && std::isfinite(map.f);
     return finite ? std::optional<TexelMap>(map) : std::nullopt;
 }
 
-std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const TexelMap& map,
-                                     SDL_FPoint texels, SDL_Point origin) {
+std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const TexelMap& map, SDL_FPoint texels,
+                                     SDL_Point origin) {
     constexpr double kTolerance = 0.01;
     std::array<SDL_FPoint, 6> at{};
     double left = 1e30, right = -1e30, top = 1e30, bottom = -1e30;
     for (std::size_t i = 0; i < quad.size(); ++i) {
         const PixelVertex& v = quad[i];
-        at[i] = SDL_FPoint{v.u * texels.x - static_cast<float>(origin.x),
-                           v.v * texels.y - static_cast<float>(origin.y)};
+        at[i] =
+            SDL_FPoint{v.u * texels.x - static_cast<float>(origin.x), v.v * texels.y - static_cast<float>(origin.y)};
         if (std::abs(map.texelX(v.x, v.y) - at[i].x) > kTolerance ||
             std::abs(map.texelY(v.x, v.y) - at[i].y) > kTolerance) {
             return std::nullopt;
         }
-        left = std::min(left, static_cast<double>(at[i].x)),
-        right = std::max(right, static_cast<double>(at[i].x));
-        top = std::min(top, static_cast<double>(at[i].y)),
-        bottom = std::max(bottom, static_cast<double>(at[i].y));
+        left = std::min(left, static_cast<double>(at[i].x)), right = std::max(right, static_cast<double>(at[i].x));
+        top = std::min(top, static_cast<double>(at[i].y)), bottom = std::max(bottom, static_cast<double>(at[i].y));
     }
     const auto whole = [](double t) { return std::abs(t - std::round(t)) <= kTolerance; };
-    if (!whole(left) || !whole(right) || !whole(top) || !whole(bottom) || right - left < 1 ||
-        bottom - top < 1) {
+    if (!whole(left) || !whole(right) || !whole(top) || !whole(bottom) || right - left < 1 || bottom - top < 1) {
         return std::nullopt;
     }
     // Corners as bits (1 right, 2 bottom); each triangle takes three, and the two share a diagonal.
     std::array<unsigned, 2> used{0, 0};
     std::array<std::size_t, 4> vertexAt{};
     for (std::size_t i = 0; i < quad.size(); ++i) {
-        const bool l = std::abs(at[i].x - left) <= kTolerance,
-                   t = std::abs(at[i].y - top) <= kTolerance;
-        const bool r = std::abs(at[i].x - right) <= kTolerance,
-                   b = std::abs(at[i].y - bottom) <= kTolerance;
+        const bool l = std::abs(at[i].x - left) <= kTolerance, t = std::abs(at[i].y - top) <= kTolerance;
+        const bool r = std::abs(at[i].x - right) <= kTolerance, b = std::abs(at[i].y - bottom) <= kTolerance;
         if (l == r || t == b) return std::nullopt;
         const unsigned corner = (r ? 1u : 0u) | (b ? 2u : 0u);
         used[i / 3] |= 1u << corner;
@@ -100,9 +93,9 @@ std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const
         return std::nullopt;
     }
     const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
-    return TexelQuad{SDL_Rect{x, y, static_cast<int>(std::lround(right)) - x,
-                              static_cast<int>(std::lround(bottom)) - y},
-                     {vertexAt[0], vertexAt[1], vertexAt[3], vertexAt[2]}};
+    return TexelQuad{
+        SDL_Rect{x, y, static_cast<int>(std::lround(right)) - x, static_cast<int>(std::lround(bottom)) - y},
+        {vertexAt[0], vertexAt[1], vertexAt[3], vertexAt[2]}};
 }
 
 struct AffineRasterizer::Span {
@@ -126,8 +119,7 @@ bool AffineRasterizer::begin(SDL_Surface* target) {
     return true;
 }
 
-std::optional<AffineRasterizer::Bounds> AffineRasterizer::boundsOf(const AffinePicture& picture,
-                                                                   const SDL_Rect& source,
+std::optional<AffineRasterizer::Bounds> AffineRasterizer::boundsOf(const AffinePicture& picture, const SDL_Rect& source,
                                                                    const SDL_Rect& clip) const {
     if (pixels_ == nullptr) return std::nullopt;
     const SDL_Rect inside{0, 0, picture.width(), picture.height()}, output{0, 0, width_, height_};
@@ -139,9 +131,9 @@ std::optional<AffineRasterizer::Bounds> AffineRasterizer::boundsOf(const AffineP
     return bounds;
 }
 
-void AffineRasterizer::draw(const AffinePicture& picture, const SDL_Rect& source,
-                            const TexelMap& map, std::span<const PixelVertex> triangles, Tint tint,
-                            engine::BlendMode blend, const SDL_Rect& clip) {
+void AffineRasterizer::draw(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
+                            std::span<const PixelVertex> triangles, Tint tint, engine::BlendMode blend,
+                            const SDL_Rect& clip) {
     const auto bounds = boundsOf(picture, source, clip);
     if (!bounds || tint.a == 0) return;
     const Span span{picture, bounds->texels, map, tint, blend, bounds->drawable};
@@ -152,11 +144,9 @@ void AffineRasterizer::draw(const AffinePicture& picture, const SDL_Rect& source
 // Rows from the top vertex down: each row's pixels lie between the long edge
 // and whichever short edge the row crosses. Edges are always followed
 // downwards, so two triangles sharing one compute the same crossings.
-void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
-                                const Span& span) {
+void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span) {
     std::array<const PixelVertex*, 3> v{&a, &b, &c};
-    std::sort(v.begin(), v.end(),
-              [](const PixelVertex* p, const PixelVertex* q) { return p->y < q->y; });
+    std::sort(v.begin(), v.end(), [](const PixelVertex* p, const PixelVertex* q) { return p->y < q->y; });
     const PixelVertex &top = *v[0], &middle = *v[1], &bottom = *v[2];
     if (!(bottom.y > top.y)) return;
     const int firstRow = std::max(span.clip.y, firstCentreFrom(top.y));
@@ -167,8 +157,7 @@ void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, cons
         const double longX = along.at(centre);
         const double shortX = centre < middle.y ? upper.at(centre) : lower.at(centre);
         const int from = std::max(span.clip.x, firstCentreFrom(std::min(longX, shortX)));
-        const int to =
-            std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(longX, shortX)));
+        const int to = std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(longX, shortX)));
         if (from < to) fillRow(y, from, to, span);
     }
 }
@@ -202,17 +191,14 @@ template <bool kAdditive, bool kPlain, typename TexelAt>
 void walkRow(const RowWalk& row, std::uint32_t factors, TexelAt at) {
     int i = 0;
     for (; i + 4 <= row.count; i += 4)
-        put4<kAdditive, kPlain>(blend::Pixels4{at(i), at(i + 1), at(i + 2), at(i + 3)}, row.out + i,
-                                factors);
+        put4<kAdditive, kPlain>(blend::Pixels4{at(i), at(i + 1), at(i + 2), at(i + 3)}, row.out + i, factors);
     for (; i < row.count; ++i) put<kAdditive, kPlain>(at(i), row.out[i], factors);
 }
 
 template <bool kAdditive, bool kPlain, bool kClamp>
-void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& source,
-          const Tint& tint) {
+void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& source, const Tint& tint) {
     const std::uint32_t factors = tintFactors(tint);
-    const int left = source.x, right = source.x + source.w - 1, upper = source.y,
-              lower = source.y + source.h - 1;
+    const int left = source.x, right = source.x + source.w - 1, upper = source.y, lower = source.y + source.h - 1;
     if (row.dv == 0) {
         // An upright picture, stretched or not: the whole row reads one texel row.
         int ty = row.v >> 16;
@@ -235,17 +221,15 @@ void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& sour
 }
 
 template <bool kAdditive, bool kPlain>
-void walkClampedOrNot(const RowWalk& row, bool clamp, const AffinePicture& picture,
-                      const SDL_Rect& source, const Tint& tint) {
+void walkClampedOrNot(const RowWalk& row, bool clamp, const AffinePicture& picture, const SDL_Rect& source,
+                      const Tint& tint) {
     if (clamp)
         walk<kAdditive, kPlain, true>(row, picture, source, tint);
     else
         walk<kAdditive, kPlain, false>(row, picture, source, tint);
 }
 
-bool withinFixed(double t) {
-    return std::abs(t) < 16384.0;
-}
+bool withinFixed(double t) { return std::abs(t) < 16384.0; }
 
 }  // namespace
 
@@ -267,8 +251,7 @@ void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
         return tx >= span.source.x && tx < span.source.x + span.source.w && ty >= span.source.y &&
                ty < span.source.y + span.source.h;
     };
-    const std::int32_t lastU = row.u + row.du * (row.count - 1),
-                       lastV = row.v + row.dv * (row.count - 1);
+    const std::int32_t lastU = row.u + row.du * (row.count - 1), lastV = row.v + row.dv * (row.count - 1);
     const bool clamp = !inside(row.u, row.v) || !inside(lastU, lastV);
     const bool plain = span.tint.plain();
     if (span.blend == engine::BlendMode::Additive) {
@@ -287,13 +270,12 @@ void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
 namespace {
 
 template <bool kAdditive, bool kPlain>
-void walkColumns(const RowWalk& row, const std::uint32_t* texels, const int* columns,
-                 std::uint32_t factors) {
+void walkColumns(const RowWalk& row, const std::uint32_t* texels, const int* columns, std::uint32_t factors) {
     walkRow<kAdditive, kPlain>(row, factors, [&](int i) { return texels[columns[i]]; });
 }
 
-void walkColumns(bool additive, bool plain, const RowWalk& row, const std::uint32_t* texels,
-                 const int* columns, std::uint32_t factors) {
+void walkColumns(bool additive, bool plain, const RowWalk& row, const std::uint32_t* texels, const int* columns,
+                 std::uint32_t factors) {
     if (additive && plain)
         walkColumns<true, true>(row, texels, columns, factors);
     else if (additive)
@@ -306,19 +288,16 @@ void walkColumns(bool additive, bool plain, const RowWalk& row, const std::uint3
 
 }  // namespace
 
-void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect& source,
-                                   const TexelMap& map, const SDL_FRect& rect, Tint tint,
-                                   engine::BlendMode blend, const SDL_Rect& clip) {
+void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
+                                   const SDL_FRect& rect, Tint tint, engine::BlendMode blend, const SDL_Rect& clip) {
     const auto bounds = boundsOf(picture, source, clip);
     if (!bounds || tint.a == 0) return;
     const SDL_Rect &texels = bounds->texels, &drawable = bounds->drawable;
     // The pixels whose centres lie inside, as the two triangles would draw them.
     const int left = std::max(drawable.x, firstCentreFrom(rect.x));
-    const int right =
-        std::min(drawable.x + drawable.w, firstCentreFrom(static_cast<double>(rect.x) + rect.w));
+    const int right = std::min(drawable.x + drawable.w, firstCentreFrom(static_cast<double>(rect.x) + rect.w));
     const int top = std::max(drawable.y, firstCentreFrom(rect.y));
-    const int bottom =
-        std::min(drawable.y + drawable.h, firstCentreFrom(static_cast<double>(rect.y) + rect.h));
+    const int bottom = std::min(drawable.y + drawable.h, firstCentreFrom(static_cast<double>(rect.y) + rect.h));
     if (left >= right || top >= bottom) return;
     const double u0 = map.texelX(left + 0.5, 0), u1 = u0 + map.a * (right - left - 1);
     const double v0 = map.texelY(0, top + 0.5), v1 = map.texelY(0, bottom - 0.5);
@@ -328,16 +307,13 @@ void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect&
     const auto du = static_cast<std::int32_t>(std::floor(map.a * kFixedOne));
     columnTexels_.resize(static_cast<std::size_t>(right - left));
     for (int i = 0; i < right - left; ++i)
-        columnTexels_[static_cast<std::size_t>(i)] =
-            std::clamp((u + du * i) >> 16, texels.x, texels.x + texels.w - 1);
+        columnTexels_[static_cast<std::size_t>(i)] = std::clamp((u + du * i) >> 16, texels.x, texels.x + texels.w - 1);
     const std::uint32_t factors = tintFactors(tint);
     const bool additive = blend == engine::BlendMode::Additive, plain = tint.plain();
     for (int y = top; y < bottom; ++y) {
         const auto v = static_cast<std::int32_t>(std::floor(map.texelY(0, y + 0.5) * kFixedOne));
-        const std::uint32_t* row =
-            picture.row(std::clamp(v >> 16, texels.y, texels.y + texels.h - 1));
-        const RowWalk walk{
-            pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + left, right - left, 0, 0, 0, 0};
+        const std::uint32_t* row = picture.row(std::clamp(v >> 16, texels.y, texels.y + texels.h - 1));
+        const RowWalk walk{pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + left, right - left, 0, 0, 0, 0};
         walkColumns(additive, plain, walk, row, columnTexels_.data(), factors);
     }
 }
@@ -357,8 +333,8 @@ void AffineRasterizer::stretch(const AffinePicture& picture, const SDL_Rect& sou
                                                    static_cast<std::size_t>(shown.w));
     stretchedRow_.resize(static_cast<std::size_t>(shown.w));
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        picture.stretchRow(rows_[static_cast<std::size_t>(y - target.y)], shownColumns,
-                           stretchedRow_.data(), blendedRow_);
+        picture.stretchRow(rows_[static_cast<std::size_t>(y - target.y)], shownColumns, stretchedRow_.data(),
+                           blendedRow_);
         std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + shown.x;
         if (blend == engine::BlendMode::Additive)
             blend::addRow(stretchedRow_.data(), out, shown.w);
@@ -367,8 +343,8 @@ void AffineRasterizer::stretch(const AffinePicture& picture, const SDL_Rect& sou
     }
 }
 
-void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at,
-                            engine::BlendMode blend, const SDL_Rect& clip) {
+void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at, engine::BlendMode blend,
+                            const SDL_Rect& clip) {
     if (pixels_ == nullptr) return;
     SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
     if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
@@ -384,8 +360,7 @@ void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source
     for (int row = 0; row < target.h; ++row) {
         const int y = texels.y + target.y - at.y + row;
         const std::uint32_t* in = picture.row(y);
-        std::uint32_t* out =
-            pixels_ + static_cast<std::ptrdiff_t>(target.y + row) * stride_ + target.x;
+        std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(target.y + row) * stride_ + target.x;
         for (const AffinePicture::Run& run : picture.runs(y)) {
             const int from = std::max(run.from, firstX), to = std::min(run.from + run.length, endX);
             if (run.from >= endX) break;

@@ -32,18 +32,17 @@ struct TexelMap {
 // The map that takes each vertex to its texture coordinates scaled to `texels`
 // (the whole picture's size) less `origin` (where the kept part starts);
 // nothing for a triangle without area.
-std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, const PixelVertex& r,
-                                   SDL_FPoint texels, SDL_Point origin);
+std::optional<TexelMap> texelMapOf(const PixelVertex& p, const PixelVertex& q, const PixelVertex& r, SDL_FPoint texels,
+                                   SDL_Point origin);
 
 // Two triangles over the whole of an upright rectangle of whole texels, both
 // under `map`: a turned or skewed picture.
 struct TexelQuad {
     SDL_Rect texels{0, 0, 0, 0};
-    std::array<std::size_t, 4>
-        corners{};  // the vertices at its corners, clockwise from the top left
+    std::array<std::size_t, 4> corners{};  // the vertices at its corners, clockwise from the top left
 };
-std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const TexelMap& map,
-                                     SDL_FPoint texels, SDL_Point origin);
+std::optional<TexelQuad> texelQuadOf(std::span<const PixelVertex, 6> quad, const TexelMap& map, SDL_FPoint texels,
+                                     SDL_Point origin);
 
 // A colour every sampled texel is multiplied by (the vertices' colour).
 struct Tint {
@@ -52,7 +51,7 @@ struct Tint {
 };
 
 class AffineRasterizer {
-  public:
+public:
     // Binds the frame's target; false, and inactive, when there is none or
     // its pixels are not 32-bit xRGB (alpha, if any, in the top byte).
     bool begin(SDL_Surface* target);
@@ -65,38 +64,34 @@ class AffineRasterizer {
     // by two triangles is drawn once (top-left rule), so a bent grid shows
     // no seam and nothing is blended twice.
     void draw(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
-              std::span<const PixelVertex> triangles, Tint tint, engine::BlendMode blend,
-              const SDL_Rect& clip);
+              std::span<const PixelVertex> triangles, Tint tint, engine::BlendMode blend, const SDL_Rect& clip);
 
     // The same for an upright map (b = d = 0) over the pixels whose centres
     // lie inside `rect`, which two triangles over it would draw: each
     // column's texel is found once instead of row by row (particles are
     // many small such squares).
-    void drawUpright(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
-                     const SDL_FRect& rect, Tint tint, engine::BlendMode blend,
-                     const SDL_Rect& clip);
+    void drawUpright(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map, const SDL_FRect& rect,
+                     Tint tint, engine::BlendMode blend, const SDL_Rect& clip);
 
     // The texels `source` copied unscaled with their top left at `at`,
     // inside `clip`.
-    void copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at,
-              engine::BlendMode blend, const SDL_Rect& clip);
+    void copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at, engine::BlendMode blend,
+              const SDL_Rect& clip);
     // The texels `source` stretched smoothly over `target`, inside `clip`:
     // the same pixels as a copy of AffinePicture::stretched, for a size
     // drawn once (a picture growing or shrinking).
-    void stretch(const AffinePicture& picture, const SDL_Rect& source, const SDL_Rect& target,
-                 engine::BlendMode blend, const SDL_Rect& clip);
+    void stretch(const AffinePicture& picture, const SDL_Rect& source, const SDL_Rect& target, engine::BlendMode blend,
+                 const SDL_Rect& clip);
 
-  private:
+private:
     struct Span;
     struct Bounds {
         SDL_Rect texels;    // of the source, inside the picture
         SDL_Rect drawable;  // of the clip, inside the output
     };
     // Nothing when either is empty or no target is bound.
-    std::optional<Bounds> boundsOf(const AffinePicture& picture, const SDL_Rect& source,
-                                   const SDL_Rect& clip) const;
-    void triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
-                  const Span& span);
+    std::optional<Bounds> boundsOf(const AffinePicture& picture, const SDL_Rect& source, const SDL_Rect& clip) const;
+    void triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span);
     void fillRow(int y, int from, int to, const Span& span);
 
     // Scratch, kept to spare allocations.

@@ -13,8 +13,8 @@ std::uint64_t combine(std::uint64_t tile, std::uint64_t draw) {
 }
 
 bool sameMapping(const PixelMapping& a, const PixelMapping& b) {
-    return a.design.width == b.design.width && a.design.height == b.design.height &&
-           a.output.width == b.output.width && a.output.height == b.output.height;
+    return a.design.width == b.design.width && a.design.height == b.design.height && a.output.width == b.output.width &&
+           a.output.height == b.output.height;
 }
 
 SDL_Rect boxAround(const std::vector<SDL_Rect>& rects) {
@@ -84,8 +84,10 @@ void ChangedTiles::mergeChanged() {
             const auto above = std::find_if(rects_.begin(), rects_.end(), [&](const SDL_Rect& r) {
                 return r.x == left && r.w == right - left && r.y + r.h == top;
             });
-            if (above != rects_.end()) above->h = bottom - above->y;
-            else rects_.push_back(SDL_Rect{left, top, right - left, bottom - top});
+            if (above != rects_.end())
+                above->h = bottom - above->y;
+            else
+                rects_.push_back(SDL_Rect{left, top, right - left, bottom - top});
         }
     }
 }

@@ -27,7 +27,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererCh
         whyNot = SDL_GetError();
         return nullptr;
     }
-    engine::logInfo("renderer: " + (desktop->software_ == decision.software ? decision.reason : "software (no GPU renderer)"));
+    engine::logInfo("renderer: " +
+                    (desktop->software_ == decision.software ? decision.reason : "software (no GPU renderer)"));
     return desktop;
 }
 
@@ -44,7 +45,9 @@ bool DesktopWindow::makeRenderer(bool software) {
     return software_;
 }
 
-SDL_Surface* DesktopWindow::softwareSurface() const { return software_ ? SDL_GetWindowSurface(window_.get()) : nullptr; }
+SDL_Surface* DesktopWindow::softwareSurface() const {
+    return software_ ? SDL_GetWindowSurface(window_.get()) : nullptr;
+}
 
 DesktopWindow::~DesktopWindow() {
     renderer_.reset();

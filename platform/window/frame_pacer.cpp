@@ -6,7 +6,9 @@
 namespace holiday {
 namespace {
 
-double usable(double interval) { return std::isfinite(interval) && interval > 0 ? interval : FramePacer::kDefaultInterval; }
+double usable(double interval) {
+    return std::isfinite(interval) && interval > 0 ? interval : FramePacer::kDefaultInterval;
+}
 
 }  // namespace
 

@@ -129,8 +129,12 @@ void FrameRecording::popClip() {
 void FrameRecording::replay(engine::Canvas& canvas, const SDL_Rect& area) const {
     for (const Step& step : steps_) {
         switch (step.op) {
-            case Op::PushClip: canvas.pushClip(clips_[step.index]); break;
-            case Op::PopClip: canvas.popClip(); break;
+            case Op::PushClip:
+                canvas.pushClip(clips_[step.index]);
+                break;
+            case Op::PopClip:
+                canvas.popClip();
+                break;
             case Op::Draw: {
                 const Draw& draw = draws_[step.index];
                 if (SDL_HasIntersection(&draw.reach, &area) == SDL_FALSE) break;

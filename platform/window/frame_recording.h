@@ -64,8 +64,8 @@ private:
     std::vector<Draw> draws_;
     std::size_t drawCount_ = 0;
     std::vector<engine::Vertex> vertices_;
-    std::vector<engine::Rect> clips_;         // every clip pushed this frame, in order
-    std::vector<SDL_Rect> clipStack_;         // the clips in force, in pixels
+    std::vector<engine::Rect> clips_;  // every clip pushed this frame, in order
+    std::vector<SDL_Rect> clipStack_;  // the clips in force, in pixels
 };
 
 }  // namespace holiday

@@ -9,7 +9,10 @@
 namespace holiday {
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareTarget)
-    : renderer_(renderer), softwareTarget_(std::move(softwareTarget)), textures_(renderer), canvas_(renderer, textures_) {}
+    : renderer_(renderer),
+      softwareTarget_(std::move(softwareTarget)),
+      textures_(renderer),
+      canvas_(renderer, textures_) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -53,8 +56,10 @@ std::size_t FrameRenderer::render(const engine::Node* root, std::optional<double
     }
     const std::size_t painted = root != nullptr ? paintTree(root, *canvas) : 0;
     if (videoProgress) overlay_->paint(*canvas, map.design, *videoProgress);
-    if (changesOnly_) renderChanges(map, target);
-    else canvas_.finishFrame();
+    if (changesOnly_)
+        renderChanges(map, target);
+    else
+        canvas_.finishFrame();
     textures_.endFrame();
     return painted;
 }

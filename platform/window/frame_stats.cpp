@@ -16,9 +16,7 @@ void FrameStats::shown(Clock::time_point when) {
     last_ = when;
 }
 
-double FrameStats::frameRate() const {
-    return drawnSeconds_ > 0 ? static_cast<double>(intervals_) / drawnSeconds_ : 0;
-}
+double FrameStats::frameRate() const { return drawnSeconds_ > 0 ? static_cast<double>(intervals_) / drawnSeconds_ : 0; }
 
 std::string FrameStats::report() const {
     char line[128];

@@ -11,7 +11,7 @@
 namespace holiday {
 
 class FrameStats {
-  public:
+public:
     using Clock = std::chrono::steady_clock;
 
     // A frame was shown at `when`.
@@ -27,7 +27,7 @@ class FrameStats {
     // One line, e.g. "frames: 1200 at 60.0 a second, worst interval 18.2 ms".
     std::string report() const;
 
-  private:
+private:
     std::uint64_t frames_ = 0;
     std::uint64_t intervals_ = 0;
     double drawnSeconds_ = 0;

@@ -18,13 +18,11 @@ constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
 [[noreturn]] void probeInChild(int out) {
     int status = 1;
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-        SDL_Window* window =
-            SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
         using GetString = const unsigned char* (*)(unsigned);
         const auto getString =
-            context != nullptr ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))
-                               : nullptr;
+            context != nullptr ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
         const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
         if (name != nullptr) {
             const char* text = reinterpret_cast<const char*>(name);
@@ -73,8 +71,7 @@ std::optional<std::string> probeOpenGlRenderer() {
     if (timedOut) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    const bool succeeded =
-        !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !name.empty();
+    const bool succeeded = !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !name.empty();
     return succeeded ? std::optional<std::string>(name) : std::nullopt;
 }
 

@@ -17,12 +17,14 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(int width, int heig
         engine::logWarning(std::string("cannot make the software renderer: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(surface), std::move(renderer), drawDirectly));
+    return std::unique_ptr<OffscreenRenderer>(
+        new OffscreenRenderer(std::move(surface), std::move(renderer), drawDirectly));
 }
 
 // The textures go before the renderer that made them.
 OffscreenRenderer::OffscreenRenderer(SurfacePtr surface, RendererPtr renderer, bool drawDirectly)
-    : surface_(std::move(surface)), renderer_(std::move(renderer)),
+    : surface_(std::move(surface)),
+      renderer_(std::move(renderer)),
       frames_(std::make_unique<FrameRenderer>(
           renderer_.get(), [surface = surface_.get(), drawDirectly] { return drawDirectly ? surface : nullptr; })) {}
 

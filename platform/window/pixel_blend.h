@@ -21,9 +21,7 @@ inline std::uint32_t scalePixel(std::uint32_t p, std::uint32_t f) {
 }
 
 // Premultiplied `s` over `d`.
-inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
-    return s + scalePixel(d, 255 - (s >> 24));
-}
+inline std::uint32_t over(std::uint32_t s, std::uint32_t d) { return s + scalePixel(d, 255 - (s >> 24)); }
 
 // Premultiplied `s` added to `d`; the alpha of `d` stays, as in SDL's additive blend.
 inline std::uint32_t add(std::uint32_t s, std::uint32_t d) {
@@ -74,9 +72,7 @@ inline Pixels4 load4(const std::uint32_t* from) {
     return p;
 }
 
-inline void store4(std::uint32_t* to, Pixels4 p) {
-    std::memcpy(to, &p, sizeof p);
-}
+inline void store4(std::uint32_t* to, Pixels4 p) { std::memcpy(to, &p, sizeof p); }
 
 // scalePair for four pixels, each with its own factor pair (f at bits 0-7 and 16-23).
 inline Pixels4 scalePairs4(Pixels4 pairs, Pixels4 factors) {
@@ -108,8 +104,7 @@ inline Pixels4 add4(Pixels4 s, Pixels4 d) {
 }
 
 inline Pixels4 tinted4(Pixels4 s, std::uint32_t factors) {
-    const Pixels4 even = Pixels4{} + (factors & 0x00FF00FFu),
-                  odd = Pixels4{} + ((factors >> 8) & 0x00FF00FFu);
+    const Pixels4 even = Pixels4{} + (factors & 0x00FF00FFu), odd = Pixels4{} + ((factors >> 8) & 0x00FF00FFu);
     return scalePairs4(s, even) | scalePairs4(s >> 8, odd) << 8;
 }
 
@@ -121,8 +116,7 @@ inline void overRow(const std::uint32_t* from, std::uint32_t* to, int count) {
 }
 
 // mix of two rows at one weight.
-inline void mixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w,
-                    std::uint32_t* to, int count) {
+inline void mixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w, std::uint32_t* to, int count) {
     const Pixels4 weights = Pixels4{} + w;
     int i = 0;
     for (; i + 4 <= count; i += 4) store4(to + i, mix4(load4(a + i), load4(b + i), weights));

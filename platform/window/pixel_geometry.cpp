@@ -36,7 +36,8 @@ void clipBy(Polygon& polygon, Side side) {
     polygon.swap(kept);
 }
 
-void splitInto(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, int depth, std::vector<PixelVertex>& out) {
+void splitInto(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, int depth,
+               std::vector<PixelVertex>& out) {
     if (depth <= 0) {
         out.insert(out.end(), {a, b, c});
         return;
@@ -66,7 +67,8 @@ PixelVertex midpoint(const PixelVertex& a, const PixelVertex& b) {
 
 double triangleArea(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c) {
     return std::abs((static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
-                    (static_cast<double>(c.x) - a.x) * (static_cast<double>(b.y) - a.y)) / 2;
+                    (static_cast<double>(c.x) - a.x) * (static_cast<double>(b.y) - a.y)) /
+           2;
 }
 
 void clipToUvBox(Polygon& polygon, const UvBox& box) {
@@ -89,7 +91,8 @@ void clipToRect(Polygon& polygon, const SDL_FRect& rect) {
 }
 
 void appendFan(const Polygon& polygon, std::vector<PixelVertex>& triangles) {
-    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) triangles.insert(triangles.end(), {polygon[0], polygon[i], polygon[i + 1]});
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
+        triangles.insert(triangles.end(), {polygon[0], polygon[i], polygon[i + 1]});
 }
 
 int splitDepth(double area, double maxArea) {
@@ -104,7 +107,8 @@ void appendSplit(const PixelVertex& a, const PixelVertex& b, const PixelVertex& 
 }
 
 SDL_Vertex toSdlVertex(const PixelVertex& v) {
-    return SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{byte(v.r), byte(v.g), byte(v.b), byte(v.a)}, SDL_FPoint{v.u, v.v}};
+    return SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{byte(v.r), byte(v.g), byte(v.b), byte(v.a)},
+                      SDL_FPoint{v.u, v.v}};
 }
 
 }  // namespace holiday

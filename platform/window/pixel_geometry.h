@@ -15,8 +15,8 @@
 namespace holiday {
 
 struct PixelVertex {
-    float x = 0, y = 0;                 // output pixels, y down
-    float u = 0, v = 0;                 // texture coordinates, 0..1
+    float x = 0, y = 0;                        // output pixels, y down
+    float u = 0, v = 0;                        // texture coordinates, 0..1
     float r = 255, g = 255, b = 255, a = 255;  // colour, 0..255
 };
 

@@ -44,7 +44,8 @@ std::optional<RectQuad> asRectQuad(std::span<const PixelVertex, 6> vertices) {
         quad.top = std::min(quad.top, v.y);
         quad.bottom = std::max(quad.bottom, v.y);
     }
-    if (!(quad.right - quad.left > kPositionTolerance) || !(quad.bottom - quad.top > kPositionTolerance)) return std::nullopt;
+    if (!(quad.right - quad.left > kPositionTolerance) || !(quad.bottom - quad.top > kPositionTolerance))
+        return std::nullopt;
 
     std::array<int, 6> corners{};
     std::array<bool, 4> seen{};

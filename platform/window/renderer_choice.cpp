@@ -10,15 +10,12 @@ bool isSoftwareOpenGl(std::string_view glRenderer) {
     static constexpr std::array<std::string_view, 4> kSoftware = {"llvmpipe", "softpipe", "swrast",
                                                                   "software rasterizer"};
     std::string lower(glRenderer);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return std::any_of(kSoftware.begin(), kSoftware.end(), [&lower](std::string_view name) {
-        return lower.find(name) != std::string::npos;
-    });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::any_of(kSoftware.begin(), kSoftware.end(),
+                       [&lower](std::string_view name) { return lower.find(name) != std::string::npos; });
 }
 
-RendererDecision decideRenderer(RendererChoice choice,
-                                const std::optional<std::string>& glRenderer) {
+RendererDecision decideRenderer(RendererChoice choice, const std::optional<std::string>& glRenderer) {
     switch (choice) {
         case RendererChoice::Gpu:
             return {false, "gpu (asked for)"};
@@ -28,8 +25,7 @@ RendererDecision decideRenderer(RendererChoice choice,
             break;
     }
     if (!glRenderer) return {true, "software (no OpenGL on this display)"};
-    if (isSoftwareOpenGl(*glRenderer))
-        return {true, "software (the only OpenGL is " + *glRenderer + ")"};
+    if (isSoftwareOpenGl(*glRenderer)) return {true, "software (the only OpenGL is " + *glRenderer + ")"};
     return {false, "gpu (" + *glRenderer + ")"};
 }
 

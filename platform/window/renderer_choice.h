@@ -23,7 +23,6 @@ bool isSoftwareOpenGl(std::string_view glRenderer);
 
 // `glRenderer`: the name OpenGL reports on this display, or nothing when it
 // offers no OpenGL at all. Only `Auto` looks at it.
-RendererDecision decideRenderer(RendererChoice choice,
-                                const std::optional<std::string>& glRenderer);
+RendererDecision decideRenderer(RendererChoice choice, const std::optional<std::string>& glRenderer);
 
 }  // namespace holiday

@@ -80,8 +80,14 @@ void SdlCanvas::begin(const PixelMapping& mapping, SDL_Surface* target, std::opt
 
 PixelVertex SdlCanvas::toPixels(const engine::Vertex& v) const {
     const engine::Vec2 p = mapping_.toPixels(v.position);
-    return PixelVertex{p.x, p.y, v.uv.x, v.uv.y, static_cast<float>(v.color.r), static_cast<float>(v.color.g),
-                       static_cast<float>(v.color.b), static_cast<float>(v.color.a)};
+    return PixelVertex{p.x,
+                       p.y,
+                       v.uv.x,
+                       v.uv.y,
+                       static_cast<float>(v.color.r),
+                       static_cast<float>(v.color.g),
+                       static_cast<float>(v.color.b),
+                       static_cast<float>(v.color.a)};
 }
 
 void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
@@ -134,8 +140,10 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, co
     if (!l || !r || !t || !b || *l == *r || *t == *b) return false;
     const bool mirrorX = *l > *r, mirrorY = *t > *b;
     const SDL_Rect& kept = texture->kept;
-    const auto x = copySpan(quad.left, quad.right, std::min(*l, *r), std::max(*l, *r), mirrorX, kept.x, kept.x + kept.w);
-    const auto y = copySpan(quad.top, quad.bottom, std::min(*t, *b), std::max(*t, *b), mirrorY, kept.y, kept.y + kept.h);
+    const auto x =
+        copySpan(quad.left, quad.right, std::min(*l, *r), std::max(*l, *r), mirrorX, kept.x, kept.x + kept.w);
+    const auto y =
+        copySpan(quad.top, quad.bottom, std::min(*t, *b), std::max(*t, *b), mirrorY, kept.y, kept.y + kept.h);
     // A stretched copy in software is made through a buffer the size of the
     // whole target rectangle, however much of it shows: one reaching beyond
     // the output goes as triangles, which are clipped to it first.
@@ -164,8 +172,10 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, co
     clearIfPending();
     if (!mirrorX && !mirrorY && !tinted && softwareCopy(ref, src, dst, blend)) return true;
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0) SDL_RenderCopy(renderer_, sdl, &src, &dst);
-    else SDL_RenderCopyEx(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == 0)
+        SDL_RenderCopy(renderer_, sdl, &src, &dst);
+    else
+        SDL_RenderCopyEx(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
 }
 
@@ -205,7 +215,8 @@ bool SdlCanvas::affineTriangle(std::span<const PixelVertex, 3> triangle, const e
                                const TextureEntry* texture, engine::BlendMode blend) {
     if (!affine_.active() || texture == nullptr) return false;
     const SDL_FPoint texels{static_cast<float>(texture->fullWidth), static_cast<float>(texture->fullHeight)};
-    const auto map = texelMapOf(triangle[0], triangle[1], triangle[2], texels, SDL_Point{texture->kept.x, texture->kept.y});
+    const auto map =
+        texelMapOf(triangle[0], triangle[1], triangle[2], texels, SDL_Point{texture->kept.x, texture->kept.y});
     if (!map) return true;  // no area: nothing to draw
     const AffinePicture* picture = affineSource(triangle, ref, texture);
     if (picture == nullptr) return false;

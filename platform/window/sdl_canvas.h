@@ -55,7 +55,8 @@ private:
     PixelVertex toPixels(const engine::Vertex& v) const;
     // False when the quad cannot be a plain copy (a texture rectangle that
     // does not fall on whole texels); it is then drawn as triangles.
-    bool copyRect(const RectQuad& quad, const engine::TextureRef& ref, const TextureEntry* texture, engine::BlendMode blend);
+    bool copyRect(const RectQuad& quad, const engine::TextureRef& ref, const TextureEntry* texture,
+                  engine::BlendMode blend);
     // A copy of a picture at its own colours by the affine rasteriser:
     // unscaled, or of the picture stretched to `dst`'s size first.
     bool softwareCopy(const engine::TextureRef& ref, const SDL_Rect& src, const SDL_Rect& dst, engine::BlendMode blend);
@@ -66,8 +67,8 @@ private:
     // The picture in the rasteriser's form, when these vertices may be drawn by it.
     const AffinePicture* affineSource(std::span<const PixelVertex> vertices, const engine::TextureRef& ref,
                                       const TextureEntry* texture);
-    void drawAffine(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map, const TextureEntry* texture,
-                    const PixelVertex& colour, engine::BlendMode blend);
+    void drawAffine(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
+                    const TextureEntry* texture, const PixelVertex& colour, engine::BlendMode blend);
     SDL_Rect drawableRect() const;
     void addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const TextureEntry* texture);
     void flushTriangles(const TextureEntry* texture, engine::BlendMode blend);
@@ -80,9 +81,9 @@ private:
     bool software_ = false;  // SDL's software rasteriser needs its triangles kept small
     bool clearPending_ = false;
     PixelMapping mapping_;
-    SDL_Rect area_{0, 0, 0, 0};  // what this pass may draw on
-    bool wholeOutput_ = true;    // the area is the whole output: no clip is needed for it
-    std::vector<SDL_Rect> clips_;  // in pixels, each inside the one before
+    SDL_Rect area_{0, 0, 0, 0};        // what this pass may draw on
+    bool wholeOutput_ = true;          // the area is the whole output: no clip is needed for it
+    std::vector<SDL_Rect> clips_;      // in pixels, each inside the one before
     std::optional<SDL_Rect> applied_;  // the renderer's clip; none: the whole output
     // Scratch buffers, kept to spare allocations every frame.
     std::vector<PixelVertex> mapped_;

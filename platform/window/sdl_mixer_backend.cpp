@@ -37,7 +37,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string& whyNot) {
         whyNot = SDL_GetError();
         return nullptr;
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) engine::warnOnce("mixer:mp3", "the mixer cannot decode mp3 files");
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+        engine::warnOnce("mixer:mp3", "the mixer cannot decode mp3 files");
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         whyNot = Mix_GetError();
         if (liveBackends == 0) Mix_Quit();
@@ -145,13 +146,15 @@ void SdlMixerBackend::playMusic(const engine::SoundFile& sound, bool loop) {
     if (!sound.found()) return;
     MusicPtr music(Mix_LoadMUS(sound.path.c_str()));
     if (!music) {
-        engine::warnOnce("mixer:" + sound.path.string(), "cannot decode the music " + sound.name + ": " + Mix_GetError());
+        engine::warnOnce("mixer:" + sound.path.string(),
+                         "cannot decode the music " + sound.name + ": " + Mix_GetError());
         return;
     }
     Mix_HaltMusic();
     music_ = std::move(music);
     if (Mix_PlayMusic(music_.get(), loop ? -1 : 1) != 0) {
-        engine::warnOnce("mixer:play:" + sound.path.string(), "cannot play the music " + sound.name + ": " + Mix_GetError());
+        engine::warnOnce("mixer:play:" + sound.path.string(),
+                         "cannot play the music " + sound.name + ": " + Mix_GetError());
     }
     Mix_VolumeMusic(mixerVolume(musicVolume_));
 }

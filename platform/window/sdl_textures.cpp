@@ -11,7 +11,9 @@ namespace holiday {
 namespace {
 
 std::uint8_t alphaAt(const engine::Image& pixels, int x, int y) {
-    return pixels.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width) + static_cast<std::size_t>(x)) * 4 + 3];
+    return pixels
+        .rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width) + static_cast<std::size_t>(x)) * 4 +
+              3];
 }
 
 bool allOpaque(const engine::Image& pixels, const SDL_Rect& part) {
@@ -38,7 +40,8 @@ UvBox TextureEntry::keptUv() const {
                  static_cast<float>(kept.x + kept.w) / w, static_cast<float>(kept.y + kept.h) / h};
 }
 
-TextureStore::TextureStore(SDL_Renderer* renderer, std::size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {
+TextureStore::TextureStore(SDL_Renderer* renderer, std::size_t budgetBytes)
+    : renderer_(renderer), budget_(budgetBytes) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -46,10 +49,17 @@ TextureStore::TextureStore(SDL_Renderer* renderer, std::size_t budgetBytes) : re
 const TextureEntry* TextureStore::find(const engine::TextureRef& ref) {
     const TextureEntry* entry = nullptr;
     switch (ref.kind) {
-        case engine::TextureRef::Kind::None: return nullptr;
-        case engine::TextureRef::Kind::Picture: entry = picture(ref.picture); break;
-        case engine::TextureRef::Kind::Image: entry = image(ref.image, ref.imageVersion); break;
-        case engine::TextureRef::Kind::SoftDot: entry = softDot(); break;
+        case engine::TextureRef::Kind::None:
+            return nullptr;
+        case engine::TextureRef::Kind::Picture:
+            entry = picture(ref.picture);
+            break;
+        case engine::TextureRef::Kind::Image:
+            entry = image(ref.image, ref.imageVersion);
+            break;
+        case engine::TextureRef::Kind::SoftDot:
+            entry = softDot();
+            break;
     }
     return entry != nullptr && entry->texture ? entry : nullptr;
 }
@@ -97,7 +107,8 @@ const AffinePicture* TextureStore::affinePicture(const engine::TextureRef& ref) 
 
 std::shared_ptr<const AffinePicture> TextureStore::affineForm(const engine::TextureRef& ref) {
     switch (ref.kind) {
-        case engine::TextureRef::Kind::None: return nullptr;
+        case engine::TextureRef::Kind::None:
+            return nullptr;
         case engine::TextureRef::Kind::Picture: {
             // Made with the texture, while the decoded pixels were at hand.
             const auto it = pictures_.find(ref.picture);
@@ -105,14 +116,16 @@ std::shared_ptr<const AffinePicture> TextureStore::affineForm(const engine::Text
         }
         case engine::TextureRef::Kind::Image: {
             const auto it = images_.find(ref.image);
-            if (it == images_.end() || !it->second.entry.texture || it->second.version != ref.imageVersion) return nullptr;
+            if (it == images_.end() || !it->second.entry.texture || it->second.version != ref.imageVersion)
+                return nullptr;
             TextureEntry& entry = it->second.entry;
             if (!entry.affine) entry.affine = std::make_shared<const AffinePicture>(*ref.image, entry.kept);
             return entry.affine;
         }
         case engine::TextureRef::Kind::SoftDot:
             if (!softDot_.texture) return nullptr;
-            if (!softDot_.affine) softDot_.affine = std::make_shared<const AffinePicture>(makeSoftDot(kSoftDotSize), softDot_.kept);
+            if (!softDot_.affine)
+                softDot_.affine = std::make_shared<const AffinePicture>(makeSoftDot(kSoftDotSize), softDot_.kept);
             return softDot_.affine;
     }
     return nullptr;
@@ -180,7 +193,8 @@ void TextureStore::keepStretchedWithinBounds() {
     while (stretchedBytes_ > kStretchedBudget) {
         auto oldest = stretched_.end();
         for (auto it = stretched_.begin(); it != stretched_.end(); ++it) {
-            if (!it->second.picture || it->second.lastDrawn + 1 == frame_) continue;  // none, or the frame just drawn needs it
+            if (!it->second.picture || it->second.lastDrawn + 1 == frame_)
+                continue;  // none, or the frame just drawn needs it
             if (oldest == stretched_.end() || it->second.lastDrawn < oldest->second.lastDrawn) oldest = it;
         }
         if (oldest == stretched_.end()) return;
@@ -198,14 +212,16 @@ TextureEntry TextureStore::upload(const engine::Image& pixels, const SDL_Rect& p
     entry.kept = part;
     if (part.w <= 0 || part.h <= 0) return entry;
     entry.opaque = allOpaque(pixels, part);
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
     if (!texture) {
         engine::warnOnce("texture:" + std::string(what),
                          "cannot make a texture for " + std::string(what) + ": " + SDL_GetError());
         return entry;
     }
     const int pitch = pixels.width * 4;
-    const std::uint8_t* first = pixels.rgba.data() + static_cast<std::size_t>(part.y) * static_cast<std::size_t>(pitch) +
+    const std::uint8_t* first = pixels.rgba.data() +
+                                static_cast<std::size_t>(part.y) * static_cast<std::size_t>(pitch) +
                                 static_cast<std::size_t>(part.x) * 4;
     std::vector<std::uint8_t> argb(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h) * 4);
     if (SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, first, pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(),
@@ -240,14 +256,17 @@ SDL_Rect visiblePart(const engine::Image& pixels, int margin) {
 }
 
 engine::Image makeSoftDot(int size) {
-    engine::Image dot{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)};
+    engine::Image dot{size, size,
+                      std::vector<std::uint8_t>(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)};
     const float centre = static_cast<float>(size) / 2;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f - centre) / centre;
             const float dy = (static_cast<float>(y) + 0.5f - centre) / centre;
             const float fall = std::max(0.0f, 1 - (dx * dx + dy * dy));
-            std::uint8_t* p = &dot.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4];
+            std::uint8_t* p =
+                &dot.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) *
+                          4];
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<std::uint8_t>(std::lround(255 * fall * fall));
         }

@@ -94,9 +94,9 @@ private:
         auto operator<=>(const StretchKey&) const = default;
     };
     struct Stretched {
-        std::shared_ptr<const AffinePicture> from;  // keeps its address from being reused while the key is
+        std::shared_ptr<const AffinePicture> from;     // keeps its address from being reused while the key is
         std::shared_ptr<const AffinePicture> picture;  // null until drawn in a second frame
-        std::uint64_t firstDrawn = 0, lastDrawn = 0;    // frame numbers
+        std::uint64_t firstDrawn = 0, lastDrawn = 0;   // frame numbers
     };
     struct PictureEntry {
         TextureEntry entry;

@@ -35,7 +35,8 @@ void VideoOverlay::paint(engine::Canvas& canvas, engine::Size screen, double pro
     const engine::Rect bar = barRect(screen);
     fillRect(canvas, bar, kBarBack);
     const float done = static_cast<float>(std::clamp(progress, 0.0, 1.0));
-    if (done > 0) fillRect(canvas, engine::Rect{bar.origin, engine::Size{bar.size.width * done, bar.size.height}}, kBarFill);
+    if (done > 0)
+        fillRect(canvas, engine::Rect{bar.origin, engine::Size{bar.size.width * done, bar.size.height}}, kBarFill);
     if (caption_) {
         const engine::Size size = caption_->getContentSize();
         const float x = (screen.width - size.width) / 2, y = bar.maxY() + 30;

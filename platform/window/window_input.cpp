@@ -18,43 +18,51 @@ void WindowInput::cancelTouch() {
 WindowAction WindowInput::handle(const SDL_Event& event, engine::Vec2 pixelsPerUnit, bool gameInput) {
     if (!gameInput) cancelTouch();
     switch (event.type) {
-        case SDL_QUIT: return WindowAction::Quit;
-        case SDL_WINDOWEVENT: return windowEvent(event.window);
+        case SDL_QUIT:
+            return WindowAction::Quit;
+        case SDL_WINDOWEVENT:
+            return windowEvent(event.window);
         case SDL_KEYDOWN:
             if (event.key.repeat != 0) return WindowAction::None;
             if (event.key.keysym.sym == SDLK_F11) return WindowAction::ToggleFullscreen;
             if (event.key.keysym.sym == SDLK_F12) return WindowAction::Screenshot;
             key(event.key, gameInput);
             return WindowAction::None;
-        case SDL_KEYUP: key(event.key, gameInput); return WindowAction::None;
+        case SDL_KEYUP:
+            key(event.key, gameInput);
+            return WindowAction::None;
         case SDL_MOUSEBUTTONDOWN:
             if (gameInput && event.button.button == SDL_BUTTON_LEFT && !touching_) {
                 touching_ = true;
-                touch(engine::TouchPhase::Began, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
-                      pixelsPerUnit);
+                touch(engine::TouchPhase::Began,
+                      {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, pixelsPerUnit);
             }
             return WindowAction::None;
         case SDL_MOUSEMOTION:
             if (touching_) {
-                touch(engine::TouchPhase::Moved, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
-                      pixelsPerUnit);
+                touch(engine::TouchPhase::Moved,
+                      {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, pixelsPerUnit);
             }
             return WindowAction::None;
         case SDL_MOUSEBUTTONUP:
             if (touching_ && event.button.button == SDL_BUTTON_LEFT) {
                 touching_ = false;
-                touch(engine::TouchPhase::Ended, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
-                      pixelsPerUnit);
+                touch(engine::TouchPhase::Ended,
+                      {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, pixelsPerUnit);
             }
             return WindowAction::None;
-        default: return WindowAction::None;
+        default:
+            return WindowAction::None;
     }
 }
 
 WindowAction WindowInput::windowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowAction::Resized;
-        case SDL_WINDOWEVENT_FOCUS_LOST: cancelTouch(); return WindowAction::None;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return WindowAction::Resized;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            cancelTouch();
+            return WindowAction::None;
         case SDL_WINDOWEVENT_MINIMIZED:
             cancelTouch();
             if (!minimised_) sink_.enterBackground();
@@ -65,9 +73,12 @@ WindowAction WindowInput::windowEvent(const SDL_WindowEvent& event) {
             if (minimised_) sink_.enterForeground();
             minimised_ = false;
             return WindowAction::Exposed;
-        case SDL_WINDOWEVENT_EXPOSED: return WindowAction::Exposed;
-        case SDL_WINDOWEVENT_CLOSE: return WindowAction::Quit;
-        default: return WindowAction::None;
+        case SDL_WINDOWEVENT_EXPOSED:
+            return WindowAction::Exposed;
+        case SDL_WINDOWEVENT_CLOSE:
+            return WindowAction::Quit;
+        default:
+            return WindowAction::None;
     }
 }
 
@@ -77,8 +88,10 @@ WindowAction WindowInput::windowEvent(const SDL_WindowEvent& event) {
 void WindowInput::key(const SDL_KeyboardEvent& event, bool gameInput) {
     if (event.repeat != 0) return;
     engine::KeyCode code = engine::KeyCode::Unknown;
-    if (event.keysym.sym == SDLK_ESCAPE) code = engine::KeyCode::Escape;
-    else if (event.keysym.sym == SDLK_BACKSPACE || event.keysym.sym == SDLK_AC_BACK) code = engine::KeyCode::Back;
+    if (event.keysym.sym == SDLK_ESCAPE)
+        code = engine::KeyCode::Escape;
+    else if (event.keysym.sym == SDLK_BACKSPACE || event.keysym.sym == SDLK_AC_BACK)
+        code = engine::KeyCode::Back;
     if (code == engine::KeyCode::Unknown) return;
     const bool pressed = event.type == SDL_KEYDOWN;
     if (pressed ? !gameInput : heldKey_ != code) return;

@@ -23,8 +23,11 @@ constexpr int kBackgroundPollMs = 100;
 }  // namespace
 
 WindowLoop::WindowLoop(DesktopWindow& window, GameSession& session, std::filesystem::path screenshotDir)
-    : window_(window), session_(session),
-      renderer_(window.renderer(), [&window] { return window.softwareSurface(); }), sink_(session), input_(sink_),
+    : window_(window),
+      session_(session),
+      renderer_(window.renderer(), [&window] { return window.softwareSurface(); }),
+      sink_(session),
+      input_(sink_),
       screenshotDir_(std::move(screenshotDir)) {
     // A software window keeps its pixels: only what changes is drawn and shown.
     renderer_.drawChangesOnly(window.softwareSurface() != nullptr);
@@ -53,13 +56,21 @@ void WindowLoop::handleEvents(bool gameInput) {
 
 void WindowLoop::act(WindowAction action) {
     switch (action) {
-        case WindowAction::None: break;
-        case WindowAction::Quit: close(); break;
-        case WindowAction::ToggleFullscreen: window_.toggleFullscreen(); break;
-        case WindowAction::Resized:
-            if (engine::View* view = engine::Director::instance().getOpenGLView()) view->setFrameSize(window_.pixelSize());
+        case WindowAction::None:
             break;
-        case WindowAction::Exposed: renderer_.redrawAll(); break;
+        case WindowAction::Quit:
+            close();
+            break;
+        case WindowAction::ToggleFullscreen:
+            window_.toggleFullscreen();
+            break;
+        case WindowAction::Resized:
+            if (engine::View* view = engine::Director::instance().getOpenGLView())
+                view->setFrameSize(window_.pixelSize());
+            break;
+        case WindowAction::Exposed:
+            renderer_.redrawAll();
+            break;
         case WindowAction::Screenshot: {
             const std::filesystem::path file = freshScreenshotPath(screenshotDir_, std::time(nullptr));
             if (screenshot(file)) engine::logInfo("screenshot " + file.string());
@@ -76,8 +87,10 @@ void WindowLoop::draw() {
 }
 
 void WindowLoop::present() {
-    if (renderer_.drewWholeOutput()) SDL_RenderPresent(window_.renderer());
-    else window_.showParts(renderer_.drawnParts());
+    if (renderer_.drewWholeOutput())
+        SDL_RenderPresent(window_.renderer());
+    else
+        window_.showParts(renderer_.drawnParts());
 }
 
 void WindowLoop::reportFrames() const { engine::logInfo(stats_.report()); }

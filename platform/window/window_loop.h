@@ -1,9 +1,9 @@
 // Runs the game in the desktop window. In free play real time drives the
 // game: every animation interval one frame is stepped, then drawn and shown
 // once; between frames the loop sleeps until the next is due (a display
-// that holds presents to its refresh sets the pace through them instead). While a script plays, the script is the only input: its
-// frames are held to real time, each drawn as it is stepped, and the window
-// still answers closing, full screen and screenshots.
+// that holds presents to its refresh sets the pace through them instead). While a script plays, the script is the only
+// input: its frames are held to real time, each drawn as it is stepped, and the window still answers closing, full
+// screen and screenshots.
 #pragma once
 
 #include <chrono>

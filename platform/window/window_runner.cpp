@@ -58,8 +58,8 @@ int runWindow(const Options& options) {
 
 void attachOffscreenScreenshots(ScriptPlayer& player, const Options& options) {
     if (!options.screenshotDir) return;
-    std::shared_ptr<OffscreenRenderer> offscreen = OffscreenRenderer::create(
-        static_cast<int>(options.window.width), static_cast<int>(options.window.height));
+    std::shared_ptr<OffscreenRenderer> offscreen =
+        OffscreenRenderer::create(static_cast<int>(options.window.width), static_cast<int>(options.window.height));
     if (!offscreen) return;  // the script's screenshot lines say they cannot be taken
     player.setScreenshotTaker([offscreen, dir = *options.screenshotDir](const std::string& name) {
         std::error_code ec;

@@ -1,8 +1,8 @@
 // Every file of the manifest is there, is of its kind and, for pictures, has
 // its stated size; the folder holds nothing else.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 #include <stb_image.h>
+#include <pugixml.hpp>
 
 #include <array>
 #include <cstdint>
@@ -46,18 +46,57 @@ bool isWave(const fs::path& path) {
 
 bool isTrueType(const fs::path& path) { return head(path, 4) == std::string("\0\1\0\0", 4); }
 
-constexpr std::array kParticleKeys = {
-    "maxParticles", "duration", "emitterType", "particleLifespan", "particleLifespanVariance", "angle",
-    "angleVariance", "speed", "speedVariance", "gravityx", "gravityy", "radialAcceleration", "radialAccelVariance",
-    "tangentialAcceleration", "tangentialAccelVariance", "sourcePositionx", "sourcePositiony",
-    "sourcePositionVariancex", "sourcePositionVariancey", "startParticleSize", "startParticleSizeVariance",
-    "finishParticleSize", "finishParticleSizeVariance", "rotationStart", "rotationStartVariance", "rotationEnd",
-    "rotationEndVariance", "startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha",
-    "startColorVarianceRed", "startColorVarianceGreen", "startColorVarianceBlue", "startColorVarianceAlpha",
-    "finishColorRed", "finishColorGreen", "finishColorBlue", "finishColorAlpha", "finishColorVarianceRed",
-    "finishColorVarianceGreen", "finishColorVarianceBlue", "finishColorVarianceAlpha", "maxRadius",
-    "maxRadiusVariance", "minRadius", "minRadiusVariance", "rotatePerSecond", "rotatePerSecondVariance",
-    "blendFuncSource", "blendFuncDestination"};
+constexpr std::array kParticleKeys = {"maxParticles",
+                                      "duration",
+                                      "emitterType",
+                                      "particleLifespan",
+                                      "particleLifespanVariance",
+                                      "angle",
+                                      "angleVariance",
+                                      "speed",
+                                      "speedVariance",
+                                      "gravityx",
+                                      "gravityy",
+                                      "radialAcceleration",
+                                      "radialAccelVariance",
+                                      "tangentialAcceleration",
+                                      "tangentialAccelVariance",
+                                      "sourcePositionx",
+                                      "sourcePositiony",
+                                      "sourcePositionVariancex",
+                                      "sourcePositionVariancey",
+                                      "startParticleSize",
+                                      "startParticleSizeVariance",
+                                      "finishParticleSize",
+                                      "finishParticleSizeVariance",
+                                      "rotationStart",
+                                      "rotationStartVariance",
+                                      "rotationEnd",
+                                      "rotationEndVariance",
+                                      "startColorRed",
+                                      "startColorGreen",
+                                      "startColorBlue",
+                                      "startColorAlpha",
+                                      "startColorVarianceRed",
+                                      "startColorVarianceGreen",
+                                      "startColorVarianceBlue",
+                                      "startColorVarianceAlpha",
+                                      "finishColorRed",
+                                      "finishColorGreen",
+                                      "finishColorBlue",
+                                      "finishColorAlpha",
+                                      "finishColorVarianceRed",
+                                      "finishColorVarianceGreen",
+                                      "finishColorVarianceBlue",
+                                      "finishColorVarianceAlpha",
+                                      "maxRadius",
+                                      "maxRadiusVariance",
+                                      "minRadius",
+                                      "minRadiusVariance",
+                                      "rotatePerSecond",
+                                      "rotatePerSecondVariance",
+                                      "blendFuncSource",
+                                      "blendFuncDestination"};
 
 // The plist's keys with their numbers; a key whose value is not a number is
 // reported by name.
@@ -108,9 +147,12 @@ TEST_F(AssetFiles, SoundsAreInTheFormatTheirExtensionNames) {
         if (e.kind != Kind::Effect && e.kind != Kind::Music) continue;
         const auto path = kRes / e.name;
         const auto ext = path.extension();
-        if (ext == ".mp3") EXPECT_TRUE(isMp3(path)) << e.name;
-        else if (ext == ".wav") EXPECT_TRUE(isWave(path)) << e.name;
-        else ADD_FAILURE() << e.name << ": a sound must be .mp3 or .wav";
+        if (ext == ".mp3")
+            EXPECT_TRUE(isMp3(path)) << e.name;
+        else if (ext == ".wav")
+            EXPECT_TRUE(isWave(path)) << e.name;
+        else
+            ADD_FAILURE() << e.name << ": a sound must be .mp3 or .wav";
     }
 }
 

@@ -43,10 +43,8 @@ TEST_P(ManifestErrors, ReportsTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ManifestErrors,
                          testing::Values(BadLine{"sprite 10x10 a.png", "unknown kind"},
-                                         BadLine{"picture 10 a.png", "WxH"},
-                                         BadLine{"picture 0x10 a.png", "WxH"},
-                                         BadLine{"picture 10x-3 a.png", "WxH"},
-                                         BadLine{"effect 10x10 a.mp3", "'-'"},
+                                         BadLine{"picture 10 a.png", "WxH"}, BadLine{"picture 0x10 a.png", "WxH"},
+                                         BadLine{"picture 10x-3 a.png", "WxH"}, BadLine{"effect 10x10 a.mp3", "'-'"},
                                          BadLine{"picture 10x10", "no file name"},
                                          BadLine{"picture 20x20 ok.png", "duplicate"}));
 

@@ -16,10 +16,10 @@ NamedFiles collect(const std::string& text) {
 }
 
 TEST(CollectNames, FindsQuotedAssetNamesOnly) {
-    const auto named = collect(
-        R"(Picture "bg.png", sound "sound 1 (block).mp3", key "LevelPlay%d", text "0%", font file "arial.ttf",)"
-        "\n"
-        R"(bare bg2.png, "tiles_%d.png" with %d = 1 to 7, "bg.png" again, "x.plist", "y.wav".)");
+    const auto named =
+        collect(R"(Picture "bg.png", sound "sound 1 (block).mp3", key "LevelPlay%d", text "0%", font file "arial.ttf",)"
+                "\n"
+                R"(bare bg2.png, "tiles_%d.png" with %d = 1 to 7, "bg.png" again, "x.plist", "y.wav".)");
     EXPECT_THAT(named.literals, ElementsAre("bg.png", "sound 1 (block).mp3", "arial.ttf", "x.plist", "y.wav"));
     EXPECT_THAT(named.patterns, ElementsAre("tiles_%d.png"));
 }
@@ -48,18 +48,16 @@ TEST_P(Patterns, MatchNumbersWithoutLeadingZeros) {
         << GetParam().pattern << " vs " << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Patterns,
-                         testing::Values(PatternCase{"planet_0%d.png", "planet_01.png", true},
-                                         PatternCase{"planet_0%d.png", "planet_1.png", false},
-                                         PatternCase{"tile_%d.png", "tile_10.png", true},
-                                         PatternCase{"tile_%d.png", "tile_01.png", false},
-                                         PatternCase{"tile_%d.png", "tile_0.png", true},
-                                         PatternCase{"tile_%d.png", "tile_.png", false},
-                                         PatternCase{"tile_%d.png", "tile_3.png.png", false},
-                                         PatternCase{"box_%d_maati.png", "box_6_maati.png", true},
-                                         PatternCase{"box_%d.png", "box_6_maati.png", false},
-                                         PatternCase{"a%d0.png", "a120.png", true},
-                                         PatternCase{"plain.png", "plain.png", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Patterns,
+    testing::Values(PatternCase{"planet_0%d.png", "planet_01.png", true},
+                    PatternCase{"planet_0%d.png", "planet_1.png", false},
+                    PatternCase{"tile_%d.png", "tile_10.png", true}, PatternCase{"tile_%d.png", "tile_01.png", false},
+                    PatternCase{"tile_%d.png", "tile_0.png", true}, PatternCase{"tile_%d.png", "tile_.png", false},
+                    PatternCase{"tile_%d.png", "tile_3.png.png", false},
+                    PatternCase{"box_%d_maati.png", "box_6_maati.png", true},
+                    PatternCase{"box_%d.png", "box_6_maati.png", false}, PatternCase{"a%d0.png", "a120.png", true},
+                    PatternCase{"plain.png", "plain.png", true}));
 
 TEST(Patterns, ReportTheNumbersInOrder) {
     std::vector<int> numbers;

@@ -24,12 +24,9 @@ void BridgeTest::TearDown() {
 }
 
 int RecordingListener::count(RewardEvent event) const {
-    return static_cast<int>(
-        std::count_if(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.event == event; }));
+    return static_cast<int>(std::count_if(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.event == event; }));
 }
 
-void RecordingListener::record(RewardEvent event) {
-    seen_.push_back({event, std::this_thread::get_id(), LockManage});
-}
+void RecordingListener::record(RewardEvent event) { seen_.push_back({event, std::this_thread::get_id(), LockManage}); }
 
 }  // namespace bridge_testing

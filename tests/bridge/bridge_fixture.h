@@ -13,13 +13,13 @@
 namespace bridge_testing {
 
 class BridgeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
     testing_support::FakeHost& host() { return *host_; }
 
-  private:
+private:
     testing_support::FakeHost* host_ = nullptr;  // owned by HostCall
 };
 
@@ -27,7 +27,7 @@ enum class RewardEvent { Loaded, Failed, Earned };
 
 // Records each callback with the thread it ran on and LockManage at that moment.
 class RecordingListener final : public VantixRewardListener {
-  public:
+public:
     struct Seen {
         RewardEvent event;
         std::thread::id thread;
@@ -41,7 +41,7 @@ class RecordingListener final : public VantixRewardListener {
     const std::vector<Seen>& seen() const { return seen_; }
     int count(RewardEvent event) const;
 
-  private:
+private:
     void record(RewardEvent event);
     std::vector<Seen> seen_;
 };

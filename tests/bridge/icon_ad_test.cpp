@@ -21,9 +21,9 @@ struct IconCase {
 };
 
 class IconAdTest : public BridgeTest {
-  protected:
-    std::vector<Arg> iconArgsAfter(engine::Size frame, void (*show)(float, float, float, float),
-                                   float x, float y, float w, float h) {
+protected:
+    std::vector<Arg> iconArgsAfter(engine::Size frame, void (*show)(float, float, float, float), float x, float y,
+                                   float w, float h) {
         testing_support::EngineHarness harness(frame);
         host().clearCalls();
         show(x, y, w, h);
@@ -48,8 +48,7 @@ TEST_F(IconAdTest, BoxCentredOnThePointBecomesATopLeftPixelRectangle) {
     };
     for (const IconCase& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(iconArgsAfter(c.frame, Vantix::showIconAd, c.x, c.y, c.width, c.height),
-                  c.expected);
+        EXPECT_EQ(iconArgsAfter(c.frame, Vantix::showIconAd, c.x, c.y, c.width, c.height), c.expected);
     }
 }
 
@@ -60,8 +59,7 @@ TEST_F(IconAdTest, HidingSendsAnEmptyBoxAtTheBottomLeftCorner) {
 }
 
 TEST_F(IconAdTest, AnAbsurdBoxStillGivesDefinedIntegers) {
-    const std::vector<Arg> args =
-        iconArgsAfter({1280, 720}, Vantix::showIconAd, 1e30f, -1e30f, 1e30f, 1e30f);
+    const std::vector<Arg> args = iconArgsAfter({1280, 720}, Vantix::showIconAd, 1e30f, -1e30f, 1e30f, 1e30f);
     ASSERT_EQ(args.size(), 4u);
     EXPECT_EQ(args[2], Arg(INT_MAX));
 }

@@ -23,17 +23,12 @@ struct CallbackCase {
 };
 
 const std::vector<CallbackCase> kCallbacks = {
-    {"loaded", Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded, RewardEvent::Loaded,
-     true},
-    {"failed", Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardAdFailedToLoad,
-     RewardEvent::Failed, false},
-    {"earned", Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward,
-     RewardEvent::Earned, false},
+    {"loaded", Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded, RewardEvent::Loaded, true},
+    {"failed", Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardAdFailedToLoad, RewardEvent::Failed, false},
+    {"earned", Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward, RewardEvent::Earned, false},
 };
 
-std::size_t drainMainThread() {
-    return engine::MainThreadQueue::instance().drain();
-}
+std::size_t drainMainThread() { return engine::MainThreadQueue::instance().drain(); }
 
 class RewardCallbacksTest : public BridgeTest {};
 
@@ -102,8 +97,7 @@ TEST_F(RewardCallbacksTest, ARewardForAListenerDestroyedMeanwhileReachesNobody) 
 TEST_F(RewardCallbacksTest, ACallbackFromAHostThreadRunsOnTheDrainingThread) {
     RecordingListener listener;
     Vantix::setVantixRewardListener(&listener);
-    std::thread host(
-        [] { Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(nullptr, nullptr); });
+    std::thread host([] { Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(nullptr, nullptr); });
     host.join();
     EXPECT_TRUE(listener.seen().empty());
     EXPECT_FALSE(LockManage);

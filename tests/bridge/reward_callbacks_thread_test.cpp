@@ -33,8 +33,7 @@ TEST_F(RewardCallbacksThreadTest, CallbacksFromManyThreadsAllRunOnTheMainThread)
         hosts.emplace_back([&finished] {
             for (int round = 0; round < kRoundsPerThread; ++round) {
                 Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardADLoaded(nullptr, nullptr);
-                Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardAdFailedToLoad(nullptr,
-                                                                                     nullptr);
+                Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnRewardAdFailedToLoad(nullptr, nullptr);
                 Java_com_sdk_vantix_VantixRewardedAdmob_VantixOnUserEarnedReward(nullptr, nullptr);
             }
             finished.fetch_add(1);

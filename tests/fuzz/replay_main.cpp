@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,8 +26,7 @@ bool collect(const fs::path& input, std::vector<fs::path>& files) {
     if (!fs::is_directory(input)) return false;
     for (const auto& entry : fs::recursive_directory_iterator(input)) {
         // Dot files (e.g. a placeholder keeping an empty folder) are no inputs.
-        if (entry.is_regular_file() && entry.path().filename().string().front() != '.')
-            files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().filename().string().front() != '.') files.push_back(entry.path());
     }
     return true;
 }

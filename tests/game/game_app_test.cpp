@@ -105,8 +105,8 @@ TEST_F(BannerCheckTest, TheSqueezeComesWithTheFirstNonZeroHeightAndStays) {
 
 TEST_F(BannerCheckTest, AHeightThatIsNoBannerLeavesTheLayerUnsqueezed) {
     Device_Resosultion_Height = 720;
-    for (const HostAnswer& answer : {HostAnswer::value("-5"), HostAnswer::value("720"), HostAnswer::value("800"),
-                                     HostAnswer::missing()}) {
+    for (const HostAnswer& answer :
+         {HostAnswer::value("-5"), HostAnswer::value("720"), HostAnswer::value("800"), HostAnswer::missing()}) {
         host().script("bannerHeight", answer);
         engine::Layer* layer = openActivity();
         engine().advance(2);

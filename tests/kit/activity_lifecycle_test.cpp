@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 #include "game/activity_table.h"
 #include "kit/activity_screen.h"
 #include "kit/coin_panal.h"
 #include "platform/log/scene_dump.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/scene/scheduler.h"
 #include "screens/exit_popup_ad_view.h"
 #include "screens/level_screen_scroll_new.h"
 #include "screens/play_area_new_screen.h"
@@ -150,8 +150,10 @@ TEST_P(ActivityLifecycle, LeavingLeavesNoListenerOrTimerBehind) {
     std::mt19937 random(GetParam().number);
     for (int i = 0; i < 40; ++i) {
         const engine::Vec2 at{static_cast<float>(random() % 1024), static_cast<float>(random() % 650)};
-        if (i % 3 == 0) engine().drag(at, {at.x + 80, at.y - 60}, 4);
-        else engine().tap(at);
+        if (i % 3 == 0)
+            engine().drag(at, {at.x + 80, at.y - 60}, 4);
+        else
+            engine().tap(at);
         engine().advance(0.3);
     }
     activity->playLoopedEffect(kLoop);

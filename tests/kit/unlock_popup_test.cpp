@@ -14,7 +14,8 @@ protected:
         EngineTest::SetUp();
         engine::Scene* scene = engine().runScene();
         popup_ = kit::UnlockPopup::addTo(scene, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED) pressed_.push_back(dynamic_cast<engine::Node*>(sender)->getTag());
+            if (type == engine::ui::Widget::TouchEventType::ENDED)
+                pressed_.push_back(dynamic_cast<engine::Node*>(sender)->getTag());
         });
     }
     bool isOpen() const { return popup_.layer->isVisible() && popup_.layer->getScale() == 1.0f; }

@@ -91,7 +91,9 @@ protected:
     int savedKey(int group) const {
         return engine::UserDefault::instance().getIntegerForKey(row().unlockKey(group), 0);
     }
-    void saveKey(int group, int value) { engine::UserDefault::instance().setIntegerForKey(row().unlockKey(group), value); }
+    void saveKey(int group, int value) {
+        engine::UserDefault::instance().setIntegerForKey(row().unlockKey(group), value);
+    }
     std::vector<int> lockedItems(int group) const {
         std::vector<int> items;
         for (int item = 1; locks().badge(group, item) != nullptr; ++item) {
@@ -163,7 +165,9 @@ TEST_P(VideoLocksSuite, TheOpenPopupDrawsAboveNodesWithAGlobalZ) {
     raised->setGlobalZOrder(5);
     activity->addChild(raised, 50);
     const auto order = engine::nodesInDrawOrder(engine().runningScene());
-    const auto at = [&order](const engine::Node* node) { return std::find(order.begin(), order.end(), node) - order.begin(); };
+    const auto at = [&order](const engine::Node* node) {
+        return std::find(order.begin(), order.end(), node) - order.begin();
+    };
     EXPECT_LT(at(raised), at(locks().popup().backdrop));
     EXPECT_LT(at(raised), at(locks().popup().watch));
 }
@@ -181,8 +185,9 @@ TEST_P(VideoLocksSuite, WatchingFreesTheGroupForGoodWithTheRewardFromAHostThread
 
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::thread::id> writers;
-    engine::UserDefault::instance().setWriteObserver(
-        [&writers](std::string_view, const engine::UserDefault::Value&) { writers.push_back(std::this_thread::get_id()); });
+    engine::UserDefault::instance().setWriteObserver([&writers](std::string_view, const engine::UserDefault::Value&) {
+        writers.push_back(std::this_thread::get_id());
+    });
     hostGrantsTheReward();
     EXPECT_EQ(savedKey(GetParam().group), 0);  // the work waits for the main thread
     engine().frames(1);

@@ -101,7 +101,13 @@ TEST(LineReader, AByteOrderMarkAtTheStartIsSkipped) {
         std::string input;
         std::string firstLine;
     };
-    for (const Case& c : {Case{"\xEF\xBB\xBF" "dump\n", "dump"}, Case{"\xEF\xBB" "dump\n", "\xEF\xBB" "dump"},
+    for (const Case& c : {Case{"\xEF\xBB\xBF"
+                               "dump\n",
+                               "dump"},
+                          Case{"\xEF\xBB"
+                               "dump\n",
+                               "\xEF\xBB"
+                               "dump"},
                           Case{"\xEF", "\xEF"}, Case{"\xEF\xBB\xBF\n", ""}}) {
         std::istringstream in(c.input);
         holiday::LineReader reader(in, 100);
@@ -112,10 +118,15 @@ TEST(LineReader, AByteOrderMarkAtTheStartIsSkipped) {
     }
     std::istringstream markOnly("\xEF\xBB\xBF");
     EXPECT_FALSE(holiday::LineReader(markOnly, 100).next()) << "a mark alone is an empty script";
-    std::istringstream later("dump\n\xEF\xBB\xBF" "dump\n");
+    std::istringstream later(
+        "dump\n\xEF\xBB\xBF"
+        "dump\n");
     holiday::LineReader reader(later, 100);
     reader.next();
-    EXPECT_EQ(reader.next()->text, "\xEF\xBB\xBF" "dump") << "only the input's start may carry the mark";
+    EXPECT_EQ(reader.next()->text,
+              "\xEF\xBB\xBF"
+              "dump")
+        << "only the input's start may carry the mark";
 }
 
 }  // namespace

@@ -70,9 +70,15 @@ TEST(Options, WithoutHomeTheDataFolderIsTheUsersOwnNeverASharedOne) {
 }
 
 TEST(Options, RejectsBadValues) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--window", "1280"}, {"--window", "0x0"}, {"--seed", "-1"}, {"--monkey", "many"}, {"--script"},
-             {"--frobnicate"}, {"--renderer", "opengl"}, {"--renderer"}, {"--script", "a", "--monkey", "3"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--window", "1280"},
+                                                                  {"--window", "0x0"},
+                                                                  {"--seed", "-1"},
+                                                                  {"--monkey", "many"},
+                                                                  {"--script"},
+                                                                  {"--frobnicate"},
+                                                                  {"--renderer", "opengl"},
+                                                                  {"--renderer"},
+                                                                  {"--script", "a", "--monkey", "3"}}) {
         EXPECT_FALSE(parse(args).error.empty()) << args.front();
     }
 }

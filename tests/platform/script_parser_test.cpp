@@ -85,13 +85,13 @@ TEST(ParseScriptLine, BadLinesSayWhatIsWrong) {
         const char* message;
     };
     const std::string binary("tap 1 \x01\x02", 8);
-    for (const Case& c : {Case{"jump 1 2", "unknown command"}, Case{"tap 1", "needs 2 numbers"},
-                          Case{"tap 1 2 3", "takes 2 numbers"}, Case{"tap one 2", "is not a number"},
-                          Case{"wait", "takes 1 number"}, Case{"wait -1", "from 0"}, Case{"frames 1.5", "whole number"},
-                          Case{"drag 0 0 1 1 0", "moves"}, Case{"back now", "takes no arguments"},
-                          Case{"reward maybe", "loaded, failed or earned"}, Case{"host", "method name"},
-                          Case{"screenshot ../../etc/x", "only letters"}, Case{"screenshot", "one name"},
-                          Case{binary, "control or binary"}, Case{std::string(5000, 'a'), "longer than"}}) {
+    for (const Case& c :
+         {Case{"jump 1 2", "unknown command"}, Case{"tap 1", "needs 2 numbers"}, Case{"tap 1 2 3", "takes 2 numbers"},
+          Case{"tap one 2", "is not a number"}, Case{"wait", "takes 1 number"}, Case{"wait -1", "from 0"},
+          Case{"frames 1.5", "whole number"}, Case{"drag 0 0 1 1 0", "moves"}, Case{"back now", "takes no arguments"},
+          Case{"reward maybe", "loaded, failed or earned"}, Case{"host", "method name"},
+          Case{"screenshot ../../etc/x", "only letters"}, Case{"screenshot", "one name"},
+          Case{binary, "control or binary"}, Case{std::string(5000, 'a'), "longer than"}}) {
         const auto parsed = parseScriptLine(c.line);
         EXPECT_FALSE(parsed.ok()) << c.line;
         EXPECT_NE(parsed.error.find(c.message), std::string::npos) << c.line << " -> " << parsed.error;
@@ -100,8 +100,8 @@ TEST(ParseScriptLine, BadLinesSayWhatIsWrong) {
 
 TEST(ParseScriptLine, NumbersNoEngineTypeHoldsAreOutOfRange) {
     // 1e39 is finite as a double but infinite as the float a coordinate is.
-    for (const char* line : {"move 1e39 300", "down 1 -1e39", "tap 1e400 3", "drag 0 0 4e38 1", "wait 1e999",
-                             "frames 1e400"}) {
+    for (const char* line :
+         {"move 1e39 300", "down 1 -1e39", "tap 1e400 3", "drag 0 0 4e38 1", "wait 1e999", "frames 1e400"}) {
         const auto parsed = parseScriptLine(line);
         EXPECT_FALSE(parsed.ok()) << line;
         EXPECT_EQ(parsed.error.rfind("number out of range", 0), 0u) << line << " -> " << parsed.error;

@@ -49,7 +49,7 @@ protected:
         }
     }
     static void expectTilesAt(const screens::ActivityTiles& tiles, const std::array<engine::Vec2, 7>& slots,
-                       const Order& order) {
+                              const Order& order) {
         for (std::size_t k = 0; k < 7; ++k) {
             EXPECT_EQ(tiles.tileOf(order[k])->getPosition(), slots[k]) << "slot " << k + 1;
         }

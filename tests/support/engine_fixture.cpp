@@ -52,9 +52,7 @@ void EngineHarness::frames(int count) {
     for (int i = 0; i < count; ++i) Director::instance().step(kFrame);
 }
 
-void EngineHarness::advance(double seconds) {
-    frames(static_cast<int>(std::lround(seconds / kFrame)));
-}
+void EngineHarness::advance(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
 double EngineHarness::time() const { return Director::instance().getTotalTime(); }
 

@@ -87,7 +87,6 @@ protected:
 
 // Writes a solid-colour PNG of the given size (for tests that need pictures
 // of exact sizes).
-void writePicture(const std::filesystem::path& file, int width, int height,
-                  engine::Color4B colour = {255, 0, 0, 255});
+void writePicture(const std::filesystem::path& file, int width, int height, engine::Color4B colour = {255, 0, 0, 255});
 
 }  // namespace testing_support

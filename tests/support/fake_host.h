@@ -37,8 +37,7 @@ public:
     // Scripts a method of one class; this wins over a script by name alone.
     void script(std::string_view classPath, std::string_view method, HostAnswer answer);
 
-    bool callVoid(const engine::host::Method& method,
-                  std::span<const engine::host::Arg> args) override;
+    bool callVoid(const engine::host::Method& method, std::span<const engine::host::Arg> args) override;
     engine::host::StringResult callString(const engine::host::Method& method,
                                           std::span<const engine::host::Arg> args) override;
 
@@ -54,8 +53,8 @@ private:
         std::string method;
         HostAnswer answer;
     };
-    HostAnswer answerFor(const engine::host::Method& method,
-                         std::span<const engine::host::Arg> args, bool returnsString);
+    HostAnswer answerFor(const engine::host::Method& method, std::span<const engine::host::Arg> args,
+                         bool returnsString);
 
     // Host calls may come from the host's own threads.
     mutable std::mutex mutex_;

@@ -21,8 +21,8 @@ void GameTest::SetUp() {
     auto& store = engine::UserDefault::instance();
     store.reset();
     store.setStorageFolder(data_.path());
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>(
-        [] { return engine::Director::instance().getTotalTime(); });
+    auto recorder =
+        std::make_unique<engine::RecordingAudioBackend>([] { return engine::Director::instance().getTotalTime(); });
     audio_ = recorder.get();
     engine::AudioEngine::instance().setBackend(std::move(recorder));
     auto fake = std::make_unique<FakeHost>();

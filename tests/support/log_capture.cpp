@@ -14,9 +14,8 @@ LogCapture::LogCapture() {
 LogCapture::~LogCapture() { engine::setLogSink(std::move(previous_)); }
 
 int LogCapture::count(const std::string& needle) const {
-    return static_cast<int>(std::count_if(warnings_.begin(), warnings_.end(), [&](const std::string& w) {
-        return w.find(needle) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(warnings_.begin(), warnings_.end(),
+                                          [&](const std::string& w) { return w.find(needle) != std::string::npos; }));
 }
 
 }  // namespace testing_support

@@ -52,7 +52,8 @@ public:
         double total = 0;
         for (const Call& c : calls) {
             for (std::size_t i = 0; i + 2 < c.vertices.size(); i += 3) {
-                const engine::Vec2 a = c.vertices[i].position, b = c.vertices[i + 1].position, d = c.vertices[i + 2].position;
+                const engine::Vec2 a = c.vertices[i].position, b = c.vertices[i + 1].position,
+                                   d = c.vertices[i + 2].position;
                 total += std::abs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2.0;
             }
         }

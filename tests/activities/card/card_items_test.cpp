@@ -14,7 +14,7 @@ namespace card_testing {
 namespace {
 
 class CardItemsTest : public CardTest {
-  protected:
+protected:
     void SetUp() override {
         CardTest::SetUp();  // LockManage stays false: every item is free
         openScreen();
@@ -51,9 +51,7 @@ struct ChoiceCase {
     float burstScale;
 };
 
-std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
-    return out << c.name;
-}
+std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) { return out << c.name; }
 
 class CardChoiceTest : public CardItemsTest, public ::testing::WithParamInterface<ChoiceCase> {};
 

@@ -26,12 +26,8 @@ const Items kLockedItems = {3, 4, 5, 6, 7, 8, 9, 10};
 constexpr engine::Vec2 kWatchAt = {414, 210};
 constexpr engine::Vec2 kCloseAt = {660, 560};
 
-void saveKey(const std::string& key, int value) {
-    engine::UserDefault::instance().setIntegerForKey(key, value);
-}
-int savedKey(const std::string& key) {
-    return engine::UserDefault::instance().getIntegerForKey(key, 0);
-}
+void saveKey(const std::string& key, int value) { engine::UserDefault::instance().setIntegerForKey(key, value); }
+int savedKey(const std::string& key) { return engine::UserDefault::instance().getIntegerForKey(key, 0); }
 
 // The host grants the reward from a thread of its own.
 void hostGrantsTheReward() {
@@ -40,7 +36,7 @@ void hostGrantsTheReward() {
 }
 
 class CardLocksTest : public CardTest {
-  protected:
+protected:
     void SetUp() override {
         CardTest::SetUp();
         LockManage = true;
@@ -52,8 +48,12 @@ class CardLocksTest : public CardTest {
         switchTo(category);
         engine().tap(thumbnailAt(category, item));
     }
-    bool popupIsOpen() const { return card->locks.popup().layer->isVisible() && card->locks.popup().layer->getScaleX() == 1.0f; }
-    bool popupIsClosed() const { return !card->locks.popup().layer->isVisible() && card->locks.popup().layer->getScaleX() == 0.0f; }
+    bool popupIsOpen() const {
+        return card->locks.popup().layer->isVisible() && card->locks.popup().layer->getScaleX() == 1.0f;
+    }
+    bool popupIsClosed() const {
+        return !card->locks.popup().layer->isVisible() && card->locks.popup().layer->getScaleX() == 0.0f;
+    }
 };
 
 TEST_F(CardLocksTest, ItemsThreeToTenOfEveryRowStartLocked) {

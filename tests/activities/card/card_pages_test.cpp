@@ -15,7 +15,7 @@ namespace card_testing {
 namespace {
 
 class CardPagesTest : public CardTest {
-  protected:
+protected:
     void SetUp() override {
         CardTest::SetUp();
         LockManage = true;  // badges on items 3 to 10 show which page is on display
@@ -135,9 +135,7 @@ struct PageCase {
     int pageAfter;      // rowPage of the row; -1 for paper, which has none
 };
 
-std::ostream& operator<<(std::ostream& out, const PageCase& c) {
-    return out << c.name;
-}
+std::ostream& operator<<(std::ostream& out, const PageCase& c) { return out << c.name; }
 
 class CardPageTableTest : public CardPagesTest, public ::testing::WithParamInterface<PageCase> {};
 

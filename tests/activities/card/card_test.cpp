@@ -40,18 +40,14 @@ engine::Vec2 CardTest::thumbnailAt(int category, int item) {
     return kRows[rowOf(category)].slots[item];
 }
 
-engine::Vec2 CardTest::iconAt(int category) {
-    return {kIconShownX, kIcons[category].y};
-}
+engine::Vec2 CardTest::iconAt(int category) { return {kIconShownX, kIcons[category].y}; }
 
 engine::Sprite* CardTest::thumbnail(int category, int item) const {
     if (category == kPhoto) return card->photos[item];
     return card->rows[rowOf(category)].thumbnails[item];
 }
 
-engine::Sprite* CardTest::badge(int category, int item) const {
-    return card->locks.badge(category, item);
-}
+engine::Sprite* CardTest::badge(int category, int item) const { return card->locks.badge(category, item); }
 
 std::vector<int> CardTest::shownItems(int category) const {
     std::vector<int> items;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/card/card_layout.h"
 #include "activities/card/card.h"
+#include "activities/card/card_layout.h"
 #include "tests/support/game_fixture.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class ParticleSystem;
 namespace card_testing {
 
 class CardTest : public testing_support::GameTest {
-  protected:
+protected:
     Cardmakingview* openScreen();
     // The two opening taps, then the wait until every icon has flown in.
     void openTheCard();

@@ -171,8 +171,7 @@ TEST_F(DotsCompletion, AfterShapeTenShapeOneReturnsWithItsLayoutAndEveryOutline)
     EXPECT_EQ(screen->nextShapeCounter, 2);
     for (int s = 1; s <= kShapeCount; ++s) {
         SCOPED_TRACE(s);
-        EXPECT_EQ(screen->linePictures[s]->getFileName(),
-                  kit::numberedName("connect_the_dots_shape_%d_line.png", s));
+        EXPECT_EQ(screen->linePictures[s]->getFileName(), kit::numberedName("connect_the_dots_shape_%d_line.png", s));
         EXPECT_EQ(screen->linePictures[s]->isVisible(), s == 1);
     }
     for (int d = 1; d <= kDotCount; ++d) expectAt(dot(d), dotPlace(1, d));

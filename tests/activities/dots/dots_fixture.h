@@ -16,16 +16,10 @@ namespace dots_testing {
 
 using namespace dots;
 
-inline engine::Vec2 dotPlace(int shape, int dot) {
-    return shapeOf(shape).dots[dot];
-}
+inline engine::Vec2 dotPlace(int shape, int dot) { return shapeOf(shape).dots[dot]; }
 // Where the finger goes to put the pen's tip on `point`.
-inline engine::Vec2 fingerFor(engine::Vec2 point) {
-    return point - kPenTipOffset;
-}
-inline engine::Vec2 fingerOnDot(int shape, int dot) {
-    return fingerFor(dotPlace(shape, dot));
-}
+inline engine::Vec2 fingerFor(engine::Vec2 point) { return point - kPenTipOffset; }
+inline engine::Vec2 fingerOnDot(int shape, int dot) { return fingerFor(dotPlace(shape, dot)); }
 
 // Expects the node at the design point, within a hundredth of a point.
 inline void expectAt(const engine::Node* node, engine::Vec2 expected) {

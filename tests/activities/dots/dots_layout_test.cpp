@@ -11,9 +11,7 @@
 namespace dots_testing {
 namespace {
 
-bool onScreen(engine::Vec2 p) {
-    return p.x >= 0 && p.x <= 1024 && p.y >= 0 && p.y <= 768;
-}
+bool onScreen(engine::Vec2 p) { return p.x >= 0 && p.x <= 1024 && p.y >= 0 && p.y <= 768; }
 
 TEST_F(DotsTest, EveryShapesDotsCanBeReachedInOrderByADragOnTheScreen) {
     openDots();

@@ -8,9 +8,9 @@
 
 #include "app/globals.h"
 #include "engine/audio/recording_audio_backend.h"
-#include "screens/activity_launcher.h"
 #include "kit/coin_panal.h"
 #include "kit/sprites.h"
+#include "screens/activity_launcher.h"
 #include "tests/activities/dots/dots_fixture.h"
 
 namespace dots_testing {

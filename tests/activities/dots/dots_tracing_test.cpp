@@ -29,7 +29,8 @@ TEST_F(DotsTest, TracingShapeOneSoundsEveryDotAndLeavesARedSegmentBetweenEachPai
     ASSERT_EQ(lineSegments(), 13u);
     for (int d = 1; d < kDotCount; ++d) {
         SCOPED_TRACE(d);
-        expectSegment(screen->lineLayer->segments()[static_cast<std::size_t>(d - 1)], dotPlace(1, d), dotPlace(1, d + 1));
+        expectSegment(screen->lineLayer->segments()[static_cast<std::size_t>(d - 1)], dotPlace(1, d),
+                      dotPlace(1, d + 1));
     }
     EXPECT_EQ(screen->penLocked, 0);
 
@@ -84,8 +85,7 @@ TEST_P(DotsOutOfOrder, OnlyTheNextDotCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Dots, DotsOutOfOrder,
                          ::testing::Values(WrongDot{"FiveBeforeTwo", 1, 5}, WrongDot{"ThreeAfterOne", 1, 3},
-                                           WrongDot{"FourteenEarly", 1, 14},
-                                           WrongDot{"BackToOneBeforeFourteen", 13, 1},
+                                           WrongDot{"FourteenEarly", 1, 14}, WrongDot{"BackToOneBeforeFourteen", 13, 1},
                                            WrongDot{"BackToAReachedDot", 6, 4}),
                          [](const ::testing::TestParamInfo<WrongDot>& p) { return std::string(p.param.name); });
 

@@ -13,8 +13,7 @@ namespace dressup_testing {
 namespace {
 
 bool isPraise(const std::string& file) {
-    return std::find(app::kPraiseSounds.begin(), app::kPraiseSounds.end(), file) !=
-           app::kPraiseSounds.end();
+    return std::find(app::kPraiseSounds.begin(), app::kPraiseSounds.end(), file) != app::kPraiseSounds.end();
 }
 
 std::vector<engine::ParticleSystem*> particlesIn(engine::Node* layer) {
@@ -75,48 +74,24 @@ TEST_P(DressupPutOn, ChoosingAThumbnailDressesTheGirlWithSoundAndABurst) {
     expectAt(bursts[0], d.particlePlace);
 }
 
-INSTANTIATE_TEST_SUITE_P(Categories, DressupPutOn,
-                         ::testing::Values(DressCase{"Hat",
-                                                     kHat,
-                                                     3,
-                                                     {925, 355},
-                                                     "dress_up_view_hat_3.png",
-                                                     "Capfinal.plist",
-                                                     {485, 560},
-                                                     true},
-                                           DressCase{"Cloth",
-                                                     kCloth,
-                                                     3,
-                                                     {933, 198},
-                                                     "dress_up_view_cloth_3.png",
-                                                     "dressupdress.plist",
-                                                     {505, 285},
-                                                     true},
-                                           DressCase{"Goggles",
-                                                     kGoggles,
-                                                     4,
-                                                     {928, 260},
-                                                     "dress_up_view_goggles_4.png",
-                                                     "dressupglass.plist",
-                                                     {508, 465},
-                                                     false},
-                                           DressCase{"Bag",
-                                                     kBag,
-                                                     1,
-                                                     {928, 535},
-                                                     "dress_up_view_bag_1.png",
-                                                     "hiddenobject.plist",
-                                                     {397.190125f, 264.197388f},
-                                                     true},
-                                           DressCase{"Shoes",
-                                                     kShoes,
-                                                     2,
-                                                     {928, 445},
-                                                     "dress_up_view_shuze_2.png",
-                                                     "Shoes_Background.plist",
-                                                     {498, 57},
-                                                     false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Categories, DressupPutOn,
+    ::testing::Values(
+        DressCase{"Hat", kHat, 3, {925, 355}, "dress_up_view_hat_3.png", "Capfinal.plist", {485, 560}, true},
+        DressCase{"Cloth", kCloth, 3, {933, 198}, "dress_up_view_cloth_3.png", "dressupdress.plist", {505, 285}, true},
+        DressCase{
+            "Goggles", kGoggles, 4, {928, 260}, "dress_up_view_goggles_4.png", "dressupglass.plist", {508, 465}, false},
+        DressCase{"Bag",
+                  kBag,
+                  1,
+                  {928, 535},
+                  "dress_up_view_bag_1.png",
+                  "hiddenobject.plist",
+                  {397.190125f, 264.197388f},
+                  true},
+        DressCase{
+            "Shoes", kShoes, 2, {928, 445}, "dress_up_view_shuze_2.png", "Shoes_Background.plist", {498, 57}, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DressupTest, TheClothBurstLastsHalfASecond) {
     openWithIconsIn();

@@ -16,12 +16,10 @@ namespace dressup_testing {
 using namespace dressup;
 
 // Where icon c waits once it has flown in.
-inline engine::Vec2 iconPlace(int c) {
-    return {90, static_cast<float>(kLooks[c].iconY)};
-}
+inline engine::Vec2 iconPlace(int c) { return {90, static_cast<float>(kLooks[c].iconY)}; }
 
 class DressupTest : public testing_support::GameTest {
-  protected:
+protected:
     Dressup* openDressup() {
         screen = open<Dressup>(Dressup::createScene());
         return screen;
@@ -49,7 +47,7 @@ inline constexpr engine::Vec2 kClose{660, 560};
 
 // Scenes with a loaded video reported: items 3 to 10 are locked.
 class DressupUnlock : public DressupTest {
-  protected:
+protected:
     void SetUp() override {
         DressupTest::SetUp();
         LockManage = true;

@@ -8,8 +8,8 @@
 
 #include "app/globals.h"
 #include "engine/storage/user_default.h"
-#include "screens/activity_launcher.h"
 #include "kit/coin_panal.h"
+#include "screens/activity_launcher.h"
 #include "tests/activities/dressup/dressup_fixture.h"
 
 namespace dressup_testing {
@@ -131,8 +131,7 @@ TEST_F(DressupTest, ThumbnailsWaitOffScreenWithTheirOwnScalesAndABadgeAtTheirCen
             const engine::Sprite* badge = screen->locks.badge(c, i);
             ASSERT_EQ(badge->getParent(), thumb);
             EXPECT_EQ(badge->getFileName(), "video_button.png");
-            expectAt(badge,
-                     {thumb->getContentSize().width / 2, thumb->getContentSize().height / 2});
+            expectAt(badge, {thumb->getContentSize().width / 2, thumb->getContentSize().height / 2});
         }
     }
     EXPECT_EQ(screen->thumbnails[kHat][4]->getScaleX(), 0.9f);
@@ -151,8 +150,7 @@ TEST_F(DressupTest, FlyCopiesWaitHiddenAtTheirHomes) {
     expectAt(screen->flyCopies[kCloth][5], {932, 336});
     expectAt(screen->flyCopies[kCloth][10], {933, 494});
     for (const int c : kFlyingCategories) {
-        for (int i = kFirstItem; i <= kLastItem; ++i)
-            EXPECT_FALSE(screen->flyCopies[c][i]->isVisible());
+        for (int i = kFirstItem; i <= kLastItem; ++i) EXPECT_FALSE(screen->flyCopies[c][i]->isVisible());
     }
     for (int i = kFirstItem; i <= kLastItem; ++i) {
         EXPECT_EQ(screen->flyCopies[kGoggles][i], nullptr);
@@ -203,29 +201,26 @@ TEST_P(DressupLocks, BadgesFollowTheFlagAndTheSavedKeys) {
     const LockCase& lock = GetParam();
     LockManage = lock.lockManage;
     if (lock.savedKey != 0) {
-        engine::UserDefault::instance().setIntegerForKey(
-            "dressup_key_" + std::to_string(lock.savedFor), lock.savedKey);
+        engine::UserDefault::instance().setIntegerForKey("dressup_key_" + std::to_string(lock.savedFor), lock.savedKey);
     }
     openDressup();
     for (int c = kFirstCategory; c <= kLastCategory; ++c) {
         for (int i = kFirstItem; i <= kLastItem; ++i) {
             const bool locked = ((lock.lockedCategoryMask >> c) & 1) != 0 && i > 2;
-            EXPECT_EQ(screen->locks.badge(c, i)->isVisible(), locked)
-                << "category " << c << " item " << i;
+            EXPECT_EQ(screen->locks.badge(c, i)->isVisible(), locked) << "category " << c << " item " << i;
         }
     }
 }
 
 constexpr int kAll = 0b111110;
-INSTANTIATE_TEST_SUITE_P(
-    SetUp, DressupLocks,
-    ::testing::Values(LockCase{"NoVideoLoaded", false, 0, 0, 0},
-                      LockCase{"NoVideoLoadedIgnoresKeys", false, 2, 3, 0},
-                      LockCase{"VideoLoaded", true, 0, 0, kAll},
-                      LockCase{"GogglesUnlocked", true, 1, 3, kAll & ~(1 << kGoggles)},
-                      LockCase{"OtherValueIsLocked", true, 2, 3, kAll},
-                      LockCase{"ShoesUnlocked", true, 1, 5, kAll & ~(1 << kShoes)}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(SetUp, DressupLocks,
+                         ::testing::Values(LockCase{"NoVideoLoaded", false, 0, 0, 0},
+                                           LockCase{"NoVideoLoadedIgnoresKeys", false, 2, 3, 0},
+                                           LockCase{"VideoLoaded", true, 0, 0, kAll},
+                                           LockCase{"GogglesUnlocked", true, 1, 3, kAll & ~(1 << kGoggles)},
+                                           LockCase{"OtherValueIsLocked", true, 2, 3, kAll},
+                                           LockCase{"ShoesUnlocked", true, 1, 5, kAll & ~(1 << kShoes)}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace dressup_testing

@@ -23,8 +23,7 @@ struct LockedTapCase {
     std::vector<std::string> sounds;
 };
 
-class DressupLockedTap : public DressupUnlock,
-                         public ::testing::WithParamInterface<LockedTapCase> {};
+class DressupLockedTap : public DressupUnlock, public ::testing::WithParamInterface<LockedTapCase> {};
 
 TEST_P(DressupLockedTap, ALockedItemOpensThePopupAndPutsNothingOn) {
     const auto& [c, sounds] = GetParam();
@@ -127,8 +126,8 @@ TEST_F(DressupTest, TheBackKeyOpensTheExitPopupOverThePausedGame) {
     engine().pressKey();
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"button_tap_new.mp3"});
     EXPECT_TRUE(engine::Director::instance().isPaused());
-    const engine::Node* popup = engine().find(
-        [](const engine::Node& n) { return n.className() == "Exit_PopUp_Ad_View"; }, screen);
+    const engine::Node* popup =
+        engine().find([](const engine::Node& n) { return n.className() == "Exit_PopUp_Ad_View"; }, screen);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), 100);
 }

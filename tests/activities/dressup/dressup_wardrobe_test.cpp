@@ -35,8 +35,7 @@ TEST_F(DressupTest, IconsAreLockedForOneSecondAfterAnOpening) {
     engine().advance(0.9);
     engine().tap(iconPlace(kBag));
     EXPECT_EQ(screen->panelState[kBag], 1);
-    EXPECT_EQ(takeEffects(),
-              std::vector<std::string>{"button_tap_new.mp3"});  // the hat opening's only
+    EXPECT_EQ(takeEffects(), std::vector<std::string>{"button_tap_new.mp3"});  // the hat opening's only
     EXPECT_EQ(screen->iconReady, 2);
     engine().advance(0.1);
     EXPECT_EQ(screen->iconReady, 1);
@@ -123,13 +122,12 @@ struct ClothView {
 };
 
 class DressupCloth : public DressupTest {
-  protected:
+protected:
     void expectPage(const ClothView& view) {
         SCOPED_TRACE("page " + std::to_string(view.page));
         EXPECT_EQ(screen->clothPage, view.page);
         for (int i = kFirstItem; i <= kLastItem; ++i) {
-            const bool onPage =
-                i >= kClothPages[view.page].first && i <= kClothPages[view.page].last;
+            const bool onPage = i >= kClothPages[view.page].first && i <= kClothPages[view.page].last;
             if (onPage) {
                 expectAt(screen->thumbnails[kCloth][i], kClothSlots[i]);
             } else {
@@ -195,8 +193,8 @@ TEST_F(DressupCloth, PageButtonsDuringATurnOnlyClick) {
     engine().advance(0.3);
     engine().tap(kDownShown);
     engine().tap(kUpShown);
-    EXPECT_EQ(takeEffects(), (std::vector<std::string>{"button_tap_new.mp3", "button_tap_new.mp3",
-                                                       "button_tap_new.mp3"}));
+    EXPECT_EQ(takeEffects(),
+              (std::vector<std::string>{"button_tap_new.mp3", "button_tap_new.mp3", "button_tap_new.mp3"}));
     EXPECT_EQ(screen->clothPage, 2);
     engine().advance(0.5);
     EXPECT_EQ(screen->pageReady, 1);
@@ -210,8 +208,7 @@ TEST_F(DressupCloth, ReopeningAfterLeavingOnPageThreeShowsPageOne) {
     forward();
     ASSERT_EQ(screen->clothPage, 3);
     openCategory(kHat);
-    for (int i = kFirstItem; i <= kLastItem; ++i)
-        EXPECT_TRUE(parked(screen->thumbnails[kCloth][i]));
+    for (int i = kFirstItem; i <= kLastItem; ++i) EXPECT_TRUE(parked(screen->thumbnails[kCloth][i]));
     openCategory(kCloth);
     expectPage({1, true, false});
     forward();
@@ -225,8 +222,7 @@ TEST_F(DressupCloth, OpeningAnotherCategoryDuringATurnEndsIt) {
     engine().tap(kDownShown);
     engine().advance(0.2);
     openCategory(kGoggles);
-    for (int i = kFirstItem; i <= kLastItem; ++i)
-        EXPECT_TRUE(parked(screen->thumbnails[kCloth][i]));
+    for (int i = kFirstItem; i <= kLastItem; ++i) EXPECT_TRUE(parked(screen->thumbnails[kCloth][i]));
     EXPECT_EQ(screen->pageReady, 1);
     openCategory(kCloth);
     forward();

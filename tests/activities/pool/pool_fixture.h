@@ -20,7 +20,12 @@ using namespace pool;
 // spans (43.6 .. 107.6, 180 .. 244) from the finger. Leaf 2 and 4 lie so low
 // that the finger is near the bottom edge.
 inline constexpr PerLeaf<engine::Vec2> kFingerOverLeaf{{
-    {583, 75}, {574, 10}, {352, 68}, {423, 10}, {386, 159}, {709, 122},
+    {583, 75},
+    {574, 10},
+    {352, 68},
+    {423, 10},
+    {386, 159},
+    {709, 122},
 }};
 // The finger well inside the screen with the net head over the bin.
 inline constexpr engine::Vec2 kFingerOverBin{150, 45};
@@ -31,12 +36,10 @@ inline engine::Vec2 onScreenPartOf(const engine::Node* node) {
     return {std::min(node->getPositionX(), 1014.0f), node->getPositionY()};
 }
 
-inline engine::Vec2 panelToyPlace(int toy) {
-    return {kPanelToyX, kPanelToyYs[toy]};
-}
+inline engine::Vec2 panelToyPlace(int toy) { return {kPanelToyX, kPanelToyYs[toy]}; }
 
 class PoolTest : public testing_support::GameTest {
-  protected:
+protected:
     Swimingpool* openPool() {
         screen = open<Swimingpool>(Swimingpool::createScene());
         return screen;
@@ -95,7 +98,6 @@ class PoolTest : public testing_support::GameTest {
     static bool offScreen(const engine::Node* node) { return node->getPositionX() >= 1100; }
 
     Swimingpool* screen = nullptr;
-
 };
 
 inline bool isPraise(const std::string& effect) {

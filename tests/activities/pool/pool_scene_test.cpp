@@ -1,8 +1,8 @@
 // The pool scene as it opens: the sprites, the net flying in, the hint hands.
 #include <gtest/gtest.h>
 
-#include "engine/widgets/particle_system.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/particle_system.h"
 #include "kit/coin_panal.h"
 #include "tests/activities/pool/pool_fixture.h"
 

@@ -76,9 +76,10 @@ TEST_F(PoolTest, APlacedToyShowsInThePoolWithABurstThatRemovesItself) {
     EXPECT_EQ(screen->panelToys[3]->getOpacity(), kUsedToyOpacity);
     EXPECT_EQ(screen->toysPlaced, 1);
     ASSERT_EQ(burstsIn(*screen), 1);
-    const engine::Node* burst = engine().find(
-        [](const engine::Node& n) { return dynamic_cast<const engine::ParticleSystem*>(&n) != nullptr &&
-                                           static_cast<const engine::ParticleSystem&>(n).getFileName() == kToyBurst; });
+    const engine::Node* burst = engine().find([](const engine::Node& n) {
+        return dynamic_cast<const engine::ParticleSystem*>(&n) != nullptr &&
+               static_cast<const engine::ParticleSystem&>(n).getFileName() == kToyBurst;
+    });
     ASSERT_NE(burst, nullptr);
     expectAt(burst, kPoolToyPlaces[3]);
     EXPECT_EQ(burst->getLocalZOrder(), kit::kBurstZ);

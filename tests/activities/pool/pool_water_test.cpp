@@ -10,9 +10,7 @@
 namespace pool_testing {
 namespace {
 
-bool nextButtonShown() {
-    return coinpanel_swimingpool->nextButton->getPositionY() < 768;
-}
+bool nextButtonShown() { return coinpanel_swimingpool->nextButton->getPositionY() < 768; }
 
 TEST_F(PoolTest, TheDrainTapPoursForSixSecondsThenSwapsTheTools) {
     readyToDrain();

@@ -77,12 +77,14 @@ TEST_F(SandCastleTest, AUsedBoxOnlyPlaysItsSoundAndTheFinishDoesNotRunAgain) {
     EXPECT_EQ(screen->boxes[1]->getOpacity(), kUsed);
     for (int b = 2; b <= kBoxes; ++b) pourBox(b);
     EXPECT_EQ(count(takeEffects(), "cheer_1.mp3"), 1);
-    const std::size_t burstsBefore = engine().findAll([](const engine::Node& n) { return n.typeName() == std::string_view("Particles"); }).size();
+    const std::size_t burstsBefore =
+        engine().findAll([](const engine::Node& n) { return n.typeName() == std::string_view("Particles"); }).size();
     engine().advance(0.1);
     engine().tap(screen->boxes[6]->getPosition());  // the last box, still on screen
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"tools_picked.mp3"});
-    EXPECT_LE(engine().findAll([](const engine::Node& n) { return n.typeName() == std::string_view("Particles"); }).size(),
-              burstsBefore);
+    EXPECT_LE(
+        engine().findAll([](const engine::Node& n) { return n.typeName() == std::string_view("Particles"); }).size(),
+        burstsBefore);
 }
 
 TEST_F(SandCastleTest, DoneDoesNothingBeforeAChoiceAndOnlyOnceAfter) {

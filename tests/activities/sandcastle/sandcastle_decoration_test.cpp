@@ -11,7 +11,7 @@ constexpr Vec2 kOnCastle{520, 430};
 constexpr Vec2 kAwayFromCastle{900, 650};
 
 class SandCastleDecorating : public SandCastleTest {
-  protected:
+protected:
     void SetUp() override {
         SandCastleTest::SetUp();
         buildAndFinish();
@@ -57,7 +57,7 @@ TEST_F(SandCastleDecorating, AHiddenDecorationGoesWhenItsKindIsChosenAgainAShown
     for (int i = 0; i < 50; ++i) engine().tap(kDecorationShown[1]);  // each tap drops a new one on the panel
     const auto nodes = engine().findAllByImage(kit::numberedName(kDecorationPattern, 1), screen);
     const auto shown = std::count_if(nodes.begin(), nodes.end(), [](const engine::Node* n) { return n->isVisible(); });
-    EXPECT_EQ(shown, 2);                // the thumbnail and the one on the castle
+    EXPECT_EQ(shown, 2);                  // the thumbnail and the one on the castle
     EXPECT_EQ(nodes.size() - shown, 1u);  // the last one dropped on the panel
 }
 

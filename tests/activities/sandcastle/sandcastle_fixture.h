@@ -41,7 +41,7 @@ inline void expectAt(const engine::Node* node, Vec2 expected) {
 }
 
 class SandCastleTest : public testing_support::GameTest {
-  protected:
+protected:
     using View = SandCastleView;
 
     SandCastleView* openCastle() {

@@ -7,9 +7,13 @@ namespace sandcastle_testing {
 namespace {
 
 class SandCastleHints : public SandCastleTest {
-  protected:
-    bool handHinting() const { return screen->hintHand->isVisible() && screen->hintHand->getNumberOfRunningActions() > 0; }
-    bool handAtRest() const { return !screen->hintHand->isVisible() && screen->hintHand->getNumberOfRunningActions() == 0; }
+protected:
+    bool handHinting() const {
+        return screen->hintHand->isVisible() && screen->hintHand->getNumberOfRunningActions() > 0;
+    }
+    bool handAtRest() const {
+        return !screen->hintHand->isVisible() && screen->hintHand->getNumberOfRunningActions() == 0;
+    }
 };
 
 TEST_F(SandCastleHints, ThePlanksHintPulsesByThePile) {

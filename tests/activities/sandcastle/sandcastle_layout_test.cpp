@@ -18,8 +18,8 @@ TEST(SandCastleLayout, EveryBoxOfADesignsSetHasOnePathThatShowsEachPieceOnce) {
             const Pour* pour = pourOf(d, b);
             ASSERT_EQ(pour != nullptr, boxInSet(d, b)) << "box " << b;
             if (pour == nullptr) continue;
-            const auto last = std::find_if(pour->stops.rbegin(), pour->stops.rend(),
-                                           [](const Stop& s) { return s.seconds > 0; });
+            const auto last =
+                std::find_if(pour->stops.rbegin(), pour->stops.rend(), [](const Stop& s) { return s.seconds > 0; });
             ASSERT_NE(last, pour->stops.rend());
             EXPECT_EQ(last->at.x, 1500) << "box " << b;  // every path ends off screen
             for (const PieceCue& cue : pour->pieces) {

@@ -11,7 +11,7 @@ namespace sandcastle_testing {
 namespace {
 
 class SandCastleLeaving : public SandCastleTest {
-  protected:
+protected:
     void SetUp() override {
         SandCastleTest::SetUp();
         buildToFrame();

@@ -9,7 +9,7 @@ namespace sandcastle_testing {
 namespace {
 
 class SandCastleNailing : public SandCastleTest {
-  protected:
+protected:
     void SetUp() override {
         SandCastleTest::SetUp();
         buildToFrame();

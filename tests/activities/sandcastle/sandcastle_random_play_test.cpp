@@ -10,11 +10,9 @@ namespace sandcastle_testing {
 namespace {
 
 class SandCastleRandomPlay : public SandCastleTest {
-  protected:
+protected:
     // Anywhere below the navigation panel's buttons, which would leave the beach.
-    Vec2 anywhere() {
-        return {static_cast<float>(random_() % 1024), static_cast<float>(random_() % 650)};
-    }
+    Vec2 anywhere() { return {static_cast<float>(random_() % 1024), static_cast<float>(random_() % 650)}; }
     // Taps and short drags, a frame or a few apart.
     void scribble(int touches) {
         for (int i = 0; i < touches; ++i) {
@@ -26,7 +24,9 @@ class SandCastleRandomPlay : public SandCastleTest {
             engine().frames(static_cast<int>(random_() % 20));
         }
     }
-    std::size_t nodes() { return engine().findAll([](const engine::Node&) { return true; }, screen).size(); }
+    std::size_t nodes() {
+        return engine().findAll([](const engine::Node&) { return true; }, screen).size();
+    }
 
     std::mt19937 random_{20261224};
 };
@@ -34,15 +34,27 @@ class SandCastleRandomPlay : public SandCastleTest {
 enum class Stage { Planks, Nailing, Sand, Moulds, Choice, Decorating };
 
 class SandCastleRandomStage : public SandCastleRandomPlay, public ::testing::WithParamInterface<Stage> {
-  protected:
+protected:
     void reach(Stage stage) {
         switch (stage) {
-            case Stage::Planks: openCastle(); break;
-            case Stage::Nailing: buildToFrame(); break;
-            case Stage::Sand: buildToNailed(); break;
-            case Stage::Moulds: buildToSand(); break;
-            case Stage::Choice: buildToChoice(); break;
-            case Stage::Decorating: buildAndFinish(); break;
+            case Stage::Planks:
+                openCastle();
+                break;
+            case Stage::Nailing:
+                buildToFrame();
+                break;
+            case Stage::Sand:
+                buildToNailed();
+                break;
+            case Stage::Moulds:
+                buildToSand();
+                break;
+            case Stage::Choice:
+                buildToChoice();
+                break;
+            case Stage::Decorating:
+                buildAndFinish();
+                break;
         }
     }
 };

@@ -7,7 +7,7 @@ namespace sandcastle_testing {
 namespace {
 
 class SandCastleShovelling : public SandCastleTest {
-  protected:
+protected:
     void SetUp() override {
         SandCastleTest::SetUp();
         buildToNailed();
@@ -59,7 +59,7 @@ TEST_F(SandCastleShovelling, EachLoadFillsThePileAndTheFourthBringsTheMoulds) {
 }
 
 class SandCastleMoulding : public SandCastleTest {
-  protected:
+protected:
     void SetUp() override {
         SandCastleTest::SetUp();
         buildToSand();
@@ -106,10 +106,12 @@ TEST_F(SandCastleMoulding, RubbingTwoMouldsAtOnceAdvancesBoth) {
 TEST_F(SandCastleMoulding, ACompletedMouldStillUnderTheTrayGivesFurtherEventsWithABurstEach) {
     rub(kOverSea, 99);
     EXPECT_EQ(screen->toyDoneCount, 3);
-    const auto bursts = engine().findAll([](const engine::Node& n) { return n.typeName() == std::string_view("Particles"); });
+    const auto bursts =
+        engine().findAll([](const engine::Node& n) { return n.typeName() == std::string_view("Particles"); });
     EXPECT_EQ(bursts.size(), 3u);
     engine().advance(2);
-    EXPECT_TRUE(engine().findAll([](const engine::Node& n) { return n.typeName() == std::string_view("Particles"); }).empty());
+    EXPECT_TRUE(
+        engine().findAll([](const engine::Node& n) { return n.typeName() == std::string_view("Particles"); }).empty());
 }
 
 TEST_F(SandCastleMoulding, AMouldThatLeftAfterOneEventStillLetsTheStageEndOnce) {

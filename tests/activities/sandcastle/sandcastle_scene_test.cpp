@@ -46,8 +46,9 @@ TEST_F(SandCastleTest, ToolsWaitOffScreenAndStepNodesExistHidden) {
     expectAt(screen->decorationPanel, kDecorationPanelParked);
     for (const engine::Sprite* t : screen->thumbnails) EXPECT_EQ(t->getPositionX(), -300);
     for (const engine::Sprite* d : screen->decorationItems) EXPECT_EQ(d->getPositionX(), -300);
-    std::vector<const engine::Sprite*> hidden{screen->sandPile, screen->shells, screen->hintHand, screen->doneButton,
-                                              screen->dropZone, screen->leftHitPoint, screen->rightHitPoint};
+    std::vector<const engine::Sprite*> hidden{screen->sandPile,     screen->shells,   screen->hintHand,
+                                              screen->doneButton,   screen->dropZone, screen->leftHitPoint,
+                                              screen->rightHitPoint};
     for (int n = 1; n <= 4; ++n) {
         for (const auto* node : {screen->planks[n], screen->framePieces[n], screen->leftMarks[n], screen->leftNails[n],
                                  screen->rightMarks[n], screen->rightNails[n], screen->lumps[n]}) {
@@ -77,8 +78,8 @@ TEST_F(SandCastleTest, EveryDesignHasItsPiecesAtItsCentre) {
                 continue;
             }
             ASSERT_NE(pieces[p], nullptr);
-            EXPECT_EQ(pieces[p]->getFileName(), "sand_casle_making_view_sand_casle_" + std::to_string(d) + "_" +
-                                                    std::to_string(p) + ".png");
+            EXPECT_EQ(pieces[p]->getFileName(),
+                      "sand_casle_making_view_sand_casle_" + std::to_string(d) + "_" + std::to_string(p) + ".png");
             expectAt(pieces[p], kDesignTable[d].centre);
         }
     }
@@ -104,18 +105,47 @@ TEST_F(SandCastleTest, NodesDrawInTheOrderOfTheSceneWithTheHandAbove) {
         return std::find_if(children.begin(), children.end(), [node](const auto& c) { return c.get() == node; }) -
                children.begin();
     };
-    const std::vector<const engine::Node*> order{
-        screen->backdrop,        screen->sun,         screen->beach,       screen->bird,
-        screen->clouds[0],       screen->clouds[1],   screen->planks[1],   screen->framePieces[1],
-        screen->planks[4],       screen->framePieces[4], screen->dropZone, screen->hammer,
-        screen->leftMarks[1],    screen->leftNails[1], screen->rightMarks[1], screen->rightNails[1],
-        screen->rightNails[4],   screen->leftHitPoint, screen->rightHitPoint, screen->sandPile,
-        screen->bucket,          screen->shovel,      screen->shells,      screen->lumps[4],
-        screen->moulds[0],       screen->moulds[3],   screen->tray,        screen->castlePanel,
-        screen->thumbnails[5],   screen->shadows[1],  screen->shadows[5],  screen->castlePieces[5][8],
-        screen->boxes[1],        screen->boxes[6],    screen->doneButton,  screen->decorationPanel,
-        screen->decorationDownButton, screen->decorationUpButton, screen->decorationItems[10],
-        screen->hintHand,        coinpanel_sandCastleview};
+    const std::vector<const engine::Node*> order{screen->backdrop,
+                                                 screen->sun,
+                                                 screen->beach,
+                                                 screen->bird,
+                                                 screen->clouds[0],
+                                                 screen->clouds[1],
+                                                 screen->planks[1],
+                                                 screen->framePieces[1],
+                                                 screen->planks[4],
+                                                 screen->framePieces[4],
+                                                 screen->dropZone,
+                                                 screen->hammer,
+                                                 screen->leftMarks[1],
+                                                 screen->leftNails[1],
+                                                 screen->rightMarks[1],
+                                                 screen->rightNails[1],
+                                                 screen->rightNails[4],
+                                                 screen->leftHitPoint,
+                                                 screen->rightHitPoint,
+                                                 screen->sandPile,
+                                                 screen->bucket,
+                                                 screen->shovel,
+                                                 screen->shells,
+                                                 screen->lumps[4],
+                                                 screen->moulds[0],
+                                                 screen->moulds[3],
+                                                 screen->tray,
+                                                 screen->castlePanel,
+                                                 screen->thumbnails[5],
+                                                 screen->shadows[1],
+                                                 screen->shadows[5],
+                                                 screen->castlePieces[5][8],
+                                                 screen->boxes[1],
+                                                 screen->boxes[6],
+                                                 screen->doneButton,
+                                                 screen->decorationPanel,
+                                                 screen->decorationDownButton,
+                                                 screen->decorationUpButton,
+                                                 screen->decorationItems[10],
+                                                 screen->hintHand,
+                                                 coinpanel_sandCastleview};
     for (std::size_t i = 1; i < order.size(); ++i) EXPECT_LT(indexOf(order[i - 1]), indexOf(order[i])) << i;
     EXPECT_EQ(screen->hintHand->getLocalZOrder(), 1);
 }

@@ -31,9 +31,7 @@ inline constexpr engine::Vec2 kEmptySky{600, 200};
 // The cleaning and painting steps that finish the work.
 inline constexpr int kStepsToFinish = kCountDone - kCountStart;
 
-inline engine::Vec2 looseBoltPlace(int boltNumber) {
-    return kBolts[boltNumber].loose;
-}
+inline engine::Vec2 looseBoltPlace(int boltNumber) { return kBolts[boltNumber].loose; }
 
 inline bool isPraise(const std::string& file) {
     return std::find(app::kPraiseSounds.begin(), app::kPraiseSounds.end(), file) != app::kPraiseSounds.end();
@@ -45,7 +43,7 @@ inline void expectAt(const engine::Node* node, engine::Vec2 expected) {
 }
 
 class SlideTest : public testing_support::GameTest {
-  protected:
+protected:
     Sliderepaireview* openSlide() {
         screen = open<Sliderepaireview>(Sliderepaireview::createScene());
         sounds();
@@ -101,7 +99,7 @@ class SlideTest : public testing_support::GameTest {
 
     Sliderepaireview* screen = nullptr;
 
-  private:
+private:
     static bool hasSpray(const std::vector<std::string>& loops) {
         return std::find(loops.begin(), loops.end(), sounds::kSpray) != loops.end();
     }

@@ -13,7 +13,7 @@ constexpr engine::Vec2 kExitNo{600.59f, 238};
 constexpr engine::Vec2 kExitYes{496, 238};
 
 class SlideSpraying : public SlideTest {
-  protected:
+protected:
     void SetUp() override {
         SlideTest::SetUp();
         openSlide();

@@ -37,7 +37,7 @@ TEST_F(SlideTest, TwoAndAHalfSecondsAfterThePaintTheScreenSlidesToTheSeesaw) {
 }
 
 class SlideSeesaw : public SlideTest {
-  protected:
+protected:
     void SetUp() override {
         SlideTest::SetUp();
         openSlide();
@@ -88,7 +88,7 @@ struct RockCase {
 };
 
 class SlideRock : public SlideSeesaw, public ::testing::WithParamInterface<RockCase> {
-  protected:
+protected:
     engine::Sprite* tapped() const { return GetParam().side == 1 ? screen->seatedGirl1 : screen->seatedGirl2; }
     int flag() const { return GetParam().side == 1 ? screen->seatReady1 : screen->seatReady2; }
     int otherFlag() const { return GetParam().side == 1 ? screen->seatReady2 : screen->seatReady1; }

@@ -11,15 +11,13 @@ namespace tent_testing {
 namespace {
 
 class TentFinale : public TentTest {
-  protected:
+protected:
     void SetUp() override {
         TentTest::SetUp();
         playToTheDoor();
         takeTimedEffects();
     }
-    bool nextButtonOnScreen() const {
-        return coinpanel_tentmakingview->nextButton->getPositionY() < 768;
-    }
+    bool nextButtonOnScreen() const { return coinpanel_tentmakingview->nextButton->getPositionY() < 768; }
     std::size_t paperBursts() {
         return engine()
             .findAll([](const engine::Node& n) {
@@ -32,9 +30,8 @@ class TentFinale : public TentTest {
 
 TEST_F(TentFinale, TheCloseUpHasGivenWayToTheCampingSceneWithThePitchedTent) {
     for (const engine::Node* gone :
-         Nodes{screen->cloth, screen->raisedCloth, screen->cornerBars[1], screen->leftRow.ridgeBar,
-               screen->pegs[2], screen->standingPegs[3], screen->drivenPegs[4], screen->targets[1],
-               screen->closeUpBackground}) {
+         Nodes{screen->cloth, screen->raisedCloth, screen->cornerBars[1], screen->leftRow.ridgeBar, screen->pegs[2],
+               screen->standingPegs[3], screen->drivenPegs[4], screen->targets[1], screen->closeUpBackground}) {
         EXPECT_EQ(gone->getOpacity(), 0);
         expectAt(gone, kFarther);
     }

@@ -34,16 +34,10 @@ using Nodes = std::vector<const engine::Node*>;
 using States = std::vector<int>;
 
 // A state table (poles or pegs 1 to 4) as a list, to compare whole.
-inline States states(const kit::ByNumber<int, 4>& table) {
-    return {table.begin(), table.end()};
-}
+inline States states(const kit::ByNumber<int, 4>& table) { return {table.begin(), table.end()}; }
 
-inline engine::Vec2 pegHome(int n) {
-    return kPegs[n].home;
-}
-inline engine::Vec2 pegHole(int n) {
-    return kTargets[kPegs[n].hole];
-}
+inline engine::Vec2 pegHome(int n) { return kPegs[n].home; }
+inline engine::Vec2 pegHole(int n) { return kTargets[kPegs[n].hole]; }
 
 struct TimedEffect {
     double t;
@@ -52,7 +46,7 @@ struct TimedEffect {
 };
 
 class TentTest : public testing_support::GameTest {
-  protected:
+protected:
     Tent_Making_View* openTent() {
         screen = open<Tent_Making_View>(Tent_Making_View::createScene());
         return screen;
@@ -124,8 +118,7 @@ class TentTest : public testing_support::GameTest {
         return effects;
     }
     // Times (from `from`) at which `file` played among the effects taken.
-    static std::vector<double> timesOf(const std::vector<TimedEffect>& effects,
-                                       std::string_view file, double from) {
+    static std::vector<double> timesOf(const std::vector<TimedEffect>& effects, std::string_view file, double from) {
         std::vector<double> times;
         for (const TimedEffect& e : effects) {
             if (e.file == file) times.push_back(e.t - from);
@@ -142,8 +135,6 @@ inline void expectAt(const engine::Node* node, engine::Vec2 expected) {
 }
 
 // Whether the node shows: visible and not transparent.
-inline bool shows(const engine::Node* node) {
-    return node->isVisible() && node->getOpacity() > 0;
-}
+inline bool shows(const engine::Node* node) { return node->isVisible() && node->getOpacity() > 0; }
 
 }  // namespace tent_testing

@@ -9,7 +9,7 @@ namespace tent_testing {
 namespace {
 
 class TentPegs : public TentTest {
-  protected:
+protected:
     void SetUp() override {
         TentTest::SetUp();
         openTent();
@@ -20,7 +20,7 @@ class TentPegs : public TentTest {
 };
 
 class TentHammer : public TentPegs {
-  protected:
+protected:
     void SetUp() override {
         TentPegs::SetUp();
         placePegs();
@@ -84,8 +84,7 @@ TEST_F(TentPegs, TheHammerComesOnlyWhenTheFingerIsLiftedAfterTheFourthPeg) {
     takeTimedEffects();
     const double lifted = engine().time();
     engine().touchUp(pegHole(4));
-    EXPECT_EQ(states(screen->pegState),
-              (States{kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced}));
+    EXPECT_EQ(states(screen->pegState), (States{kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced}));
     engine().advance(2.05);
     expectAt(screen->hammer, kHammerRest);
     const auto perfect = timesOf(takeTimedEffects(), "perfect_01.mp3", lifted);

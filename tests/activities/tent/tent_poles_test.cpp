@@ -11,7 +11,7 @@ namespace tent_testing {
 namespace {
 
 class TentPoles : public TentTest {
-  protected:
+protected:
     void SetUp() override {
         TentTest::SetUp();
         openTent();
@@ -158,8 +158,7 @@ TEST_F(TentPoles, APoleHintNeverShowsOverAHeldPoleNorAfterTheEighthPole) {
         for (int n = 1; n <= kPoleCount; ++n) {
             engine::Sprite* hint = (side == Side::Left ? screen->leftRow : screen->rightRow).hint;
             touchPole(side, n);
-            ASSERT_EQ((side == Side::Left ? screen->leftPoleState : screen->rightPoleState)[n],
-                      kPoleHeld);
+            ASSERT_EQ((side == Side::Left ? screen->leftPoleState : screen->rightPoleState)[n], kPoleHeld);
             // Held across the moment a pending hint would have come back.
             for (int f = 0; f < 90; ++f) {
                 engine().frames(1);

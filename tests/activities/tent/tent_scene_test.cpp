@@ -35,22 +35,20 @@ TEST_F(TentTest, AtEntryOnlyTheCampingSceneTheGirlTheFoldedTentAndTheTapHintShow
     EXPECT_EQ(screen->doorState, kDoorClosed);
     EXPECT_EQ(screen->finaleReady, 0);
     EXPECT_EQ(screen->bagState, kBagAtHome);
-    for (const engine::Node* shown :
-         Nodes{screen->campingBackground, screen->bird, screen->tree, screen->sceneTent,
-               screen->girl, screen->foldedTent, screen->tapHint}) {
+    for (const engine::Node* shown : Nodes{screen->campingBackground, screen->bird, screen->tree, screen->sceneTent,
+                                           screen->girl, screen->foldedTent, screen->tapHint}) {
         EXPECT_TRUE(shows(shown));
     }
     for (const engine::Node* waiting : Nodes{
-             screen->closeUpBackground, screen->cloth, screen->raisedCloth, screen->tentSteps[1],
-             screen->tentSteps[2], screen->tentSteps[4], screen->part3Pegs[1], screen->leftRow.hint,
-             screen->rightRow.hint, screen->pegHints[1], screen->doorHint, screen->bagHint,
-             screen->unfoldStars, screen->hammerBursts[4], screen->standingPegs[1],
-             screen->drivenPegs[1], screen->targets[1], screen->swipeStart}) {
+             screen->closeUpBackground, screen->cloth, screen->raisedCloth, screen->tentSteps[1], screen->tentSteps[2],
+             screen->tentSteps[4], screen->part3Pegs[1], screen->leftRow.hint, screen->rightRow.hint,
+             screen->pegHints[1], screen->doorHint, screen->bagHint, screen->unfoldStars, screen->hammerBursts[4],
+             screen->standingPegs[1], screen->drivenPegs[1], screen->targets[1], screen->swipeStart}) {
         EXPECT_FALSE(shows(waiting));
     }
     // Whatever comes later waits off screen, out of a finger's reach.
-    for (const engine::Node* parked : Nodes{screen->leftRow.poles[1], screen->rightRow.poles[4],
-                                            screen->pegs[3], screen->hammer, screen->sleepingBag}) {
+    for (const engine::Node* parked : Nodes{screen->leftRow.poles[1], screen->rightRow.poles[4], screen->pegs[3],
+                                            screen->hammer, screen->sleepingBag}) {
         EXPECT_LT(parked->getBoundingBox().maxX(), 0);
     }
     EXPECT_EQ(screen->leftRow.ridgeBar->getScaleY(), 0);
@@ -73,8 +71,7 @@ TEST_F(TentTest, TheTouchListenerDoesNotSwallowSoListenersBelowSeeTheTapToo) {
     // when the activity lets it through.
     auto* under = engine::Node::create();
     screen->getParent()->addChild(under, -1);
-    engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(spy,
-                                                                                          under);
+    engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(spy, under);
     engine().tap(kTapTent);
     EXPECT_EQ(underTouches, 1);
     EXPECT_EQ(screen->clothOpened, 1);
@@ -100,8 +97,7 @@ TEST_F(TentTest, BackKeyOpensTheExitPopupOverThePausedGameAndIsIgnoredWhileOneIs
     takeEffects();
     engine().pressKey();
     auto popups = [this] {
-        return engine().findAll(
-            [](const engine::Node& n) { return n.className() == "Exit_PopUp_Ad_View"; });
+        return engine().findAll([](const engine::Node& n) { return n.className() == "Exit_PopUp_Ad_View"; });
     };
     ASSERT_EQ(popups().size(), 1u);
     EXPECT_EQ(popups()[0]->getParent(), screen);

@@ -70,7 +70,8 @@ TEST_F(CompositeActionTest, SpawnRunsTogetherAndLastsAsLongAsTheLongest) {
 
 TEST_F(CompositeActionTest, RepeatRunsEveryRoundEvenInOneLongFrame) {
     int calls = 0;
-    node_->runAction(engine::Repeat::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; })), 4));
+    node_->runAction(
+        engine::Repeat::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; })), 4));
     engine::Director::instance().step(5);
     EXPECT_EQ(calls, 4);
     EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);

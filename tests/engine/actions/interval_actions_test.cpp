@@ -23,7 +23,12 @@ struct Reading {
 };
 
 Reading read(const Node& n) {
-    return {n.getPositionX(), n.getPositionY(), n.getScaleX(), n.getScaleY(), n.getRotation(), n.getSkewX(),
+    return {n.getPositionX(),
+            n.getPositionY(),
+            n.getScaleX(),
+            n.getScaleY(),
+            n.getRotation(),
+            n.getSkewX(),
             static_cast<float>(n.getOpacity())};
 }
 
@@ -60,35 +65,49 @@ TEST_P(IntervalActionTest, InterpolatesAndEndsExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, IntervalActionTest,
-    ::testing::Values(
-        IntervalCase{"MoveTo", nullptr, [] { return engine::MoveTo::create(2, {300.3f, 0}); },
-                     [](const Reading& r) { return r.x; }, 200.15f, 300.3f},
-        IntervalCase{"MoveBy", nullptr, [] { return engine::MoveBy::create(2, {0, -100}); },
-                     [](const Reading& r) { return r.y; }, 150, 100},
-        IntervalCase{"ScaleTo uniform", nullptr, [] { return engine::ScaleTo::create(2, 0.5f); },
-                     [](const Reading& r) { return r.scaleY; }, 1.25f, 0.5f},
-        IntervalCase{"ScaleTo per axis", nullptr, [] { return engine::ScaleTo::create(2, 0, 0.9f); },
-                     [](const Reading& r) { return r.scaleX; }, 1, 0},
-        IntervalCase{"ScaleBy", nullptr, [] { return engine::ScaleBy::create(2, 1.5f); },
-                     [](const Reading& r) { return r.scaleX; }, 2.5f, 3},
-        IntervalCase{"RotateTo turns by the plain difference", [](Node& n) { n.setRotation(350); },
-                     [] { return engine::RotateTo::create(2, 10); }, [](const Reading& r) { return r.rotation; }, 180,
-                     10},
-        IntervalCase{"RotateBy", nullptr, [] { return engine::RotateBy::create(2, 360); },
-                     [](const Reading& r) { return r.rotation; }, 210, 390},
-        IntervalCase{"SkewTo", nullptr, [] { return engine::SkewTo::create(2, 3, 3); },
-                     [](const Reading& r) { return r.skewX; }, 1.5f, 3},
-        IntervalCase{"FadeOut", nullptr, [] { return engine::FadeOut::create(2); },
-                     [](const Reading& r) { return r.opacity; }, 100, 0},
-        IntervalCase{"FadeIn", nullptr, [] { return engine::FadeIn::create(2); },
-                     [](const Reading& r) { return r.opacity; }, 228, 255},
-        IntervalCase{"JumpTo lands on its target", nullptr, [] { return engine::JumpTo::create(2, {140, 200}, 30, 2); },
-                     [](const Reading& r) { return r.x; }, 120, 140},
-        IntervalCase{"JumpBy peaks mid-jump", nullptr, [] { return engine::JumpBy::create(2, {0, 0}, 15, 1); },
-                     [](const Reading& r) { return r.y; }, 215, 200},
-        IntervalCase{"Eased MoveTo overshoots and still ends exactly", nullptr,
-                     [] { return engine::EaseBackOut(engine::MoveTo::create(2, {200, 200})); },
-                     [](const Reading& r) { return r.x; }, 100 + 100 * engine::easing::backOut(0.5f), 200}),
+    ::testing::Values(IntervalCase{"MoveTo", nullptr,
+                                   [] {
+                                       return engine::MoveTo::create(2, {300.3f, 0});
+                                   },
+                                   [](const Reading& r) { return r.x; }, 200.15f, 300.3f},
+                      IntervalCase{"MoveBy", nullptr,
+                                   [] {
+                                       return engine::MoveBy::create(2, {0, -100});
+                                   },
+                                   [](const Reading& r) { return r.y; }, 150, 100},
+                      IntervalCase{"ScaleTo uniform", nullptr, [] { return engine::ScaleTo::create(2, 0.5f); },
+                                   [](const Reading& r) { return r.scaleY; }, 1.25f, 0.5f},
+                      IntervalCase{"ScaleTo per axis", nullptr, [] { return engine::ScaleTo::create(2, 0, 0.9f); },
+                                   [](const Reading& r) { return r.scaleX; }, 1, 0},
+                      IntervalCase{"ScaleBy", nullptr, [] { return engine::ScaleBy::create(2, 1.5f); },
+                                   [](const Reading& r) { return r.scaleX; }, 2.5f, 3},
+                      IntervalCase{"RotateTo turns by the plain difference", [](Node& n) { n.setRotation(350); },
+                                   [] { return engine::RotateTo::create(2, 10); },
+                                   [](const Reading& r) { return r.rotation; }, 180, 10},
+                      IntervalCase{"RotateBy", nullptr, [] { return engine::RotateBy::create(2, 360); },
+                                   [](const Reading& r) { return r.rotation; }, 210, 390},
+                      IntervalCase{"SkewTo", nullptr, [] { return engine::SkewTo::create(2, 3, 3); },
+                                   [](const Reading& r) { return r.skewX; }, 1.5f, 3},
+                      IntervalCase{"FadeOut", nullptr, [] { return engine::FadeOut::create(2); },
+                                   [](const Reading& r) { return r.opacity; }, 100, 0},
+                      IntervalCase{"FadeIn", nullptr, [] { return engine::FadeIn::create(2); },
+                                   [](const Reading& r) { return r.opacity; }, 228, 255},
+                      IntervalCase{"JumpTo lands on its target", nullptr,
+                                   [] {
+                                       return engine::JumpTo::create(2, {140, 200}, 30, 2);
+                                   },
+                                   [](const Reading& r) { return r.x; }, 120, 140},
+                      IntervalCase{"JumpBy peaks mid-jump", nullptr,
+                                   [] {
+                                       return engine::JumpBy::create(2, {0, 0}, 15, 1);
+                                   },
+                                   [](const Reading& r) { return r.y; }, 215, 200},
+                      IntervalCase{"Eased MoveTo overshoots and still ends exactly", nullptr,
+                                   [] {
+                                       return engine::EaseBackOut(engine::MoveTo::create(2, {200, 200}));
+                                   },
+                                   [](const Reading& r) { return r.x; }, 100 + 100 * engine::easing::backOut(0.5f),
+                                   200}),
     [](const ::testing::TestParamInfo<IntervalCase>& param) {
         std::string name = param.param.name;
         for (char& ch : name) {

@@ -18,8 +18,7 @@ protected:
     void SetUp() override {
         previousRoot_ = FileUtils::instance().searchRoot();
         FileUtils::instance().setSearchRoot(assets_.path());
-        for (const char* name : {"click.mp3", "tune.mp3", "other.mp3"})
-            std::ofstream(assets_.path() / name) << "x";
+        for (const char* name : {"click.mp3", "tune.mp3", "other.mp3"}) std::ofstream(assets_.path() / name) << "x";
         auto backend = std::make_unique<RecordingAudioBackend>([this] { return now_; });
         recorder_ = backend.get();
         audio().setBackend(std::move(backend));
@@ -94,23 +93,20 @@ TEST_F(AudioEngineTest, MusicPlaysPausesResumesAndStops) {
     const std::vector<Step> steps = {
         {"pause while stopped", call(&AudioEngine::pauseBackgroundMusic), MusicState::Stopped},
         {"resume while stopped", call(&AudioEngine::resumeBackgroundMusic), MusicState::Stopped},
-        {"play", [] { AudioEngine::instance().playBackgroundMusic("tune.mp3", true); },
-         MusicState::Playing},
+        {"play", [] { AudioEngine::instance().playBackgroundMusic("tune.mp3", true); }, MusicState::Playing},
         {"resume while playing", call(&AudioEngine::resumeBackgroundMusic), MusicState::Playing},
         {"pause", call(&AudioEngine::pauseBackgroundMusic), MusicState::Paused},
         {"pause again", call(&AudioEngine::pauseBackgroundMusic), MusicState::Paused},
         {"resume", call(&AudioEngine::resumeBackgroundMusic), MusicState::Playing},
         {"pause before another play", call(&AudioEngine::pauseBackgroundMusic), MusicState::Paused},
-        {"play another", [] { AudioEngine::instance().playBackgroundMusic("other.mp3"); },
-         MusicState::Playing},
+        {"play another", [] { AudioEngine::instance().playBackgroundMusic("other.mp3"); }, MusicState::Playing},
         {"stop", call(&AudioEngine::stopBackgroundMusic), MusicState::Stopped},
         {"resume after stop", call(&AudioEngine::resumeBackgroundMusic), MusicState::Stopped},
     };
     for (const auto& step : steps) {
         step.act();
         EXPECT_EQ(recorder_->musicState(), step.state) << step.what;
-        EXPECT_EQ(audio().isBackgroundMusicPlaying(), step.state == MusicState::Playing)
-            << step.what;
+        EXPECT_EQ(audio().isBackgroundMusicPlaying(), step.state == MusicState::Playing) << step.what;
     }
     EXPECT_EQ(recorder_->musicFile(), "");
     EXPECT_EQ(recorder_->events().size(), steps.size()) << "every request is recorded";
@@ -124,7 +120,7 @@ TEST_F(AudioEngineTest, MusicEventsNameTheCurrentFile) {
     audio().stopBackgroundMusic();
     audio().stopBackgroundMusic();
     const std::vector<AudioEvent::Variant> expected = {
-        MusicEvent{MusicOp::Play, "tune.mp3"}, MusicEvent{MusicOp::Pause, "tune.mp3"},
+        MusicEvent{MusicOp::Play, "tune.mp3"},   MusicEvent{MusicOp::Pause, "tune.mp3"},
         MusicEvent{MusicOp::Resume, "tune.mp3"}, MusicEvent{MusicOp::Stop, "tune.mp3"},
         MusicEvent{MusicOp::Stop, ""},
     };
@@ -182,9 +178,8 @@ TEST_F(AudioEngineTest, AllEffectsStopPauseAndResume) {
     audio().pauseAllEffects();
     audio().stopAllEffects();
     EXPECT_FALSE(recorder_->effectsPaused());
-    const std::vector<AudioEvent::Variant> expected = {
-        EffectsEvent{EffectsOp::Pause}, EffectsEvent{EffectsOp::Resume},
-        EffectsEvent{EffectsOp::Pause}, EffectsEvent{EffectsOp::Stop}};
+    const std::vector<AudioEvent::Variant> expected = {EffectsEvent{EffectsOp::Pause}, EffectsEvent{EffectsOp::Resume},
+                                                       EffectsEvent{EffectsOp::Pause}, EffectsEvent{EffectsOp::Stop}};
     EXPECT_EQ(whats(), expected);
 }
 
@@ -212,7 +207,8 @@ TEST_F(AudioEngineTest, AnUntakenRecordStaysBoundedAndKeepsTheNewestEvents) {
     ASSERT_FALSE(kept.empty());
     EXPECT_DOUBLE_EQ(kept.back().t, static_cast<double>(3 * limit - 1));
     EXPECT_EQ(recorder_->droppedEvents() + kept.size(), 3 * limit) << "every event is kept or counted";
-    for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i].t, kept[i - 1].t + 1) << "in order, none lost between";
+    for (std::size_t i = 1; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i].t, kept[i - 1].t + 1) << "in order, none lost between";
 }
 
 TEST(AudioEventNames, MatchTheEventLog) {

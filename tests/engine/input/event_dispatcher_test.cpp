@@ -65,8 +65,8 @@ TEST_F(DispatcherTest, ClaimsThatDoNotSwallowLetTheTouchThrough) {
     listening("top", scene_, 5, true, false);
     listening("middle", scene_, 1, false, true);  // declines, so it swallows nothing
     engine().drag({0, 0}, {10, 10}, 1);
-    EXPECT_EQ(log_, (std::vector<std::string>{"top:began", "middle:began", "bottom:began", "top:moved",
-                                              "bottom:moved", "top:ended", "bottom:ended"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"top:began", "middle:began", "bottom:began", "top:moved", "bottom:moved",
+                                              "top:ended", "bottom:ended"}));
 }
 
 TEST_F(DispatcherTest, LaterAddedSiblingAndNegativeZChildrenOrderAsTheyDraw) {

@@ -99,9 +99,8 @@ TEST(Plist, ABadValueReadsAsNullWithAWarningAndTheRestIsKept) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
-        const PlistParseResult result = parsePlist(
-            plist("<dict><key>before</key><integer>1</integer><key>k</key>" + c.element +
-                  "<key>after</key><real>2.5</real></dict>"));
+        const PlistParseResult result = parsePlist(plist("<dict><key>before</key><integer>1</integer><key>k</key>" +
+                                                         c.element + "<key>after</key><real>2.5</real></dict>"));
         ASSERT_TRUE(result.ok()) << result.error;
         ASSERT_EQ(result.warnings.size(), 1u);
         EXPECT_NE(result.warnings[0].find(c.warning), std::string::npos) << result.warnings[0];
@@ -205,8 +204,7 @@ TEST_F(LoadPlistTest, AnUnusableFileGivesAnEmptyDictAndOneWarningNamingIt) {
 }
 
 TEST_F(LoadPlistTest, ABadValueIsWarnedAboutWithTheFileAndKey) {
-    write("odd.plist",
-          plist("<dict><key>speed</key><real>1e999</real><key>life</key><real>2</real></dict>"));
+    write("odd.plist", plist("<dict><key>speed</key><real>1e999</real><key>life</key><real>2</real></dict>"));
     const PlistValue v = loadPlist("odd.plist");
     EXPECT_DOUBLE_EQ(v.number("speed", 5.0), 5.0);
     EXPECT_DOUBLE_EQ(v.number("life", 0), 2.0);

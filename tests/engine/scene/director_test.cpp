@@ -89,8 +89,8 @@ TEST_F(DirectorTest, PoppingTheLastSceneEndsTheProgram) {
     engine().frames(1);
     EXPECT_TRUE(director().isEnded());
     EXPECT_EQ(director().getRunningScene(), nullptr);
-    EXPECT_EQ(ops, (std::vector<Director::SceneOp>{Director::SceneOp::Run, Director::SceneOp::Pop,
-                                                   Director::SceneOp::End}));
+    EXPECT_EQ(ops,
+              (std::vector<Director::SceneOp>{Director::SceneOp::Run, Director::SceneOp::Pop, Director::SceneOp::End}));
 }
 
 TEST_F(DirectorTest, PauseStopsActionsAndTimersButNotTasks) {

@@ -28,8 +28,10 @@ TEST(PrivateFolder, OnlyAFolderNoOtherUserCanChangeIsFit) {
         ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
         ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
         const std::string problem = preparePrivateFolder(folder);
-        if (*c.problem == '\0') EXPECT_EQ(problem, "");
-        else EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "");
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
     }
 }
 

@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
         const int value = store.getIntegerForKey(key) + 1;
         store.setIntegerForKey(key, value);
         const std::string ack = key + " " + std::to_string(value) + "\n";
-        if (::write(STDOUT_FILENO, ack.data(), ack.size()) != static_cast<ssize_t>(ack.size()))
-            return 1;
+        if (::write(STDOUT_FILENO, ack.data(), ack.size()) != static_cast<ssize_t>(ack.size())) return 1;
     }
 }

@@ -42,8 +42,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         const std::string program = HOLIDAY_CRASH_CHILD;
         const std::string folderArg = folder.string();
-        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(folderArg.c_str()),
-                        nullptr};
+        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(folderArg.c_str()), nullptr};
         if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);  // the child holds the only writing end, so its death ends the pipe

@@ -44,10 +44,18 @@ TEST(UserDefaultFormat, ValueTextReadsAsIntAndBool) {
 
 TEST(UserDefaultFormat, WholeNumbersBeyondAnIntClampToItsEnds) {
     const int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
-    const std::vector<std::pair<std::string, std::optional<int>>> cases = {
-        {"12", 12},          {"2147483648", max}, {"99999999999", max}, {std::string(400, '9'), max},
-        {"-2147483649", min}, {"-99999999999", min}, {"true", 1},       {"1e20", std::nullopt},
-        {"99999999999x", std::nullopt}, {"-", std::nullopt}, {"", std::nullopt}, {"+99999999999", std::nullopt}};
+    const std::vector<std::pair<std::string, std::optional<int>>> cases = {{"12", 12},
+                                                                           {"2147483648", max},
+                                                                           {"99999999999", max},
+                                                                           {std::string(400, '9'), max},
+                                                                           {"-2147483649", min},
+                                                                           {"-99999999999", min},
+                                                                           {"true", 1},
+                                                                           {"1e20", std::nullopt},
+                                                                           {"99999999999x", std::nullopt},
+                                                                           {"-", std::nullopt},
+                                                                           {"", std::nullopt},
+                                                                           {"+99999999999", std::nullopt}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(clampedIntFromText(text), expected) << text;
 }
 
@@ -99,8 +107,7 @@ TEST(UserDefaultFormat, OddEntriesAreSkippedAndTheLastRepeatWins) {
 }
 
 TEST(UserDefaultFormat, DamagedTextIsAnError) {
-    const std::string good =
-        serializeUserDefaultXml({{"LevelPlay1", "3"}, {"FirstTimeRateUs", "true"}});
+    const std::string good = serializeUserDefaultXml({{"LevelPlay1", "3"}, {"FirstTimeRateUs", "true"}});
     const std::vector<std::string> damaged = {
         "",
         "garbage",

@@ -17,13 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& path) {
-    return readWholeFile(path, 1 << 20).value_or("<missing>");
-}
+std::string readText(const fs::path& path) { return readWholeFile(path, 1 << 20).value_or("<missing>"); }
 
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 class UserDefaultTest : public ::testing::Test {
 protected:
@@ -73,8 +69,7 @@ TEST_F(UserDefaultTest, ValuesSurviveARestartWhateverTheKeyText) {
         std::string(2000, 'k'),
     };
     store().setStorageFolder(folder());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        store().setIntegerForKey(keys[i], static_cast<int>(i) * 7 - 20);
+    for (std::size_t i = 0; i < keys.size(); ++i) store().setIntegerForKey(keys[i], static_cast<int>(i) * 7 - 20);
     store().setBoolForKey("FirstTimeRateUs", true);
     store().setBoolForKey("off", false);
 
@@ -167,8 +162,8 @@ TEST_F(UserDefaultTest, AMissingMainFileIsReadFromItsBackup) {
 }
 
 TEST_F(UserDefaultTest, ADamagedFileIsMovedAsideAndTheBackupRead) {
-    const std::vector<std::string> damaged = {
-        "", "not xml at all", "<userDefaultRoot><entry key=\"a\" val", "<wrongRoot/>"};
+    const std::vector<std::string> damaged = {"", "not xml at all", "<userDefaultRoot><entry key=\"a\" val",
+                                              "<wrongRoot/>"};
     for (const auto& text : damaged) {
         SCOPED_TRACE(text);
         fs::remove_all(folder());
@@ -286,8 +281,7 @@ TEST_F(UserDefaultTest, ResetForgetsValuesFolderAndObserver) {
     store().setIntegerForKey("a", 9);
     EXPECT_EQ(heard, 0);
     reopen();
-    EXPECT_EQ(store().getIntegerForKey("a"), 1)
-        << "a write after reset must not reach the old folder";
+    EXPECT_EQ(store().getIntegerForKey("a"), 1) << "a write after reset must not reach the old folder";
 }
 
 TEST_F(UserDefaultTest, TheLastWriteErrorSaysWhetherTheDiskTookIt) {
@@ -368,8 +362,8 @@ TEST_F(UserDefaultTest, ADamagedFileThatCannotBeMovedAsideNeverBecomesTheBackup)
     EXPECT_EQ(store().lastWriteError(), "");
     EXPECT_TRUE(parseUserDefaultXml(readText(sibling(".bak"))).ok()) << "the good backup was kept";
     store().setIntegerForKey("d", 4);
-    EXPECT_EQ(parseUserDefaultXml(readText(sibling(".bak"))).entries,
-              (UserDefaultEntries{{"a", "1"}, {"c", "3"}})) << "later saves keep backups again";
+    EXPECT_EQ(parseUserDefaultXml(readText(sibling(".bak"))).entries, (UserDefaultEntries{{"a", "1"}, {"c", "3"}}))
+        << "later saves keep backups again";
     reopen();
     EXPECT_EQ(store().getIntegerForKey("c"), 3);
 }

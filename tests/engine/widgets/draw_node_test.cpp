@@ -71,12 +71,8 @@ TEST_F(DrawNodeTest, BadSegmentsAreDefined) {
         float keptRadius;
     };
     const Case cases[] = {
-        {{0, 0}, {1, 1}, -4, true, 0},
-        {{0, 0}, {1, 1}, NAN, true, 0},
-        {{0, 0}, {1, 1}, INFINITY, true, 1e6f},
-        {{NAN, 0}, {1, 1}, 1, false, 0},
-        {{0, 0}, {1, INFINITY}, 1, false, 0},
-        {{0, 0}, {1e9f, 0}, 1, false, 0},
+        {{0, 0}, {1, 1}, -4, true, 0},   {{0, 0}, {1, 1}, NAN, true, 0},       {{0, 0}, {1, 1}, INFINITY, true, 1e6f},
+        {{NAN, 0}, {1, 1}, 1, false, 0}, {{0, 0}, {1, INFINITY}, 1, false, 0}, {{0, 0}, {1e9f, 0}, 1, false, 0},
     };
     for (const Case& c : cases) {
         node->clear();

@@ -42,7 +42,8 @@ struct ReferenceFont {
             int advance = 0, bearing = 0;
             stbtt_GetCodepointHMetrics(&info, ascii[i], &advance, &bearing);
             w += static_cast<float>(advance) * scale;
-            if (i + 1 < ascii.size()) w += static_cast<float>(stbtt_GetCodepointKernAdvance(&info, ascii[i], ascii[i + 1])) * scale;
+            if (i + 1 < ascii.size())
+                w += static_cast<float>(stbtt_GetCodepointKernAdvance(&info, ascii[i], ascii[i + 1])) * scale;
         }
         return w;
     }
@@ -97,7 +98,8 @@ TEST_F(LabelTest, ContentSizeComesFromTheFontsAdvancesKerningAndLineMetrics) {
     EXPECT_STREQ(one->typeName(), "Label");
 
     Label* two = Label::createWithTTF("wide line\nx", "font.ttf", 40);
-    EXPECT_EQ(two->getContentSize(), (Size{std::ceil(reference.width("wide line")), std::ceil(lineHeight + lineAdvance)}));
+    EXPECT_EQ(two->getContentSize(),
+              (Size{std::ceil(reference.width("wide line")), std::ceil(lineHeight + lineAdvance)}));
 
     Label* narrow = Label::createWithTTF("iiii", "font.ttf", 40);
     Label* wide = Label::createWithTTF("WWWW", "font.ttf", 40);
@@ -120,7 +122,8 @@ TEST_F(LabelTest, EffectsMakeRoomAroundTheText) {
 
     Label* slanted = Label::createWithTTF("42", "font.ttf", 40);
     slanted->enableItalics();
-    EXPECT_EQ(slanted->getContentSize(), (Size{base.width + std::ceil(engine::kItalicSlope * lineHeight), base.height}));
+    EXPECT_EQ(slanted->getContentSize(),
+              (Size{base.width + std::ceil(engine::kItalicSlope * lineHeight), base.height}));
 
     Label* bold = Label::createWithTTF("42", "font.ttf", 40);
     bold->enableBold();
@@ -252,10 +255,12 @@ TEST(Utf8, InvalidSequencesBecomeReplacementCharacters) {
         {"abc", U"abc"},
         {"caf\xC3\xA9", U"caf\u00E9"},
         {"\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u20AC\U0001F600"},
-        {"\xC3", U"\uFFFD"},                  // cut off
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},        // overlong
+        {"\xC3", U"\uFFFD"},                      // cut off
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
-        {"\xFF" "a", U"\uFFFDa"},
+        {"\xFF"
+         "a",
+         U"\uFFFDa"},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::decodeUtf8(c.in), c.out) << c.in;
 }

@@ -26,10 +26,18 @@ namespace {
 
 // Still particles: no speed, no spread, one second of life, ten per second.
 PlistEntries stillParticles() {
-    return {{"maxParticles", integer(10)},     {"duration", real(-1)},          {"emitterType", integer(0)},
-            {"particleLifespan", real(1)},     {"startParticleSize", real(8)},  {"finishParticleSize", real(-1)},
-            {"startColorRed", real(1)},        {"startColorAlpha", real(1)},    {"finishColorBlue", real(1)},
-            {"finishColorAlpha", real(1)},     {"speed", real(0)},              {"angle", real(90)}};
+    return {{"maxParticles", integer(10)},
+            {"duration", real(-1)},
+            {"emitterType", integer(0)},
+            {"particleLifespan", real(1)},
+            {"startParticleSize", real(8)},
+            {"finishParticleSize", real(-1)},
+            {"startColorRed", real(1)},
+            {"startColorAlpha", real(1)},
+            {"finishColorBlue", real(1)},
+            {"finishColorAlpha", real(1)},
+            {"speed", real(0)},
+            {"angle", real(90)}};
 }
 
 PlistEntries with(PlistEntries entries, const PlistEntries& changes) {
@@ -139,8 +147,9 @@ TEST_F(ParticleTest, RunsOnlyWhileRunningAndNotPaused) {
 }
 
 TEST_F(ParticleTest, GravityAndRadiusModesMoveParticles) {
-    ParticleSystem* falling = added("fall.plist", with(stillParticles(), {{"gravityy", real(-100)}, {"maxParticles", integer(1)},
-        {"emissionRate", real(100)}}));
+    ParticleSystem* falling = added(
+        "fall.plist",
+        with(stillParticles(), {{"gravityy", real(-100)}, {"maxParticles", integer(1)}, {"emissionRate", real(100)}}));
     engine().advance(0.5);
     ASSERT_EQ(falling->getParticleCount(), 1);
     // g t^2 / 2 for the half second it has lived, within a frame's stepping.
@@ -148,8 +157,12 @@ TEST_F(ParticleTest, GravityAndRadiusModesMoveParticles) {
     EXPECT_NEAR(falling->particles()[0].velocity.y, -50, 0.1);
 
     ParticleSystem* circling = added("circle.plist", with(stillParticles(), {{"emitterType", integer(1)},
-        {"maxParticles", integer(1)}, {"maxRadius", real(100)}, {"minRadius", real(0)}, {"rotatePerSecond", real(90)},
-        {"particleLifespan", real(2)}, {"emissionRate", real(100)}}));
+                                                                             {"maxParticles", integer(1)},
+                                                                             {"maxRadius", real(100)},
+                                                                             {"minRadius", real(0)},
+                                                                             {"rotatePerSecond", real(90)},
+                                                                             {"particleLifespan", real(2)},
+                                                                             {"emissionRate", real(100)}}));
     engine().advance(1.0);
     ASSERT_EQ(circling->getParticleCount(), 1);
     const engine::Particle& p = circling->particles()[0];
@@ -162,8 +175,10 @@ TEST_F(ParticleTest, ColourAndSizeChangeOverLife) {
     ParticleSystem* slow = added("slow.plist", with(stillParticles(), {{"maxParticles", integer(1)}}));
     engine().advance(0.9);
     EXPECT_EQ(slow->getParticleCount(), 0);  // at one per second the first is due after a second
-    ParticleSystem* system = added("fade.plist", with(stillParticles(), {{"maxParticles", integer(1)},
-        {"finishParticleSize", real(0)}, {"emissionRate", real(100)}}));
+    ParticleSystem* system =
+        added("fade.plist",
+              with(stillParticles(),
+                   {{"maxParticles", integer(1)}, {"finishParticleSize", real(0)}, {"emissionRate", real(100)}}));
     engine().advance(0.5);
     ASSERT_EQ(system->getParticleCount(), 1);
     const engine::Particle& p = system->particles()[0];
@@ -175,8 +190,10 @@ TEST_F(ParticleTest, ColourAndSizeChangeOverLife) {
 }
 
 TEST_F(ParticleTest, RandomnessIsTheSameAfterEveryReset) {
-    const PlistEntries spread = with(stillParticles(), {{"speed", real(50)}, {"speedVariance", real(40)},
-        {"angleVariance", real(180)}, {"particleLifespanVariance", real(0.5)}});
+    const PlistEntries spread = with(stillParticles(), {{"speed", real(50)},
+                                                        {"speedVariance", real(40)},
+                                                        {"angleVariance", real(180)},
+                                                        {"particleLifespanVariance", real(0.5)}});
     const auto run = [&] {
         engine::Director::instance().reset();
         engine::Director::instance().setOpenGLView(std::make_unique<engine::View>(engine::Size{1024, 768}));
@@ -211,8 +228,8 @@ TEST_F(ParticleTest, PositionTypeDecidesWhetherParticlesFollowTheSystem) {
 }
 
 TEST_F(ParticleTest, DrawsQuadsOfTheirSizeTimesTheScale) {
-    ParticleSystem* system = added("still.plist", with(stillParticles(), {{"maxParticles", integer(1)},
-        {"emissionRate", real(100)}}));
+    ParticleSystem* system =
+        added("still.plist", with(stillParticles(), {{"maxParticles", integer(1)}, {"emissionRate", real(100)}}));
     system->setPosition(50, 60);
     system->setScale(2);
     engine().advance(0.2);
@@ -229,8 +246,10 @@ TEST_F(ParticleTest, TexturesAndBlendComeFromTheFile) {
     testing_support::LogCapture log;
     testing_support::writePicture(dir_.path() / "fx" / "star.png", 8, 8);
     ParticleSystem* textured = added("fx/star.plist", with(stillParticles(), {{"textureFileName", text("star.png")},
-        {"blendFuncSource", integer(770)}, {"blendFuncDestination", integer(1)}}));
-    ParticleSystem* escaping = added("fx/escape.plist", with(stillParticles(), {{"textureFileName", text("../../etc/passwd")}}));
+                                                                              {"blendFuncSource", integer(770)},
+                                                                              {"blendFuncDestination", integer(1)}}));
+    ParticleSystem* escaping =
+        added("fx/escape.plist", with(stillParticles(), {{"textureFileName", text("../../etc/passwd")}}));
     engine().advance(0.3);
     testing_support::RecordingCanvas canvas;
     textured->draw(canvas, engine::AffineTransform::identity());
@@ -264,12 +283,16 @@ TEST(ParticleConfig, BadValuesWarnAndFallBackOrClamp) {
     testing_support::LogCapture log;
     testing_support::TempDir dir;
     engine::FileUtils::instance().setSearchRoot(dir.path());
-    widget_tests::writeParticleFile(dir.path() / "bad.plist", {
-        {"maxParticles", real(1e12)},          {"duration", real(-7)},
-        {"emitterType", integer(5)},           {"positionType", text("free")},
-        {"particleLifespan", "<real>nan</real>"}, {"startParticleSize", real(1e9)},
-        {"speed", "<real>inf</real>"},          {"startColorRed", real(3)},
-        {"finishParticleSize", real(-0.5)},    {"emissionRate", real(-4)}});
+    widget_tests::writeParticleFile(dir.path() / "bad.plist", {{"maxParticles", real(1e12)},
+                                                               {"duration", real(-7)},
+                                                               {"emitterType", integer(5)},
+                                                               {"positionType", text("free")},
+                                                               {"particleLifespan", "<real>nan</real>"},
+                                                               {"startParticleSize", real(1e9)},
+                                                               {"speed", "<real>inf</real>"},
+                                                               {"startColorRed", real(3)},
+                                                               {"finishParticleSize", real(-0.5)},
+                                                               {"emissionRate", real(-4)}});
     const engine::ParticleConfig c = engine::readParticleConfig(engine::loadPlist("bad.plist"), "bad.plist");
     EXPECT_EQ(c.maxParticles, engine::ParticleConfig::kMaxParticles);
     EXPECT_EQ(c.duration, engine::ParticleConfig::kEndless);

@@ -48,7 +48,8 @@ TEST_F(ProgressTimerTest, TakesTheSpritesSizeAndClampsItsPercentage) {
     EXPECT_EQ(timer->getContentSize(), (engine::Size{200, 40}));
     EXPECT_EQ(timer->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
     EXPECT_STREQ(timer->typeName(), "ProgressTimer");
-    for (const auto& [given, kept] : {std::pair{42.5f, 42.5f}, {-3.0f, 0.0f}, {250.0f, 100.0f}, {NAN, 0.0f}, {INFINITY, 100.0f}}) {
+    for (const auto& [given, kept] :
+         {std::pair{42.5f, 42.5f}, {-3.0f, 0.0f}, {250.0f, 100.0f}, {NAN, 0.0f}, {INFINITY, 100.0f}}) {
         timer->setPercentage(given);
         EXPECT_EQ(timer->getPercentage(), kept) << given;
     }
@@ -85,15 +86,14 @@ TEST_P(BarShapes, ShowThePartTheMidpointAndRateSay) {
     EXPECT_FLOAT_EQ(uv.minY(), 1 - c.shown.maxY() / 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bars, BarShapes,
-    testing::Values(BarCase{"LeftToRight", {0, 0.5f}, {1, 0}, {0, 0, 50, 40}},
-                    BarCase{"RightToLeft", {1, 0.5f}, {1, 0}, {150, 0, 50, 40}},
-                    BarCase{"FromTheMiddle", {0.5f, 0.5f}, {1, 0}, {75, 0, 50, 40}},
-                    BarCase{"BottomUp", {1, 0}, {0, 1}, {0, 0, 200, 10}},
-                    BarCase{"TopDown", {0, 1}, {0, 1}, {0, 30, 200, 10}},
-                    BarCase{"BothAxes", {0, 0}, {1, 1}, {0, 0, 50, 10}}),
-    [](const testing::TestParamInfo<BarCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Bars, BarShapes,
+                         testing::Values(BarCase{"LeftToRight", {0, 0.5f}, {1, 0}, {0, 0, 50, 40}},
+                                         BarCase{"RightToLeft", {1, 0.5f}, {1, 0}, {150, 0, 50, 40}},
+                                         BarCase{"FromTheMiddle", {0.5f, 0.5f}, {1, 0}, {75, 0, 50, 40}},
+                                         BarCase{"BottomUp", {1, 0}, {0, 1}, {0, 0, 200, 10}},
+                                         BarCase{"TopDown", {0, 1}, {0, 1}, {0, 30, 200, 10}},
+                                         BarCase{"BothAxes", {0, 0}, {1, 1}, {0, 0, 50, 10}}),
+                         [](const testing::TestParamInfo<BarCase>& param) { return param.param.name; });
 
 TEST_F(ProgressTimerTest, RadialSweepCoversItsShareOfTheSquare) {
     ProgressTimer* timer = ProgressTimer::create(Sprite::create("square.png"));

@@ -117,8 +117,10 @@ TEST_F(HolidayProgram, TwoRunsWithOneDataFolderSeeEachOthersSavedKeys) {
 TEST_F(HolidayProgram, SameScriptAndSeedGiveByteIdenticalOutput) {
     const std::string script = "host isLoadinterstitialAd YES\nwait 8\ntap 403 233\nwait 3\ndump\nevents\n";
     testing_support::TempDir a, b;
-    const auto one = runHoliday({"--headless", "--script", "-", "--data-dir", a.path().string(), "--seed", "3"}, script);
-    const auto two = runHoliday({"--headless", "--script", "-", "--data-dir", b.path().string(), "--seed", "3"}, script);
+    const auto one =
+        runHoliday({"--headless", "--script", "-", "--data-dir", a.path().string(), "--seed", "3"}, script);
+    const auto two =
+        runHoliday({"--headless", "--script", "-", "--data-dir", b.path().string(), "--seed", "3"}, script);
     ASSERT_EQ(one.status, 0) << one.err;
     EXPECT_FALSE(one.out.empty());
     EXPECT_EQ(one.out, two.out);
@@ -147,7 +149,8 @@ TEST_P(BadScripts, StopWithTheLineNumberAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Program, BadScripts,
-    ::testing::Values(BadScript{"unknown", "dump\nfly 1 2\ndump\n", 2}, BadScript{"missing number", "dump\nwait\ndump\n", 2},
+    ::testing::Values(BadScript{"unknown", "dump\nfly 1 2\ndump\n", 2},
+                      BadScript{"missing number", "dump\nwait\ndump\n", 2},
                       BadScript{"tap with one number", "dump\n# fine\ntap 1\ndump\n", 3},
                       BadScript{"huge line", "dump\n" + std::string(10 * 1024 * 1024, 'w') + "\ndump\n", 2},
                       BadScript{"binary", "dump\nwait 1" + std::string("\0\x01\x02", 3) + "\ndump\n", 2},
@@ -178,7 +181,9 @@ TEST_F(HolidayProgram, AScriptThatCannotBeReadIsReportedWithStatusTwo) {
 }
 
 TEST_F(HolidayProgram, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
-    const auto run = runHoliday(args(), "\xEF\xBB\xBF" "dump\n");
+    const auto run = runHoliday(args(),
+                                "\xEF\xBB\xBF"
+                                "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.json().size(), 1u);
 }
@@ -221,7 +226,8 @@ TEST_F(HolidayProgram, ADataFolderOthersMayChangeIsRefused) {
 }
 
 TEST_F(HolidayProgram, MonkeyPrintsItsSeedAndSurvives) {
-    const auto run = runHoliday({"--headless", "--monkey", "3000", "--data-dir", data_.path().string(), "--seed", "11"}, "");
+    const auto run =
+        runHoliday({"--headless", "--monkey", "3000", "--data-dir", data_.path().string(), "--seed", "11"}, "");
     EXPECT_EQ(run.status, 0) << run.err.substr(0, 2000);
     EXPECT_EQ(run.err.rfind("monkey seed 11", 0), 0u) << run.err.substr(0, 200);
     EXPECT_TRUE(run.out.empty());

@@ -34,10 +34,9 @@ TEST(PoolPlay, TheScriptCleansAndFillsThePoolAndPlacesEveryToy) {
     ASSERT_FALSE(script.empty());
     testing_support::TempDir data;
     testing_support::TempDir shots;
-    const auto run = testing_support::runHoliday(
-        {"--headless", "--script", "-", "--data-dir", data.path().string(), "--seed", "5", "--screenshot-dir",
-         shots.path().string()},
-        script);
+    const auto run = testing_support::runHoliday({"--headless", "--script", "-", "--data-dir", data.path().string(),
+                                                  "--seed", "5", "--screenshot-dir", shots.path().string()},
+                                                 script);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = run.json();
     ASSERT_FALSE(lines.empty());

@@ -39,8 +39,10 @@ void exchange(int in, int out, int err, const std::string& input, ProgramRun& ru
         auto drain = [&](pollfd& fd, bool& open, std::string& to) {
             if (!open || !(fd.revents & (POLLIN | POLLHUP | POLLERR))) return;
             const ssize_t n = ::read(fd.fd, buffer, sizeof buffer);
-            if (n > 0) to.append(buffer, static_cast<std::size_t>(n));
-            else open = false;
+            if (n > 0)
+                to.append(buffer, static_cast<std::size_t>(n));
+            else
+                open = false;
         };
         drain(fds[0], outOpen, run.out);
         drain(fds[1], errOpen, run.err);
@@ -106,7 +108,8 @@ ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& s
     ::close(outPipe[0]);
     ::close(errPipe[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
 }

@@ -38,8 +38,8 @@ TEST(TentPlay, TheScriptPitchesTheTentPutsTheBagInAndGoesOnToTheLoader) {
     testing_support::TempDir shots;
     const std::string script = testing_support::committedScript("tent_play.script");
     ASSERT_FALSE(script.empty());
-    const auto run = runHoliday({"--headless", "--script", "-", "--data-dir", data.path().string(),
-                                 "--seed", "4", "--screenshot-dir", shots.path().string()},
+    const auto run = runHoliday({"--headless", "--script", "-", "--data-dir", data.path().string(), "--seed", "4",
+                                 "--screenshot-dir", shots.path().string()},
                                 script);
     ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
     const auto lines = run.json();
@@ -58,8 +58,8 @@ TEST(TentPlay, TheScriptPitchesTheTentPutsTheBagInAndGoesOnToTheLoader) {
     ASSERT_NE(finished, nullptr);
     EXPECT_TRUE(finished->at("visible").get<bool>());
     // Every step was reached: the strokes, the door, the bag.
-    for (const char* cue : {"hammer3.mp3", "youve_got_skills.mp3", "wow.mp3", "cheer_1.mp3",
-                            "win_contest_music_mathutaru.mp3"}) {
+    for (const char* cue :
+         {"hammer3.mp3", "youve_got_skills.mp3", "wow.mp3", "cheer_1.mp3", "win_contest_music_mathutaru.mp3"}) {
         EXPECT_NE(std::find(effects.begin(), effects.end(), cue), effects.end()) << cue;
     }
     ASSERT_FALSE(scenes.empty());

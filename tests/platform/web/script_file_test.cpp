@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(ScriptFileTest, ReadsEveryCommandInOrderSkippingBlankAndCommentLines) {
-    const auto script = holiday::readScriptFile(write("wait 3\n# the menu\n\ntap 403 233  # play\nscreenshot menu"), err_);
+    const auto script =
+        holiday::readScriptFile(write("wait 3\n# the menu\n\ntap 403 233  # play\nscreenshot menu"), err_);
     ASSERT_TRUE(script.has_value()) << err_.str();
     ASSERT_EQ(script->size(), 3u);
     EXPECT_DOUBLE_EQ(std::get<holiday::Wait>((*script)[0]).seconds, 3.0);
@@ -46,7 +47,8 @@ TEST_F(ScriptFileTest, ABadLineRefusesTheScriptNamingTheLine) {
 }
 
 TEST_F(ScriptFileTest, ALineTooLongIsRefused) {
-    const auto script = holiday::readScriptFile(write("wait 1\n" + std::string(holiday::kMaxScriptLine + 1, 'x')), err_);
+    const auto script =
+        holiday::readScriptFile(write("wait 1\n" + std::string(holiday::kMaxScriptLine + 1, 'x')), err_);
     EXPECT_FALSE(script.has_value());
     EXPECT_EQ(err_.str(), "line 2: line is longer than " + std::to_string(holiday::kMaxScriptLine) + " bytes\n");
 }

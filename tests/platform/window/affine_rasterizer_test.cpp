@@ -26,8 +26,7 @@ TEST(TexelMap, TakesEachCornerToItsTexelsWhateverTheTurn) {
         // A 40 x 20 picture drawn twice its size, turned, its kept part starting at (4, 2).
         const auto at = [&](float u, float v) {
             const double x = u * 80, y = v * 40;
-            return PixelVertex{static_cast<float>(300 + c * x - s * y),
-                               static_cast<float>(200 + s * x + c * y), u, v};
+            return PixelVertex{static_cast<float>(300 + c * x - s * y), static_cast<float>(200 + s * x + c * y), u, v};
         };
         const PixelVertex p = at(0, 0), q = at(1, 0), r = at(1, 1);
         const auto map = texelMapOf(p, q, r, SDL_FPoint{40, 20}, SDL_Point{4, 2});
@@ -42,10 +41,9 @@ TEST(TexelMap, TakesEachCornerToItsTexelsWhateverTheTurn) {
 }
 
 class AffineRasterizerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
-        surface_.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
         ASSERT_TRUE(surface_);
         SDL_FillRect(surface_.get(), nullptr, 0xFF000000u);
         ASSERT_TRUE(rasterizer_.begin(surface_.get()));
@@ -66,26 +64,21 @@ TEST_F(AffineRasterizerTest, NeighbouringTrianglesCoverEachPixelOnce) {
     constexpr int kCells = 8;
     const auto corner = [](int i, int j) {
         const float wobble = 3.7f * std::sin(static_cast<float>(i * 3 + j * 5));
-        return PixelVertex{20 + i * 20.0f + wobble, 20 + j * 20.0f - wobble, i / float(kCells),
-                           j / float(kCells)};
+        return PixelVertex{20 + i * 20.0f + wobble, 20 + j * 20.0f - wobble, i / float(kCells), j / float(kCells)};
     };
     const SDL_Rect all{0, 0, kSide, kSide};
     for (int j = 0; j < kCells; ++j) {
         for (int i = 0; i < kCells; ++i) {
-            const PixelVertex a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1),
-                              d = corner(i, j + 1);
-            for (const auto& t :
-                 {std::array<PixelVertex, 3>{a, b, c}, std::array<PixelVertex, 3>{a, c, d}}) {
+            const PixelVertex a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1), d = corner(i, j + 1);
+            for (const auto& t : {std::array<PixelVertex, 3>{a, b, c}, std::array<PixelVertex, 3>{a, c, d}}) {
                 const auto map = texelMapOf(t[0], t[1], t[2], SDL_FPoint{4, 4}, SDL_Point{0, 0});
                 ASSERT_TRUE(map);
-                rasterizer_.draw(grey, SDL_Rect{0, 0, 4, 4}, *map, t, Tint{},
-                                 engine::BlendMode::Additive, all);
+                rasterizer_.draw(grey, SDL_Rect{0, 0, 4, 4}, *map, t, Tint{}, engine::BlendMode::Additive, all);
             }
         }
     }
     for (int y = 30; y < 170; ++y) {
-        for (int x = 30; x < 170; ++x)
-            ASSERT_EQ(pixel(x, y) & 0xFFFFFFu, 0x3C3C3Cu) << x << "," << y;
+        for (int x = 30; x < 170; ++x) ASSERT_EQ(pixel(x, y) & 0xFFFFFFu, 0x3C3C3Cu) << x << "," << y;
     }
     EXPECT_EQ(pixel(5, 5) & 0xFFFFFFu, 0u);
 }
@@ -96,8 +89,8 @@ TEST_F(AffineRasterizerTest, TintOpacityAndClipApply) {
     const std::array<PixelVertex, 6> square{a, b, c, a, c, d};
     const auto map = texelMapOf(a, b, c, SDL_FPoint{2, 2}, SDL_Point{0, 0});
     ASSERT_TRUE(map);
-    rasterizer_.draw(white, SDL_Rect{0, 0, 2, 2}, *map, square, Tint{255, 0, 0, 128},
-                     engine::BlendMode::Alpha, SDL_Rect{50, 50, 100, 100});
+    rasterizer_.draw(white, SDL_Rect{0, 0, 2, 2}, *map, square, Tint{255, 0, 0, 128}, engine::BlendMode::Alpha,
+                     SDL_Rect{50, 50, 100, 100});
     const std::uint32_t half = pixel(100, 100);
     EXPECT_NEAR(static_cast<int>((half >> 16) & 0xFF), 128, 1);
     EXPECT_EQ(half & 0xFFFF, 0u);
@@ -140,8 +133,7 @@ struct Upright {
     SDL_Rect clip;
 };
 
-class UprightRectangles : public AffineRasterizerTest,
-                          public ::testing::WithParamInterface<Upright> {};
+class UprightRectangles : public AffineRasterizerTest, public ::testing::WithParamInterface<Upright> {};
 
 TEST_P(UprightRectangles, ShowWhatTheirTwoTrianglesShow) {
     engine::Image pattern = solid(7, 5, 0);
@@ -165,15 +157,13 @@ TEST_P(UprightRectangles, ShowWhatTheirTwoTrianglesShow) {
     const SDL_Rect all{0, 0, 7, 5};
     SDL_FillRect(surface_.get(), nullptr, 0xFF204060u);
     rasterizer_.draw(picture, all, *map, triangles, c.tint, c.blend, c.clip);
-    const std::vector<std::uint32_t> expected(
-        static_cast<const std::uint32_t*>(surface_->pixels),
-        static_cast<const std::uint32_t*>(surface_->pixels) + kSide * kSide);
+    const std::vector<std::uint32_t> expected(static_cast<const std::uint32_t*>(surface_->pixels),
+                                              static_cast<const std::uint32_t*>(surface_->pixels) + kSide * kSide);
     SDL_FillRect(surface_.get(), nullptr, 0xFF204060u);
     rasterizer_.drawUpright(picture, all, *map, c.rect, c.tint, c.blend, c.clip);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x)
-            ASSERT_EQ(pixel(x, y), expected[static_cast<std::size_t>(y * kSide + x)])
-                << c.name << " " << x << "," << y;
+            ASSERT_EQ(pixel(x, y), expected[static_cast<std::size_t>(y * kSide + x)]) << c.name << " " << x << "," << y;
     }
 }
 

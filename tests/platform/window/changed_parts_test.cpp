@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,17 +125,23 @@ TEST_P(WhatCountsAsAChange, TheTouchedPixelsAreRedrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, WhatCountsAsAChange,
-    ::testing::Values(
-        Change{"new pixels of the same picture", {kBackground, {{0, 0, 40, 40}, 1}}, {kBackground, {{0, 0, 40, 40}, 2}},
-               {0, 728, 40, 40}},
-        Change{"two overlapping pictures swapped",
-               {kBackground, {{0, 0, 40, 40}, 1}, {{20, 0, 40, 40}, 2}},
-               {kBackground, {{20, 0, 40, 40}, 2}, {{0, 0, 40, 40}, 1}},
-               {20, 728, 20, 40}},
-        Change{"a clip moved", {kBackground, {{0, 0, 100, 100}, 1, engine::Rect{0, 0, 50, 100}}},
-               {kBackground, {{0, 0, 100, 100}, 1, engine::Rect{0, 0, 60, 100}}}, {50, 668, 10, 100}},
-        Change{"a picture gone", {kBackground, {{500, 300, 30, 30}}}, {kBackground}, {500, 438, 30, 30}},
-        Change{"a picture half off the output", {kBackground}, {kBackground, {{1000, -10, 60, 40}}}, {1000, 738, 24, 30}}),
+    ::testing::Values(Change{"new pixels of the same picture",
+                             {kBackground, {{0, 0, 40, 40}, 1}},
+                             {kBackground, {{0, 0, 40, 40}, 2}},
+                             {0, 728, 40, 40}},
+                      Change{"two overlapping pictures swapped",
+                             {kBackground, {{0, 0, 40, 40}, 1}, {{20, 0, 40, 40}, 2}},
+                             {kBackground, {{20, 0, 40, 40}, 2}, {{0, 0, 40, 40}, 1}},
+                             {20, 728, 20, 40}},
+                      Change{"a clip moved",
+                             {kBackground, {{0, 0, 100, 100}, 1, engine::Rect{0, 0, 50, 100}}},
+                             {kBackground, {{0, 0, 100, 100}, 1, engine::Rect{0, 0, 60, 100}}},
+                             {50, 668, 10, 100}},
+                      Change{"a picture gone", {kBackground, {{500, 300, 30, 30}}}, {kBackground}, {500, 438, 30, 30}},
+                      Change{"a picture half off the output",
+                             {kBackground},
+                             {kBackground, {{1000, -10, 60, 40}}},
+                             {1000, 738, 24, 30}}),
     [](const auto& test) {
         std::string name = test.param.name;
         for (char& c : name)
@@ -187,9 +193,9 @@ TEST(FrameRendererChanges, AStillFrameDrawsNothingUntilWhatWasShownIsLost) {
 
 struct Screen {
     const char* name;
-    const char* script;   // from the launch
-    bool drag = false;    // a finger drags across the middle while the frames are drawn
-    bool video = false;   // the rewarded video's overlay over some of the frames
+    const char* script;  // from the launch
+    bool drag = false;   // a finger drags across the middle while the frames are drawn
+    bool video = false;  // the rewarded video's overlay over some of the frames
 };
 
 class ChangesOnly : public ::testing::TestWithParam<Screen> {
@@ -246,8 +252,8 @@ TEST_P(ChangesOnly, EveryFrameHasTheWholeFramesPixels) {
         if (std::memcmp(got.rgba.data(), expected.rgba.data(), got.rgba.size()) == 0) continue;
         const auto first = static_cast<std::size_t>(
             std::mismatch(got.rgba.begin(), got.rgba.end(), expected.rgba.begin()).first - got.rgba.begin());
-        FAIL() << GetParam().name << ", frame " << frame << ": pixel " << (first / 4) % 1024 << "," << (first / 4) / 1024
-               << " differs";
+        FAIL() << GetParam().name << ", frame " << frame << ": pixel " << (first / 4) % 1024 << ","
+               << (first / 4) / 1024 << " differs";
     }
     // Drawing changes only must be worth it where little moves.
     const double share = static_cast<double>(drawn) / (kFrames * 1024.0 * 768.0);
@@ -264,9 +270,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"main_menu_video", "host isLoadinterstitialAd YES\nwait 9\n", false, true},
                       Screen{"level_list_dragged", kToTheList, true},
                       Screen{"card_making",
-                             "host isLoadinterstitialAd YES\nwait 9\ntap 403 233\nwait 1\ntap 605 400\nwait 2\n", false, false},
-                      Screen{"dressup", "host isLoadinterstitialAd YES\nwait 9\ntap 403 233\nwait 1\n"
-                                        "drag 600 150 600 450 30\nwait 2\ntap 605 210\nwait 2\ntap 90 183\nwait 1.5\n",
+                             "host isLoadinterstitialAd YES\nwait 9\ntap 403 233\nwait 1\ntap 605 400\nwait 2\n", false,
+                             false},
+                      Screen{"dressup",
+                             "host isLoadinterstitialAd YES\nwait 9\ntap 403 233\nwait 1\n"
+                             "drag 600 150 600 450 30\nwait 2\ntap 605 210\nwait 2\ntap 90 183\nwait 1.5\n",
                              true, false}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -13,9 +13,8 @@
 namespace window_tests {
 namespace {
 
-const std::set<std::string> kNavigation{"Loading_Screen_Tovani", "HelloWorld",
-                                        "LevelScreenScrollNew",  "PlayArea_NewScreen",
-                                        "Exit_PopUp_Ad_View",    "Loading_Screen"};
+const std::set<std::string> kNavigation{"Loading_Screen_Tovani", "HelloWorld",         "LevelScreenScrollNew",
+                                        "PlayArea_NewScreen",    "Exit_PopUp_Ad_View", "Loading_Screen"};
 
 struct Change {
     std::string op;
@@ -36,8 +35,7 @@ std::vector<std::string> screenshotNames(const std::string& script) {
 TEST(DemoScript, WalksThroughTheScreensItNamesWithAScreenshotOfEach) {
     std::ifstream file(HOLIDAY_DEMO_SCRIPT);
     ASSERT_TRUE(file) << HOLIDAY_DEMO_SCRIPT;
-    const std::string script((std::istreambuf_iterator<char>(file)),
-                             std::istreambuf_iterator<char>());
+    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 
     testing_support::TempDir shots;
     GameRun run({1024, 768}, shots.path());
@@ -47,8 +45,7 @@ TEST(DemoScript, WalksThroughTheScreensItNamesWithAScreenshotOfEach) {
     for (const holiday::Json& event : run.log().take()) {
         if (event.value("ev", "") != "scene") continue;
         const std::string scene = event.value("scene", "");
-        changes.push_back(
-            {event.value("op", ""), kNavigation.count(scene) != 0 ? scene : "activity"});
+        changes.push_back({event.value("op", ""), kNavigation.count(scene) != 0 ? scene : "activity"});
     }
     const std::vector<std::pair<std::string, std::string>> expected{
         {"run", "Loading_Screen_Tovani"},    {"replace", "HelloWorld"},

@@ -22,8 +22,7 @@ std::uint32_t premultiplied(std::mt19937& random) {
 
 // Clear, opaque and partly clear pixels, the extremes among them.
 std::vector<std::uint32_t> samplePixels() {
-    std::vector<std::uint32_t> pixels{0x00000000u, 0xFFFFFFFFu, 0xFF000000u,
-                                      0xFF123456u, 0x80808080u, 0x01010101u};
+    std::vector<std::uint32_t> pixels{0x00000000u, 0xFFFFFFFFu, 0xFF000000u, 0xFF123456u, 0x80808080u, 0x01010101u};
     std::mt19937 random(7);
     while (pixels.size() < 4096) pixels.push_back(premultiplied(random));
     return pixels;
@@ -36,8 +35,7 @@ void expectLanesMatch(Four four, One one) {
         const Pixels4 a = load4(&pixels[i]), b = load4(&pixels[i + 4]);
         const Pixels4 got = four(a, b);
         for (int lane = 0; lane < 4; ++lane)
-            ASSERT_EQ(got[lane], one(a[lane], b[lane], lane))
-                << std::hex << a[lane] << " " << b[lane];
+            ASSERT_EQ(got[lane], one(a[lane], b[lane], lane)) << std::hex << a[lane] << " " << b[lane];
     }
 }
 
@@ -53,9 +51,8 @@ TEST(PixelBlend, FourWideAddMatchesOneAtATime) {
 
 TEST(PixelBlend, FourWideTintMatchesOneAtATime) {
     for (const std::uint32_t factors : {0xFFFFFFFFu, 0x80FF4000u, 0x00000000u, 0x29292929u}) {
-        expectLanesMatch(
-            [factors](Pixels4 s, Pixels4) { return tinted4(s, factors); },
-            [factors](std::uint32_t s, std::uint32_t, int) { return tinted(s, factors); });
+        expectLanesMatch([factors](Pixels4 s, Pixels4) { return tinted4(s, factors); },
+                         [factors](std::uint32_t s, std::uint32_t, int) { return tinted(s, factors); });
     }
 }
 
@@ -77,12 +74,10 @@ TEST(PixelBlend, RowsOfAnyLengthBlendEveryPixel) {
         addRow(pixels.data(), addTo.data(), count);
         mixRows(pixels.data(), pixels.data() + 50, 77, mixed.data(), count);
         for (int i = 0; i < count; ++i) {
-            const std::uint32_t s = pixels[static_cast<std::size_t>(i)],
-                                d = pixels[static_cast<std::size_t>(100 + i)];
+            const std::uint32_t s = pixels[static_cast<std::size_t>(i)], d = pixels[static_cast<std::size_t>(100 + i)];
             EXPECT_EQ(overTo[static_cast<std::size_t>(i)], over(s, d)) << count << " " << i;
             EXPECT_EQ(addTo[static_cast<std::size_t>(i)], add(s, d)) << count << " " << i;
-            EXPECT_EQ(mixed[static_cast<std::size_t>(i)],
-                      mix(s, pixels[static_cast<std::size_t>(50 + i)], 77))
+            EXPECT_EQ(mixed[static_cast<std::size_t>(i)], mix(s, pixels[static_cast<std::size_t>(50 + i)], 77))
                 << count << " " << i;
         }
     }

@@ -24,7 +24,8 @@ double polygonArea(const Polygon& p) {
 
 double totalArea(const std::vector<PixelVertex>& triangles) {
     double sum = 0;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) sum += triangleArea(triangles[i], triangles[i + 1], triangles[i + 2]);
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+        sum += triangleArea(triangles[i], triangles[i + 1], triangles[i + 2]);
     return sum;
 }
 
@@ -71,8 +72,10 @@ TEST(PixelGeometry, AnEdgeSharedByTwoPolygonsIsCutAtTheSamePointFromEitherSide) 
     const auto onDiagonal = [&](const PixelVertex& v) {
         return std::abs((v.x - a.x) * (b.y - a.y) - (v.y - a.y) * (b.x - a.x)) < 1e-2f;
     };
-    for (const PixelVertex& v : first) if (onDiagonal(v)) onFirst.emplace_back(v.x, v.y);
-    for (const PixelVertex& v : second) if (onDiagonal(v)) onSecond.emplace_back(v.x, v.y);
+    for (const PixelVertex& v : first)
+        if (onDiagonal(v)) onFirst.emplace_back(v.x, v.y);
+    for (const PixelVertex& v : second)
+        if (onDiagonal(v)) onSecond.emplace_back(v.x, v.y);
     std::sort(onFirst.begin(), onFirst.end());
     std::sort(onSecond.begin(), onSecond.end());
     ASSERT_EQ(onFirst.size(), 2u);
@@ -93,20 +96,28 @@ TEST(PixelGeometry, SplittingQuartersToTheAreaAskedAndCoversTheSameGround) {
     appendSplit(a, b, c, 2, pieces);
     ASSERT_EQ(pieces.size(), 16u * 3);
     EXPECT_NEAR(totalArea(pieces), area, 1e-3);
-    for (std::size_t i = 0; i < pieces.size(); i += 3) EXPECT_NEAR(triangleArea(pieces[i], pieces[i + 1], pieces[i + 2]), area / 16, 1e-3);
+    for (std::size_t i = 0; i < pieces.size(); i += 3)
+        EXPECT_NEAR(triangleArea(pieces[i], pieces[i + 1], pieces[i + 2]), area / 16, 1e-3);
     EXPECT_EQ(midpoint(a, b).x, midpoint(b, a).x);
 }
 
 // ---- quads drawn as copies
 
-std::array<PixelVertex, 6> quadOf(const engine::AffineTransform& world, engine::Rect uv, engine::Color4B colour = {255, 255, 255, 255}) {
+std::array<PixelVertex, 6> quadOf(const engine::AffineTransform& world, engine::Rect uv,
+                                  engine::Color4B colour = {255, 255, 255, 255}) {
     std::array<engine::Vertex, 6> quad;
     engine::appendQuad(quad, world, {40, 20}, uv, colour);
     std::array<PixelVertex, 6> out;
     // Flip y as the screen does, so the quad lands upright in pixels.
     for (std::size_t i = 0; i < 6; ++i) {
-        out[i] = PixelVertex{quad[i].position.x, 100 - quad[i].position.y, quad[i].uv.x, quad[i].uv.y, static_cast<float>(quad[i].color.r),
-                             static_cast<float>(quad[i].color.g), static_cast<float>(quad[i].color.b), static_cast<float>(quad[i].color.a)};
+        out[i] = PixelVertex{quad[i].position.x,
+                             100 - quad[i].position.y,
+                             quad[i].uv.x,
+                             quad[i].uv.y,
+                             static_cast<float>(quad[i].color.r),
+                             static_cast<float>(quad[i].color.g),
+                             static_cast<float>(quad[i].color.b),
+                             static_cast<float>(quad[i].color.a)};
     }
     return out;
 }

@@ -70,7 +70,8 @@ engine::Color4B RenderTest::at(engine::Vec2 designPoint) const {
 }
 
 engine::Vec2 RenderTest::designAt(int x, int y) const {
-    return {(static_cast<float>(x) + 0.5f) * 1024 / frame_.width, 768 - (static_cast<float>(y) + 0.5f) * 768 / frame_.height};
+    return {(static_cast<float>(x) + 0.5f) * 1024 / frame_.width,
+            768 - (static_cast<float>(y) + 0.5f) * 768 / frame_.height};
 }
 
 engine::Node* RenderTest::sprite(const std::string& picture, engine::Vec2 position, int z) {

@@ -72,10 +72,12 @@ TEST_P(SpriteCoverage, RedInsideTheTransformedBoxAndNothingOutside) {
             const float margin = 2.5f / std::min(std::abs(s->getScaleX()), std::abs(s->getScaleY()));
             if (inside(design, margin)) {
                 ++judgedInside;
-                ASSERT_TRUE(near(pixel(x, y), kRed)) << GetParam().name << " at pixel " << x << "," << y << ": " << show(pixel(x, y));
+                ASSERT_TRUE(near(pixel(x, y), kRed))
+                    << GetParam().name << " at pixel " << x << "," << y << ": " << show(pixel(x, y));
             } else if (outside(design, margin)) {
                 ++judgedOutside;
-                ASSERT_TRUE(near(pixel(x, y), kBlack)) << GetParam().name << " at pixel " << x << "," << y << ": " << show(pixel(x, y));
+                ASSERT_TRUE(near(pixel(x, y), kBlack))
+                    << GetParam().name << " at pixel " << x << "," << y << ": " << show(pixel(x, y));
             }
         }
     }
@@ -85,17 +87,28 @@ TEST_P(SpriteCoverage, RedInsideTheTransformedBoxAndNothingOutside) {
 
 const Placement kPlacements[] = {
     {"plain", {1024, 768}, "red.png", [](Node& n) { n.setPosition(300, 200); }},
-    {"off_pixel_and_scaled", {1024, 768}, "red.png", [](Node& n) { n.setPosition(512.5f, 384.25f), n.setScale(2, 0.5f); }},
+    {"off_pixel_and_scaled",
+     {1024, 768},
+     "red.png",
+     [](Node& n) { n.setPosition(512.5f, 384.25f), n.setScale(2, 0.5f); }},
     {"rotated_90", {1024, 768}, "red.png", [](Node& n) { n.setRotation(90); }},
     {"rotated_30", {1024, 768}, "red.png", [](Node& n) { n.setRotation(30); }},
     {"rotation_skew", {1024, 768}, "red.png", [](Node& n) { n.setRotationSkewX(20), n.setRotationSkewY(-10); }},
     {"skewed", {1024, 768}, "red.png", [](Node& n) { n.setSkewX(25), n.setSkewY(5); }},
     {"flipped_scale", {1024, 768}, "red.png", [](Node& n) { n.setScale(-1.5f, 2); }},
-    {"anchor_corner", {1024, 768}, "red.png", [](Node& n) { n.setAnchorPoint({0, 0}), n.setPosition(10, 10); }},
+    {"anchor_corner",
+     {1024, 768},
+     "red.png",
+     [](Node& n) {
+         n.setAnchorPoint({0, 0}), n.setPosition(10, 10);
+     }},
     // Large rotated triangles (the software rasteriser's overflow case).
     {"big_rotated_90", {1024, 768}, "big.png", [](Node& n) { n.setRotation(90); }},
     {"big_rotated_7", {1024, 768}, "big.png", [](Node& n) { n.setRotation(7); }},
-    {"big_zoomed_and_turned", {1024, 768}, "big.png", [](Node& n) { n.setScale(3), n.setRotation(45), n.setPosition(1100, 800); }},
+    {"big_zoomed_and_turned",
+     {1024, 768},
+     "big.png",
+     [](Node& n) { n.setScale(3), n.setRotation(45), n.setPosition(1100, 800); }},
     // The exact fit stretches the design over a wide window.
     {"wide_plain", {1280, 720}, "red.png", [](Node& n) { n.setPosition(300, 200); }},
     {"wide_rotated_30", {1280, 720}, "red.png", [](Node& n) { n.setRotation(30); }},
@@ -125,7 +138,8 @@ TEST_P(PictureOrientation, HalvesShowWhereTheTransformPutsThem) {
     GetParam().set(*s);
     render();
     const Color4B rightHalf = GetParam().leftHalf.r == 255 ? kBlue : kRed;
-    EXPECT_TRUE(near(at(s->convertToWorldSpace({50, 50})), GetParam().leftHalf)) << show(at(s->convertToWorldSpace({50, 50})));
+    EXPECT_TRUE(near(at(s->convertToWorldSpace({50, 50})), GetParam().leftHalf))
+        << show(at(s->convertToWorldSpace({50, 50})));
     EXPECT_TRUE(near(at(s->convertToWorldSpace({150, 50})), rightHalf)) << show(at(s->convertToWorldSpace({150, 50})));
 }
 
@@ -217,8 +231,15 @@ const Blend kBlends[] = {
     {"opacity_128_turned", [](engine::Sprite& s) { s.setOpacity(128), s.setRotation(30); }, {255, 127, 127, 255}},
     {"opacity_0", [](engine::Sprite& s) { s.setOpacity(0); }, kWhite},
     {"half_clear_picture", [](engine::Sprite& s) { s.setTexture("glass.png"); }, {255, 127, 127, 255}},
-    {"tinted_blue", [](engine::Sprite& s) { s.setTexture("plain.png"), s.setColor({0, 0, 255}); }, kBlue},
-    {"tinted_turned", [](engine::Sprite& s) { s.setTexture("plain.png"), s.setColor({0, 255, 0}), s.setRotation(10); },
+    {"tinted_blue",
+     [](engine::Sprite& s) {
+         s.setTexture("plain.png"), s.setColor({0, 0, 255});
+     },
+     kBlue},
+    {"tinted_turned",
+     [](engine::Sprite& s) {
+         s.setTexture("plain.png"), s.setColor({0, 255, 0}), s.setRotation(10);
+     },
      {0, 255, 0, 255}},
 };
 
@@ -280,11 +301,12 @@ TEST_F(RenderPixels, AScrollViewCutsItsChildrenAtItsEdges) {
     render();
     const engine::Rect box = view->getWorldBoundingBox();
     ASSERT_GT(box.size.width, 0);
-    for (const Vec2 in : {Vec2{box.minX() + 2, box.minY() + 2}, Vec2{box.maxX() - 2, box.maxY() - 2}, Vec2{box.midX(), box.midY()}}) {
+    for (const Vec2 in :
+         {Vec2{box.minX() + 2, box.minY() + 2}, Vec2{box.maxX() - 2, box.maxY() - 2}, Vec2{box.midX(), box.midY()}}) {
         EXPECT_TRUE(near(at(in), kRed)) << in.x << "," << in.y;
     }
-    for (const Vec2 out : {Vec2{box.minX() - 2, box.midY()}, Vec2{box.maxX() + 2, box.midY()}, Vec2{box.midX(), box.minY() - 2},
-                           Vec2{box.midX(), box.maxY() + 2}}) {
+    for (const Vec2 out : {Vec2{box.minX() - 2, box.midY()}, Vec2{box.maxX() + 2, box.midY()},
+                           Vec2{box.midX(), box.minY() - 2}, Vec2{box.midX(), box.maxY() + 2}}) {
         EXPECT_TRUE(near(at(out), kBlack)) << out.x << "," << out.y;
     }
 }
@@ -293,9 +315,8 @@ TEST_F(RenderPixels, AScrollViewCutsItsChildrenAtItsEdges) {
 
 TEST_F(RenderPixels, APictureMostlyClearShowsItsDrawingInPlaceUprightOrTurned) {
     // A 20 x 20 red square at pixels 150..169, 30..49 of a clear 200 x 200 picture.
-    writeImage(pictures() / "corner.png", 200, 200, [](int x, int y) {
-        return x >= 150 && x < 170 && y >= 30 && y < 50 ? kRed : kClear;
-    });
+    writeImage(pictures() / "corner.png", 200, 200,
+               [](int x, int y) { return x >= 150 && x < 170 && y >= 30 && y < 50 ? kRed : kClear; });
     Node* s = sprite("corner.png", {512, 384});
     for (float rotation : {0.0f, 90.0f, 33.0f}) {
         s->setRotation(rotation);
@@ -408,7 +429,7 @@ TEST_F(RenderPixels, ADrawNodeSegmentIsAThickLineWithRoundEnds) {
     const Color4B green{0, 255, 0, 255};
     EXPECT_TRUE(near(at({200, 100}), green));
     EXPECT_TRUE(near(at({200, 107}), green));
-    EXPECT_TRUE(near(at({93, 100}), green));   // inside the round end
+    EXPECT_TRUE(near(at({93, 100}), green));  // inside the round end
     EXPECT_TRUE(near(at({200, 113}), kBlack));
     EXPECT_TRUE(near(at({91, 109}), kBlack));  // beyond the round end's corner
     EXPECT_TRUE(near(at({320, 100}), kBlack));
@@ -419,16 +440,24 @@ TEST_F(RenderPixels, ParticlesLightTheScreenAroundTheirEmitterAndAddWhenAdditive
     using widget_tests::real;
     for (const bool additive : {false, true}) {
         const std::string file = additive ? "add.plist" : "plain.plist";
-        widget_tests::writeParticleFile(pictures() / file,
-                                        {{"maxParticles", integer(50)}, {"duration", real(-1)}, {"emitterType", integer(0)},
-                                         {"particleLifespan", real(2)}, {"startParticleSize", real(30)},
-                                         {"finishParticleSize", real(30)}, {"startColorRed", real(0.5)},
-                                         {"startColorGreen", real(0.5)}, {"startColorBlue", real(0.5)},
-                                         {"startColorAlpha", real(1)}, {"finishColorRed", real(0.5)},
-                                         {"finishColorGreen", real(0.5)}, {"finishColorBlue", real(0.5)},
-                                         {"finishColorAlpha", real(1)}, {"speed", real(0)}, {"emissionRate", real(50)},
-                                         {"blendFuncSource", integer(770)},
-                                         {"blendFuncDestination", integer(additive ? 1 : 771)}});
+        widget_tests::writeParticleFile(pictures() / file, {{"maxParticles", integer(50)},
+                                                            {"duration", real(-1)},
+                                                            {"emitterType", integer(0)},
+                                                            {"particleLifespan", real(2)},
+                                                            {"startParticleSize", real(30)},
+                                                            {"finishParticleSize", real(30)},
+                                                            {"startColorRed", real(0.5)},
+                                                            {"startColorGreen", real(0.5)},
+                                                            {"startColorBlue", real(0.5)},
+                                                            {"startColorAlpha", real(1)},
+                                                            {"finishColorRed", real(0.5)},
+                                                            {"finishColorGreen", real(0.5)},
+                                                            {"finishColorBlue", real(0.5)},
+                                                            {"finishColorAlpha", real(1)},
+                                                            {"speed", real(0)},
+                                                            {"emissionRate", real(50)},
+                                                            {"blendFuncSource", integer(770)},
+                                                            {"blendFuncDestination", integer(additive ? 1 : 771)}});
         scene()->removeAllChildren();
         engine::ParticleSystem* system = engine::ParticleSystem::create(file);
         system->setPosition(400, 300);
@@ -438,8 +467,10 @@ TEST_F(RenderPixels, ParticlesLightTheScreenAroundTheirEmitterAndAddWhenAdditive
         render();
         // Still particles pile up at the emitter: soft dots over each other.
         const Color4B centre = at({400, 300});
-        if (additive) EXPECT_GT(centre.r, 200) << show(centre);
-        else EXPECT_TRUE(near(centre, {128, 128, 128, 255}, 12)) << show(centre);
+        if (additive)
+            EXPECT_GT(centre.r, 200) << show(centre);
+        else
+            EXPECT_TRUE(near(centre, {128, 128, 128, 255}, 12)) << show(centre);
         EXPECT_TRUE(near(at({400, 340}), kBlack));
     }
 }

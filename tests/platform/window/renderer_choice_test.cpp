@@ -23,15 +23,13 @@ TEST(RendererChoice, SoftwareOpenGlIsToldFromAGpu) {
 }
 
 TEST(RendererChoice, AutoFollowsTheDisplayAndAnAskedChoiceWins) {
-    const std::optional<std::string> gpu = "Mesa Intel(R) UHD Graphics 620",
-                                     soft = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    const std::optional<std::string> gpu = "Mesa Intel(R) UHD Graphics 620", soft = "llvmpipe (LLVM 15.0.6, 256 bits)";
     EXPECT_FALSE(decideRenderer(RendererChoice::Auto, gpu).software);
     EXPECT_TRUE(decideRenderer(RendererChoice::Auto, soft).software);
     EXPECT_TRUE(decideRenderer(RendererChoice::Auto, std::nullopt).software);
     EXPECT_FALSE(decideRenderer(RendererChoice::Gpu, soft).software);
     EXPECT_TRUE(decideRenderer(RendererChoice::Software, gpu).software);
-    EXPECT_NE(decideRenderer(RendererChoice::Auto, soft).reason.find("llvmpipe"),
-              std::string::npos);
+    EXPECT_NE(decideRenderer(RendererChoice::Auto, soft).reason.find("llvmpipe"), std::string::npos);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "engine/resources/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/resources/texture_cache.h"
 #include "platform/window/affine_picture.h"
 #include "platform/window/sdl_handles.h"
 #include "platform/window/sdl_textures.h"
@@ -39,7 +39,11 @@ TEST(VisiblePart, IsTheDrawingGrownByTheMarginWithinThePicture) {
         {"all solid", [](int, int) { return kRed; }, {0, 0, 10, 8}},
         {"one dot", [](int x, int y) { return x == 3 && y == 4 ? kRed : kClear; }, {2, 3, 3, 3}},
         {"corner dot", [](int x, int y) { return x == 0 && y == 0 ? kRed : kClear; }, {0, 0, 2, 2}},
-        {"faint", [](int x, int) { return x >= 5 ? engine::Color4B{0, 0, 0, 1} : kClear; }, {4, 0, 6, 8}},
+        {"faint",
+         [](int x, int) {
+             return x >= 5 ? engine::Color4B{0, 0, 0, 1} : kClear;
+         },
+         {4, 0, 6, 8}},
     };
     for (const Part& part : parts) {
         const SDL_Rect r = holiday::visiblePart(image(10, 8, part.fill), 1);
@@ -57,7 +61,8 @@ protected:
 };
 
 TEST_F(TextureStoreTest, APictureIsLoadedOnceAndKeptWithoutItsMargins) {
-    writeImage(pictures() / "dot.png", 100, 80, [](int x, int y) { return x >= 40 && x < 50 && y >= 20 && y < 30 ? kRed : kClear; });
+    writeImage(pictures() / "dot.png", 100, 80,
+               [](int x, int y) { return x >= 40 && x < 50 && y >= 20 && y < 30 ? kRed : kClear; });
     writeImage(pictures() / "solid.png", 30, 20, [](int, int) { return kRed; });
     const holiday::TextureEntry* dot = store().find(picture("dot.png"));
     ASSERT_NE(dot, nullptr);
@@ -140,7 +145,8 @@ TEST_F(TextureStoreTest, StretchedFormsStayWithinTheirBudgetKeepingThoseTheLastF
 }
 
 TEST_F(TextureStoreTest, OverTheBudgetTheLeastRecentlyDrawnPictureGoesButNoneTheFrameNeeds) {
-    for (const char* name : {"a.png", "b.png", "c.png"}) writeImage(pictures() / name, 50, 50, [](int, int) { return kRed; });
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        writeImage(pictures() / name, 50, 50, [](int, int) { return kRed; });
     // A texture and the rasteriser's form (one run a row).
     constexpr std::size_t kPicture = 50 * 50 * 4 * 2 + 50 * sizeof(holiday::AffinePicture::Run);
     holiday::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -81,7 +81,7 @@ TEST_F(WindowInputTest, TheLeftButtonIsTheSingleTouchInDesignPoints) {
     send(mouseMotion(1280, 720));
     send(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));  // a second press while held: ignored
     send(mouseButton(SDL_MOUSEBUTTONUP, 0, 0));
-    send(mouseMotion(5, 5));                         // moving with no button: nothing
+    send(mouseMotion(5, 5));  // moving with no button: nothing
     send(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT));
     ASSERT_EQ(sink.touches.size(), 3u);
     EXPECT_EQ(sink.touches[0].phase, engine::TouchPhase::Began);
@@ -110,7 +110,10 @@ TEST_F(WindowInputTest, ATouchIsCancelledWhenTheGameLosesTheHand) {
     const Case cases[] = {
         {"focus lost", [this] { send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)); }},
         {"minimised", [this] { send(windowEvent(SDL_WINDOWEVENT_MINIMIZED)); }},
-        {"video started", [this] { send(mouseMotion(100, 100), {1, 1}, false); }},
+        {"video started",
+         [this] {
+             send(mouseMotion(100, 100), {1, 1}, false);
+         }},
     };
     for (const Case& c : cases) {
         sink.touches.clear();
@@ -135,8 +138,10 @@ TEST_F(WindowInputTest, EscapeAndBackspaceAreTheBackKeyPressedAndReleased) {
     send(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
     send(keyEvent(SDL_KEYUP, SDLK_BACKSPACE));
     send(keyEvent(SDL_KEYUP, SDLK_a));
-    const std::vector<Keyed> expected{{engine::KeyCode::Escape, true}, {engine::KeyCode::Escape, false},
-                                      {engine::KeyCode::Back, true}, {engine::KeyCode::Back, false}};
+    const std::vector<Keyed> expected{{engine::KeyCode::Escape, true},
+                                      {engine::KeyCode::Escape, false},
+                                      {engine::KeyCode::Back, true},
+                                      {engine::KeyCode::Back, false}};
     EXPECT_EQ(sink.keys, expected);
     // A press the game did not get is not released to it either.
     sink.keys.clear();

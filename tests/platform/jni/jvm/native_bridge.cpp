@@ -36,7 +36,7 @@ void recordEvent(const char* name) {
 }
 
 class TestListener final : public VantixRewardListener {
-  public:
+public:
     void onRewardAdLoaded() override { recordEvent("loaded"); }
     void onRewardAdFailedToLoad() override { recordEvent("failed"); }
     void onUserEarnedReward() override { recordEvent("earned"); }
@@ -86,28 +86,25 @@ const std::function<void()>* operation(JNIEnv* env, jstring name) {
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_startGame(JNIEnv*, jclass, jint width,
-                                                                       jint height) {
+JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_startGame(JNIEnv*, jclass, jint width, jint height) {
     mainThread = std::this_thread::get_id();
     app::resetGlobals();
     engine::Director& director = engine::Director::instance();
     director.reset();
-    auto view = std::make_unique<engine::View>(
-        engine::Size{static_cast<float>(width), static_cast<float>(height)});
+    auto view = std::make_unique<engine::View>(engine::Size{static_cast<float>(width), static_cast<float>(height)});
     view->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
     director.setOpenGLView(std::move(view));
 }
 
-JNIEXPORT jboolean JNICALL Java_com_holiday_jvmtest_NativeBridge_runOperation(JNIEnv* env, jclass,
-                                                                              jstring name) {
+JNIEXPORT jboolean JNICALL Java_com_holiday_jvmtest_NativeBridge_runOperation(JNIEnv* env, jclass, jstring name) {
     const std::function<void()>* run = operation(env, name);
     if (run == nullptr) return JNI_FALSE;
     (*run)();
     return JNI_TRUE;
 }
 
-JNIEXPORT jboolean JNICALL Java_com_holiday_jvmtest_NativeBridge_runOperationOnNativeThread(
-    JNIEnv* env, jclass, jstring name) {
+JNIEXPORT jboolean JNICALL Java_com_holiday_jvmtest_NativeBridge_runOperationOnNativeThread(JNIEnv* env, jclass,
+                                                                                            jstring name) {
     const std::function<void()>* run = operation(env, name);
     if (run == nullptr) return JNI_FALSE;
     std::thread worker(*run);
@@ -115,41 +112,32 @@ JNIEXPORT jboolean JNICALL Java_com_holiday_jvmtest_NativeBridge_runOperationOnN
     return JNI_TRUE;
 }
 
-JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_showRectangleBanner(JNIEnv*, jclass,
-                                                                                 jint position) {
+JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_showRectangleBanner(JNIEnv*, jclass, jint position) {
     Vantix::showRectangleBanner(Vantix::rectangleBannerPostion{position});
 }
 
-JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_showIconAd(JNIEnv*, jclass, jfloat x,
-                                                                        jfloat y, jfloat width,
-                                                                        jfloat height) {
+JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_showIconAd(JNIEnv*, jclass, jfloat x, jfloat y,
+                                                                        jfloat width, jfloat height) {
     Vantix::showIconAd(x, y, width, height);
 }
 
-JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_hideIconAd(JNIEnv*, jclass) {
-    Vantix::hideIconAd();
-}
+JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_hideIconAd(JNIEnv*, jclass) { Vantix::hideIconAd(); }
 
-JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_setFirebaseEvent(JNIEnv* env, jclass,
-                                                                              jbyteArray name) {
+JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_setFirebaseEvent(JNIEnv* env, jclass, jbyteArray name) {
     std::string bytes(static_cast<std::size_t>(env->GetArrayLength(name)), '\0');
-    env->GetByteArrayRegion(name, 0, static_cast<jsize>(bytes.size()),
-                            reinterpret_cast<jbyte*>(bytes.data()));
+    env->GetByteArrayRegion(name, 0, static_cast<jsize>(bytes.size()), reinterpret_cast<jbyte*>(bytes.data()));
     AdSponsor::setFirebaseEvent(bytes);
 }
 
-JNIEXPORT jbyteArray JNICALL Java_com_holiday_jvmtest_NativeBridge_showLevelNo(JNIEnv* env, jclass,
-                                                                               jint level) {
+JNIEXPORT jbyteArray JNICALL Java_com_holiday_jvmtest_NativeBridge_showLevelNo(JNIEnv* env, jclass, jint level) {
     const std::string label = AdSponsor::Show_Level_No(level);
     jbyteArray bytes = env->NewByteArray(static_cast<jsize>(label.size()));
     if (bytes == nullptr) return nullptr;
-    env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(label.size()),
-                            reinterpret_cast<const jbyte*>(label.data()));
+    env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(label.size()), reinterpret_cast<const jbyte*>(label.data()));
     return bytes;
 }
 
-JNIEXPORT jboolean JNICALL Java_com_holiday_jvmtest_NativeBridge_query(JNIEnv* env, jclass,
-                                                                       jstring name) {
+JNIEXPORT jboolean JNICALL Java_com_holiday_jvmtest_NativeBridge_query(JNIEnv* env, jclass, jstring name) {
     const auto found = boolQueries().find(text(env, name));
     return found != boolQueries().end() && found->second() ? JNI_TRUE : JNI_FALSE;
 }
@@ -158,10 +146,8 @@ JNIEXPORT jint JNICALL Java_com_holiday_jvmtest_NativeBridge_bannerHeight(JNIEnv
     return Vantix::getBannerHeight();
 }
 
-JNIEXPORT jboolean JNICALL Java_com_holiday_jvmtest_NativeBridge_hostCall(JNIEnv* env, jclass,
-                                                                          jstring classPath,
-                                                                          jstring method,
-                                                                          jstring signature) {
+JNIEXPORT jboolean JNICALL Java_com_holiday_jvmtest_NativeBridge_hostCall(JNIEnv* env, jclass, jstring classPath,
+                                                                          jstring method, jstring signature) {
     const std::string owner = text(env, classPath);
     const std::string name = text(env, method);
     const std::string shape = text(env, signature);
@@ -173,16 +159,13 @@ JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_registerListener(JN
     Vantix::setVantixRewardListener(listener.get());
 }
 
-JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_destroyListener(JNIEnv*, jclass) {
-    listener.reset();
-}
+JNIEXPORT void JNICALL Java_com_holiday_jvmtest_NativeBridge_destroyListener(JNIEnv*, jclass) { listener.reset(); }
 
 JNIEXPORT jint JNICALL Java_com_holiday_jvmtest_NativeBridge_drainMainThread(JNIEnv*, jclass) {
     return static_cast<jint>(engine::MainThreadQueue::instance().drain());
 }
 
-JNIEXPORT jobjectArray JNICALL Java_com_holiday_jvmtest_NativeBridge_listenerEvents(JNIEnv* env,
-                                                                                    jclass) {
+JNIEXPORT jobjectArray JNICALL Java_com_holiday_jvmtest_NativeBridge_listenerEvents(JNIEnv* env, jclass) {
     std::vector<std::string> copy;
     {
         std::lock_guard lock(eventsMutex);
@@ -190,8 +173,7 @@ JNIEXPORT jobjectArray JNICALL Java_com_holiday_jvmtest_NativeBridge_listenerEve
     }
     jclass stringClass = env->FindClass("java/lang/String");
     if (stringClass == nullptr) return nullptr;
-    jobjectArray result =
-        env->NewObjectArray(static_cast<jsize>(copy.size()), stringClass, nullptr);
+    jobjectArray result = env->NewObjectArray(static_cast<jsize>(copy.size()), stringClass, nullptr);
     env->DeleteLocalRef(stringClass);
     if (result == nullptr) return nullptr;
     for (std::size_t i = 0; i < copy.size(); ++i) {
