@@ -1,6 +1,7 @@
 #include "game/game_app.h"
 
 #include "app/globals.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "game/wiring.h"
 #include "kit/banner_check.h"
@@ -30,7 +31,14 @@ bool GameApp::applicationDidFinishLaunching() {
     return true;
 }
 
-void GameApp::applicationDidEnterBackground() { engine::Director::instance().stopAnimation(); }
+// A finger on the screen when the app leaves is let go of first (the system
+// cancels it on a phone): what it was dragging is dropped while the game
+// still runs, not left in mid-air until the child comes back.
+void GameApp::applicationDidEnterBackground() {
+    engine::Director& director = engine::Director::instance();
+    director.eventDispatcher().cancelTouch();
+    director.stopAnimation();
+}
 
 void GameApp::applicationWillEnterForeground() { engine::Director::instance().startAnimation(); }
 

@@ -1,6 +1,7 @@
 #include "kit/activity_screen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/globals.h"
 #include "app/sound_cues.h"
@@ -8,6 +9,7 @@
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "kit/activity_table.h"
 #include "kit/banner_check.h"
@@ -26,7 +28,7 @@ constexpr int kExitPopupZ = 100;
 
 ActivityScreen::~ActivityScreen() {
     auto& audio = engine::AudioEngine::instance();
-    for (const unsigned id : loops_) audio.stopEffect(id);
+    for (const unsigned id : liveLoops()) audio.stopEffect(id);
 }
 
 bool ActivityScreen::runActivityPrologue(const ActivitySetup& setup) {
@@ -49,22 +51,24 @@ bool ActivityScreen::runActivityPrologue(const ActivitySetup& setup) {
 }
 
 void ActivityScreen::onKeyReleased(engine::KeyCode) {
+    if (open_check != 0) return;
+    endTouchUnderWay();
     // With the director paused an open unlock popup could never shrink away,
     // and its backdrop would take every touch meant for the exit popup.
-    if (open_check == 0 && locks_ != nullptr) locks_->putAwayPopup();
+    if (locks_ != nullptr) locks_->putAwayPopup();
     openExitPopupOver(this);
 }
 
 void ActivityScreen::onEnter() {
     Screen::onEnter();
     auto& audio = engine::AudioEngine::instance();
-    for (const unsigned id : loops_) audio.resumeEffect(id);
+    for (const unsigned id : liveLoops()) audio.resumeEffect(id);
 }
 
 // Covered by a pushed popup or picker, or replaced: the loops hold still.
 void ActivityScreen::onExit() {
     auto& audio = engine::AudioEngine::instance();
-    for (const unsigned id : loops_) audio.pauseEffect(id);
+    for (const unsigned id : liveLoops()) audio.pauseEffect(id);
     Screen::onExit();
 }
 
@@ -74,15 +78,36 @@ unsigned ActivityScreen::playLoopedEffect(std::string_view file) {
     return id;
 }
 
+void ActivityScreen::scheduleForEachEvent(std::string_view name, std::function<void()> call, float delay,
+                                          unsigned repeat, float interval) {
+    schedule(
+        std::string(name) + "#" + std::to_string(++eventTimers_), [call = std::move(call)](float) { call(); }, interval,
+        repeat, delay);
+}
+
+// A loop already ended with all effects is not stopped again.
 void ActivityScreen::stopLoopedEffect(unsigned id) {
     const auto it = std::find(loops_.begin(), loops_.end(), id);
     if (it == loops_.end()) return;
     loops_.erase(it);
-    engine::AudioEngine::instance().stopEffect(id);
+    auto& audio = engine::AudioEngine::instance();
+    if (audio.isLoopLive(id)) audio.stopEffect(id);
 }
+
+const std::vector<unsigned>& ActivityScreen::liveLoops() const {
+    const auto& audio = engine::AudioEngine::instance();
+    std::erase_if(loops_, [&audio](unsigned id) { return !audio.isLoopLive(id); });
+    return loops_;
+}
+
+// A finger held down since before the popup is let go of first, while the
+// activity still runs: it ends what the touch started (a tool goes home, its
+// loop stops, a drag is dropped), and the rest of that touch goes nowhere.
+void endTouchUnderWay() { engine::Director::instance().eventDispatcher().cancelTouch(); }
 
 void openExitPopupOver(Screen* activity) {
     if (open_check != 0) return;
+    endTouchUnderWay();
     auto& audio = engine::AudioEngine::instance();
     audio.pauseAllEffects();
     audio.pauseBackgroundMusic();
@@ -90,8 +115,6 @@ void openExitPopupOver(Screen* activity) {
     app::playEffect(app::sounds::kButtonTapNew);
     engine::Layer* popup = makeExitPopupLayer();
     if (popup == nullptr) return;
-    // A finger held down since before the popup goes on moving under it.
-    activity->cutOffTouch();
     drawAbove(popup, kExitPopupGlobalZ);
     activity->addChild(popup, kExitPopupZ);
 }

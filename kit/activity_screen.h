@@ -1,10 +1,12 @@
 // What the seven activities share: the set-up prologue (navigation panel,
 // banner-and-music check, tag, keypad, touch), the back key that pauses the
 // game under the exit popup, and the lifecycle rules: looped effects never
-// outlive the activity, a touch under way when the exit popup opens does
-// nothing more, an open unlock popup is put away before the exit popup.
+// outlive the activity, a touch under way when the exit popup opens ends
+// there as a lift and does nothing more, an open unlock popup is put away
+// before the exit popup.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +38,15 @@ public:
     // when it goes. Returns the effect's id (0 when nothing plays).
     unsigned playLoopedEffect(std::string_view file);
     void stopLoopedEffect(unsigned id);
-    const std::vector<unsigned>& loopedEffects() const { return loops_; }
+    // The activity's loops that still play (or are paused).
+    const std::vector<unsigned>& loopedEffects() const { return liveLoops(); }
+
+    // A call armed by one event, on a timer of its own: `call` runs `delay`
+    // later, and `repeat` times more `interval` apart, however close the
+    // next event comes (a second timer under one name would only keep the
+    // first). For what the game gives each event: a sound per peg placed.
+    void scheduleForEachEvent(std::string_view name, std::function<void()> call, float delay, unsigned repeat = 0,
+                              float interval = 0);
 
     coin_panal* panel() const { return panel_; }
     // The activity's video locks, or null when it has none.
@@ -50,13 +60,20 @@ protected:
     void useVideoLocks(VideoLocks* locks) { locks_ = locks; }
 
 private:
+    // Forgets the loops a stop of every effect has ended, first.
+    const std::vector<unsigned>& liveLoops() const;
+
     coin_panal* panel_ = nullptr;
     VideoLocks* locks_ = nullptr;
-    std::vector<unsigned> loops_;
+    mutable std::vector<unsigned> loops_;
+    unsigned eventTimers_ = 0;  // numbers the timers of scheduleForEachEvent
 };
 
-// The activity back key: pauses the game and the sound and adds the exit
-// popup over the activity, unless one is open.
+// The activity back key: ends a touch under way, pauses the game and the
+// sound and adds the exit popup over the activity, unless one is open.
 void openExitPopupOver(Screen* activity);
+// Cuts off the touch under way, if any: its screen ends it as a lift where
+// it last saw it; its later moves and its lift reach nobody.
+void endTouchUnderWay();
 
 }  // namespace kit

@@ -24,16 +24,11 @@ void Screen::enableSingleTouch(bool swallow) {
     if (touchListener_) return;
     touchListener_ = engine::TouchListener::create();
     touchListener_->setSwallowTouches(swallow);
-    touchListener_->onTouchBegan = [this](engine::Touch& t, engine::Event& e) {
-        touchCutOff_ = false;
-        return onTouchBegan(t, e);
-    };
-    touchListener_->onTouchMoved = [this](engine::Touch& t, engine::Event& e) {
-        if (!touchCutOff_) onTouchMoved(t, e);
-    };
-    touchListener_->onTouchEnded = [this](engine::Touch& t, engine::Event& e) {
-        if (!touchCutOff_) onTouchEnded(t, e);
-    };
+    touchListener_->onTouchBegan = [this](engine::Touch& t, engine::Event& e) { return onTouchBegan(t, e); };
+    touchListener_->onTouchMoved = [this](engine::Touch& t, engine::Event& e) { onTouchMoved(t, e); };
+    touchListener_->onTouchEnded = [this](engine::Touch& t, engine::Event& e) { onTouchEnded(t, e); };
+    // Whatever a touch started (a tool in hand, a drag, a loop) ends the same
+    // way when the touch is cut off as when the finger lifts there.
     touchListener_->onTouchCancelled = touchListener_->onTouchEnded;
     engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
 }

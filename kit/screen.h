@@ -36,7 +36,9 @@ public:
 
 protected:
     // Creates the screen's single-touch listener, bound to the three handlers
-    // and registered with this layer at scene-graph priority.
+    // and registered with this layer at scene-graph priority. A touch that is
+    // cut off (the exit popup, the background, the window losing the button)
+    // ends through onTouchEnded, once, where the screen last saw it.
     void enableSingleTouch(bool swallow);
     // Stops and restarts only this layer's own listener; the listeners of its
     // children (the navigation panel, buttons) go on.
@@ -50,14 +52,8 @@ protected:
     float sx = 1;
     float sy = 1;
 
-public:
-    // The touch under way reaches no handler any more; the next touch down
-    // is handled again.
-    void cutOffTouch() { touchCutOff_ = true; }
-
 private:
     std::shared_ptr<engine::TouchListener> touchListener_;
-    bool touchCutOff_ = false;
 };
 
 // The scene wrapper: a new scene holding one new layer made by the class

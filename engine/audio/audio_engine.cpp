@@ -1,5 +1,6 @@
 #include "engine/audio/audio_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,6 +29,7 @@ AudioEngine::AudioEngine() : backend_(std::make_unique<RecordingAudioBackend>())
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+    liveLoops_.clear();
     musicVolume_ = 1.0f;
     effectsVolume_ = 1.0f;
 }
@@ -42,20 +44,31 @@ SoundFile AudioEngine::resolve(std::string_view file) const {
 }
 
 unsigned AudioEngine::playEffect(std::string_view file, bool loop, float pitch, float pan, float gain) {
-    return backend_->playEffect(resolve(file), EffectParams{loop, pitch, pan, gain});
+    const unsigned id = backend_->playEffect(resolve(file), EffectParams{loop, pitch, pan, gain});
+    if (loop && id != 0) liveLoops_.push_back(id);
+    return id;
 }
 
-void AudioEngine::stopAllEffects() { backend_->stopAllEffects(); }
+void AudioEngine::stopAllEffects() {
+    liveLoops_.clear();
+    backend_->stopAllEffects();
+}
 void AudioEngine::pauseAllEffects() { backend_->pauseAllEffects(); }
 void AudioEngine::resumeAllEffects() { backend_->resumeAllEffects(); }
 void AudioEngine::stopEffect(unsigned id) {
-    if (id != 0) backend_->stopEffect(id);
+    if (id == 0) return;
+    std::erase(liveLoops_, id);
+    backend_->stopEffect(id);
 }
 void AudioEngine::pauseEffect(unsigned id) {
     if (id != 0) backend_->pauseEffect(id);
 }
 void AudioEngine::resumeEffect(unsigned id) {
     if (id != 0) backend_->resumeEffect(id);
+}
+
+bool AudioEngine::isLoopLive(unsigned id) const {
+    return id != 0 && std::find(liveLoops_.begin(), liveLoops_.end(), id) != liveLoops_.end();
 }
 
 void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) { backend_->playMusic(resolve(file), loop); }

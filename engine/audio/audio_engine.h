@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
 
@@ -31,6 +32,9 @@ public:
     void stopEffect(unsigned id);
     void pauseEffect(unsigned id);
     void resumeEffect(unsigned id);
+    // Whether `id` is a looped effect that no stop has ended yet (paused or
+    // not). A loop plays until it is stopped, alone or with all effects.
+    bool isLoopLive(unsigned id) const;
 
     void playBackgroundMusic(std::string_view file, bool loop = false);
     void pauseBackgroundMusic();
@@ -50,6 +54,7 @@ private:
     SoundFile resolve(std::string_view file) const;
 
     std::unique_ptr<AudioBackend> backend_;
+    std::vector<unsigned> liveLoops_;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
 };

@@ -159,6 +159,14 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 devicePoint) {
     compact();
 }
 
+void EventDispatcher::cancelTouch() {
+    if (!touchActive_) return;
+    ++dispatching_;
+    touchFollowUp(TouchPhase::Cancelled, touch_.getLocationInView());
+    --dispatching_;
+    compact();
+}
+
 void EventDispatcher::touchBegan(Vec2 devicePoint) {
     touch_ = Touch(0, devicePoint, Director::instance().convertToGL(devicePoint));
     touchActive_ = true;

@@ -29,6 +29,10 @@ public:
     void dispatchTouch(TouchPhase phase, Vec2 devicePoint);
     void dispatchKey(KeyCode key, bool pressed);
     bool isTouchActive() const { return touchActive_; }
+    // The touch under way, if any, is cut off: its listeners hear it
+    // cancelled where it last was, and its later moves and end reach nobody.
+    // The next touch down is a fresh one.
+    void cancelTouch();
 
 private:
     using ListenerPtr = std::shared_ptr<EventListener>;

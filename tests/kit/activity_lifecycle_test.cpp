@@ -5,9 +5,12 @@
 
 #include <random>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/globals.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/scene.h"
@@ -15,6 +18,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 #include "game/activity_table.h"
+#include "game/game_app.h"
 #include "kit/activity_screen.h"
 #include "kit/coin_panal.h"
 #include "platform/log/scene_dump.h"
@@ -138,6 +142,33 @@ TEST_P(ActivityLifecycle, AStoppedLoopIsGoneAndTheOthersPlayOn) {
     EXPECT_EQ(activity->loopedEffects().size(), 1u);
 }
 
+// Loops a stop of every effect ended are not stopped, paused or resumed again
+// one by one: only the loop still playing is.
+TEST_P(ActivityLifecycle, ALoopEndedWithEveryEffectIsNotStoppedAgain) {
+    openActivity();
+    const unsigned ended = activity->playLoopedEffect(kLoop);
+    engine::AudioEngine::instance().stopAllEffects();
+    const unsigned playing = activity->playLoopedEffect("shower.mp3");
+    audio().takeEvents();
+    tapNode(panel()->playButton);
+    engine().advance(1);
+    auto* picker = screenOf<PlayArea_NewScreen>(engine().runningScene());
+    ASSERT_NE(picker, nullptr);
+    picker->CloseButton_OnButtonClick(nullptr, engine::ui::Widget::TouchEventType::ENDED);
+    engine().frames(2);
+    activity->stopLoopedEffect(ended);
+    activity->stopLoopedEffect(playing);
+    std::vector<std::pair<engine::EffectsOp, unsigned>> oneByOne;
+    for (const auto& event : audio().takeEvents()) {
+        const auto* effects = std::get_if<engine::EffectsEvent>(&event.what);
+        if (effects != nullptr && effects->id != 0) oneByOne.emplace_back(effects->op, effects->id);
+    }
+    const std::vector<std::pair<engine::EffectsOp, unsigned>> expected{
+        {engine::EffectsOp::Pause, playing}, {engine::EffectsOp::Resume, playing}, {engine::EffectsOp::Stop, playing}};
+    EXPECT_EQ(oneByOne, expected);
+    EXPECT_TRUE(activity->loopedEffects().empty());
+}
+
 // Whatever a child did in the activity, leaving it leaves no listener and no
 // timer behind: the level list it leads to counts what a fresh one does.
 TEST_P(ActivityLifecycle, LeavingLeavesNoListenerOrTimerBehind) {
@@ -217,13 +248,21 @@ class HandlerCountingActivity : public PlaceholderActivity {
 public:
     using PlaceholderActivity::PlaceholderActivity;
     void onTouchMoved(engine::Touch&, engine::Event&) override { ++moves; }
-    void onTouchEnded(engine::Touch&, engine::Event&) override { ++ends; }
+    void onTouchEnded(engine::Touch& touch, engine::Event&) override {
+        ++ends;
+        lastEnd = convertToNodeSpace(touch.getLocation());
+        pausedAtEnd = engine::Director::instance().isPaused();
+    }
     int moves = 0;
     int ends = 0;
+    engine::Vec2 lastEnd;
+    bool pausedAtEnd = false;
 };
 
 class TouchCutOff : public testing_support::ScreensTest {};
 
+// The touch under way ends once, as a lift where the activity last saw it,
+// before the popup pauses the game; the next touch is a fresh one.
 TEST_F(TouchCutOff, OnlyTheTouchUnderWayIsCutOffAndTheNextOneIsHandled) {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(engine::createAutoreleased<HandlerCountingActivity>(1));
@@ -232,17 +271,40 @@ TEST_F(TouchCutOff, OnlyTheTouchUnderWayIsCutOffAndTheNextOneIsHandled) {
     engine().touchMove({520, 384});
     ASSERT_EQ(activity->moves, 1);
     engine().pressKey();
+    EXPECT_EQ(activity->ends, 1);
+    EXPECT_EQ(activity->lastEnd, (engine::Vec2{520, 384}));
+    EXPECT_FALSE(activity->pausedAtEnd);
     engine().touchMove({530, 384});
     engine().touchUp({530, 384});
     EXPECT_EQ(activity->moves, 1);
-    EXPECT_EQ(activity->ends, 0);
+    EXPECT_EQ(activity->ends, 1);
     auto* popup = dynamic_cast<Exit_PopUp_Ad_View*>(
         engine().find([](const engine::Node& n) { return dynamic_cast<const Exit_PopUp_Ad_View*>(&n) != nullptr; }));
     ASSERT_NE(popup, nullptr);
     tapNode(popup->noButton());
     engine().drag({300, 300}, {400, 300}, 3);
     EXPECT_EQ(activity->moves, 4);
+    EXPECT_EQ(activity->ends, 2);
+    EXPECT_EQ(activity->lastEnd, (engine::Vec2{400, 300}));
+}
+
+// Going to the background with a finger down ends the touch the same way,
+// while the game still runs; the foreground brings no stale end.
+TEST_F(TouchCutOff, TheBackgroundEndsTheTouchUnderWay) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::createAutoreleased<HandlerCountingActivity>(1));
+    auto* activity = open<HandlerCountingActivity>(scene);
+    GameApp app;
+    engine().touchDown({512, 384});
+    engine().touchMove({500, 300});
+    app.applicationDidEnterBackground();
     EXPECT_EQ(activity->ends, 1);
+    EXPECT_EQ(activity->lastEnd, (engine::Vec2{500, 300}));
+    engine::Director::instance().eventDispatcher().dispatchTouch(engine::TouchPhase::Ended, {10, 10});
+    app.applicationWillEnterForeground();
+    engine().tap({200, 200});
+    EXPECT_EQ(activity->ends, 2);
+    EXPECT_EQ(activity->moves, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryActivity, ActivityLifecycle, ::testing::ValuesIn(game::activityRows()), rowName);

@@ -23,28 +23,32 @@ protected:
     }
 };
 
-TEST_F(SlideSpraying, TheSprayDoesNotCleanUnderTheExitPopup) {
+// The back key mid-rub lets go of the spray as a lift would: it goes home,
+// silent, and cleans nothing under the popup or after it.
+TEST_F(SlideSpraying, TheBackKeyPutsTheSprayHomeAndSilencesIt) {
     engine().pressKey();
     ASSERT_EQ(open_check, 1);
     EXPECT_TRUE(engine::Director::instance().isPaused());
-    EXPECT_TRUE(sprayLoopLive());
-    EXPECT_FALSE(sprayLoopSounds());
-    const engine::Vec2 sprayAt = screen->sprayInHand->getPosition();
+    EXPECT_FALSE(sprayLoopLive());
+    EXPECT_EQ(screen->toolStage, stage::kBoltFitted);
+    EXPECT_FALSE(screen->sprayInHand->isVisible());
+    EXPECT_TRUE(screen->panelSpray->isVisible());
+    expectAt(screen->sprayInHand, kSprayHome);
     // The finger that held the spray, then a new one.
     for (int i = 0; i < 10; ++i) engine().touchMove(i % 2 == 0 ? kOnSlideA : kOnSlideB);
     engine().touchUp(kOnSlideA);
     rub(kOnSlideB, 10);
     EXPECT_EQ(screen->dustCount, 21);
-    EXPECT_EQ(screen->sprayInHand->getPosition(), sprayAt);
-    EXPECT_EQ(screen->toolStage, stage::kSprayInHand);
     engine().tap(kExitNo);
     ASSERT_EQ(open_check, 0);
     EXPECT_FALSE(engine::Director::instance().isPaused());
-    // The spray is still in hand, sounds again and cleans on with the next touch.
+    EXPECT_FALSE(sprayLoopLive());
+    rub(kOnSlideA, 4);
+    EXPECT_EQ(screen->dustCount, 21);
+    // Taken again, it cleans on from where it stopped.
+    rub(kSprayPanel, 4, false);
     EXPECT_TRUE(sprayLoopSounds());
-    engine().touchDown(kOnSlideA);
-    engine().touchMove(kOnSlideB);
-    EXPECT_EQ(screen->dustCount, 22);
+    EXPECT_EQ(screen->dustCount, 25);
 }
 
 TEST_F(SlideSpraying, ReplacingTheActivityEndsTheSpraySound) {

@@ -183,6 +183,27 @@ TEST_F(AudioEngineTest, AllEffectsStopPauseAndResume) {
     EXPECT_EQ(whats(), expected);
 }
 
+// A loop lives until it is stopped, alone or with every effect; a one-shot
+// effect or a missing file is no loop.
+TEST_F(AudioEngineTest, ALoopIsLiveUntilAStopEndsIt) {
+    const unsigned shot = audio().playEffect("click.mp3");
+    const unsigned first = audio().playEffect("tune.mp3", true);
+    const unsigned second = audio().playEffect("other.mp3", true);
+    EXPECT_FALSE(audio().isLoopLive(shot));
+    EXPECT_FALSE(audio().isLoopLive(audio().playEffect("missing.mp3", true)));
+    EXPECT_FALSE(audio().isLoopLive(0));
+    audio().pauseAllEffects();
+    EXPECT_TRUE(audio().isLoopLive(first));
+    audio().stopEffect(first);
+    EXPECT_FALSE(audio().isLoopLive(first));
+    EXPECT_TRUE(audio().isLoopLive(second));
+    audio().stopAllEffects();
+    EXPECT_FALSE(audio().isLoopLive(second));
+    const unsigned third = audio().playEffect("tune.mp3", true);
+    audio().setBackend(std::make_unique<RecordingAudioBackend>());
+    EXPECT_FALSE(audio().isLoopLive(third));
+}
+
 TEST_F(AudioEngineTest, EventsCarryTheClockAndAreTakenOnce) {
     now_ = 1.25;
     audio().playEffect("click.mp3");

@@ -43,6 +43,10 @@ protected:
             log_.push_back(name + ":ended");
             lastEnd_ = t.getLocation();
         };
+        l->onTouchCancelled = [this, name](engine::Touch& t, engine::Event&) {
+            log_.push_back(name + ":cancelled");
+            lastEnd_ = t.getLocation();
+        };
         Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(l, n);
         return n;
     }
@@ -170,6 +174,30 @@ TEST_F(DispatcherTest, TouchesAtPositionsThatAreNoNumbersAreIgnored) {
         EXPECT_EQ(log_, (std::vector<std::string>{"n:began", "n:ended"}));
         EXPECT_EQ(lastEnd_, Director::instance().convertToGL({10, 700}));
     }
+}
+
+// A touch cut off from outside (a popup, the background) is cancelled once
+// for every listener holding it, where it last was; the rest of that finger's
+// touch reaches nobody, and the next touch down is a fresh one.
+TEST_F(DispatcherTest, ACutOffTouchIsCancelledOnceWhereItLastWas) {
+    listening("bottom", scene_, 0, true, false);
+    listening("top", scene_, 5, true, false);
+    auto& dispatcher = Director::instance().eventDispatcher();
+    engine().touchDown({100, 100});
+    engine().touchMove({150, 120});
+    log_.clear();
+    dispatcher.cancelTouch();
+    EXPECT_EQ(log_, (std::vector<std::string>{"top:cancelled", "bottom:cancelled"}));
+    EXPECT_EQ(lastEnd_, (Vec2{150, 120}));
+    EXPECT_FALSE(dispatcher.isTouchActive());
+    dispatcher.cancelTouch();
+    engine().touchMove({200, 200});
+    engine().touchUp({200, 200});
+    EXPECT_EQ(log_.size(), 2u);
+    engine().tap({300, 300});
+    EXPECT_EQ(log_.size(), 6u);
+    EXPECT_EQ(log_[2], "top:began");
+    EXPECT_EQ(lastEnd_, (Vec2{300, 300}));
 }
 
 TEST_F(DispatcherTest, KeyReleaseReachesEveryEnabledKeypad) {
