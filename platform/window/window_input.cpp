@@ -1,12 +1,53 @@
 #include "platform/window/window_input.h"
 
 #include "engine/scene/director.h"
+#include "engine/scene/view.h"
 
 namespace holiday {
 
+namespace {
+
+engine::Vec2 toPixels(engine::Vec2 windowPoint, engine::Vec2 pixelsPerUnit) {
+    return {windowPoint.x * pixelsPerUnit.x, windowPoint.y * pixelsPerUnit.y};
+}
+
+// While the button is held the window still hears the mouse beyond its edges.
+bool insideFrame(engine::Vec2 pixel) {
+    const engine::View* view = engine::Director::instance().getOpenGLView();
+    if (view == nullptr) return true;
+    const engine::Size frame = view->getFrameSize();
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= frame.width && pixel.y <= frame.height;
+}
+
+}  // namespace
+
 void WindowInput::touch(engine::TouchPhase phase, engine::Vec2 windowPoint, engine::Vec2 pixelsPerUnit) {
-    lastPixel_ = engine::Vec2{windowPoint.x * pixelsPerUnit.x, windowPoint.y * pixelsPerUnit.y};
+    lastPixel_ = toPixels(windowPoint, pixelsPerUnit);
     sink_.touch(phase, engine::Director::instance().convertToGL(lastPixel_));
+}
+
+// Beyond the window the finger has left the screen: the game keeps the last
+// point it saw, and a release out there cuts the touch off at that point. A
+// move without the button means it went up where the window could not hear.
+void WindowInput::motion(const SDL_MouseMotionEvent& event, engine::Vec2 pixelsPerUnit) {
+    if (!touching_) return;
+    if ((event.state & SDL_BUTTON_LMASK) == 0) {
+        cancelTouch();
+        return;
+    }
+    const engine::Vec2 at{static_cast<float>(event.x), static_cast<float>(event.y)};
+    if (insideFrame(toPixels(at, pixelsPerUnit))) touch(engine::TouchPhase::Moved, at, pixelsPerUnit);
+}
+
+void WindowInput::release(const SDL_MouseButtonEvent& event, engine::Vec2 pixelsPerUnit) {
+    if (!touching_ || event.button != SDL_BUTTON_LEFT) return;
+    const engine::Vec2 at{static_cast<float>(event.x), static_cast<float>(event.y)};
+    if (!insideFrame(toPixels(at, pixelsPerUnit))) {
+        cancelTouch();
+        return;
+    }
+    touching_ = false;
+    touch(engine::TouchPhase::Ended, at, pixelsPerUnit);
 }
 
 void WindowInput::cancelTouch() {
@@ -39,17 +80,10 @@ WindowAction WindowInput::handle(const SDL_Event& event, engine::Vec2 pixelsPerU
             }
             return WindowAction::None;
         case SDL_MOUSEMOTION:
-            if (touching_) {
-                touch(engine::TouchPhase::Moved,
-                      {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, pixelsPerUnit);
-            }
+            motion(event.motion, pixelsPerUnit);
             return WindowAction::None;
         case SDL_MOUSEBUTTONUP:
-            if (touching_ && event.button.button == SDL_BUTTON_LEFT) {
-                touching_ = false;
-                touch(engine::TouchPhase::Ended,
-                      {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, pixelsPerUnit);
-            }
+            release(event.button, pixelsPerUnit);
             return WindowAction::None;
         default:
             return WindowAction::None;

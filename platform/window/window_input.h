@@ -1,7 +1,9 @@
 // The player's hands on the window, turned into the game's input: the left
 // mouse button (or a finger, which SDL reports as the mouse) is the single
 // touch, Escape and Backspace are the back key, and minimising and restoring
-// the window send the app to the background and back. What only the window
+// the window send the app to the background and back. A touch the window
+// loses (released outside it, focus lost, minimised) is cancelled where the
+// game last saw it. What only the window
 // itself handles (closing, full screen, screenshots, resizing, showing its
 // pixels again) is handed back.
 #pragma once
@@ -43,13 +45,17 @@ public:
 
     bool isTouching() const { return touching_; }
     bool isMinimised() const { return minimised_; }
-    // Cancels a touch in progress (the finger left the game's reach).
+    // Cancels a touch in progress where the game last saw it (the finger
+    // left the game's reach: focus lost, minimised, released outside the
+    // window, a video began).
     void cancelTouch();
 
 private:
     WindowAction windowEvent(const SDL_WindowEvent& event);
     void key(const SDL_KeyboardEvent& event, bool gameInput);
     void touch(engine::TouchPhase phase, engine::Vec2 windowPoint, engine::Vec2 pixelsPerUnit);
+    void motion(const SDL_MouseMotionEvent& event, engine::Vec2 pixelsPerUnit);
+    void release(const SDL_MouseButtonEvent& event, engine::Vec2 pixelsPerUnit);
 
     InputSink& sink_;
     bool touching_ = false;

@@ -42,11 +42,13 @@ SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
     return e;
 }
 
-SDL_Event mouseMotion(int x, int y) {
+// Moving with the left button held, unless told otherwise.
+SDL_Event mouseMotion(int x, int y, Uint32 buttons = SDL_BUTTON_LMASK) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.x = x;
     e.motion.y = y;
+    e.motion.state = buttons;
     return e;
 }
 
@@ -81,7 +83,7 @@ TEST_F(WindowInputTest, TheLeftButtonIsTheSingleTouchInDesignPoints) {
     send(mouseMotion(1280, 720));
     send(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));  // a second press while held: ignored
     send(mouseButton(SDL_MOUSEBUTTONUP, 0, 0));
-    send(mouseMotion(5, 5));  // moving with no button: nothing
+    send(mouseMotion(5, 5, 0));  // moving with no button: nothing
     send(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT));
     ASSERT_EQ(sink.touches.size(), 3u);
     EXPECT_EQ(sink.touches[0].phase, engine::TouchPhase::Began);
@@ -114,6 +116,8 @@ TEST_F(WindowInputTest, ATouchIsCancelledWhenTheGameLosesTheHand) {
          [this] {
              send(mouseMotion(100, 100), {1, 1}, false);
          }},
+        // The button went up where the window did not hear it.
+        {"button found up", [this] { send(mouseMotion(700, 400, 0)); }},
     };
     for (const Case& c : cases) {
         sink.touches.clear();
@@ -129,6 +133,30 @@ TEST_F(WindowInputTest, ATouchIsCancelledWhenTheGameLosesTheHand) {
     sink.touches.clear();
     send(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360), {1, 1}, false);
     EXPECT_TRUE(sink.touches.empty());
+}
+
+// Beyond the window's edges the finger has left the screen: the game keeps
+// the last point it saw, the finger may come back, and a release out there
+// cuts the touch off at that point.
+TEST_F(WindowInputTest, BeyondTheWindowTheTouchWaitsAndAReleaseThereCancelsIt) {
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
+    send(mouseMotion(1000, 500));
+    send(mouseMotion(1400, 500));  // out past the right edge
+    send(mouseMotion(-20, 100));
+    send(mouseMotion(1100, 600));  // back in
+    send(mouseMotion(1100, 900));  // out below
+    send(mouseButton(SDL_MOUSEBUTTONUP, 1100, 900));
+    ASSERT_EQ(sink.touches.size(), 4u);
+    EXPECT_EQ(sink.touches[1].phase, engine::TouchPhase::Moved);
+    EXPECT_EQ(sink.touches[2].phase, engine::TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(sink.touches[2].at.x, 880);  // 1100 of 1280
+    EXPECT_EQ(sink.touches[3].phase, engine::TouchPhase::Cancelled);
+    EXPECT_FLOAT_EQ(sink.touches[3].at.x, 880);
+    EXPECT_FLOAT_EQ(sink.touches[3].at.y, 128);  // 600 of 720, from the top
+    EXPECT_FALSE(input.isTouching());
+    // The next press is a fresh touch.
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
+    EXPECT_EQ(sink.touches.back().phase, engine::TouchPhase::Began);
 }
 
 TEST_F(WindowInputTest, EscapeAndBackspaceAreTheBackKeyPressedAndReleased) {
