@@ -221,14 +221,19 @@ bool Tent_Making_View::meet(const engine::Node* a, const engine::Node* b) {
     return a->getBoundingBox().intersectsRect(b->getBoundingBox());
 }
 
+// One timer per name: a step that a second scheduling would only keep.
 void Tent_Making_View::after(std::string key, Member member, float delay) {
     scheduleOnce(
         std::move(key), [this, member](float dt) { (this->*member)(dt); }, delay);
 }
 
-// One timer that fires twice: a second scheduling under the same key would
-// only move the first.
-void Tent_Making_View::twice(std::string key, Member member, float first, float again) {
-    schedule(
-        std::move(key), [this, member](float dt) { (this->*member)(dt); }, again, 1, first);
+// A sound the game gives each event: every event arms its own timer.
+void Tent_Making_View::afterEach(std::string_view name, Member member, float delay) {
+    scheduleForEachEvent(
+        name, [this, member] { (this->*member)(0); }, delay);
+}
+
+void Tent_Making_View::twiceEach(std::string_view name, Member member, float first, float again) {
+    scheduleForEachEvent(
+        name, [this, member] { (this->*member)(0); }, first, 1, again);
 }

@@ -194,5 +194,6 @@ private:
     static bool meet(const engine::Node* a, const engine::Node* b);
     engine::Vec2 scaled(engine::Vec2 design) const { return {design.x * sx, design.y * sy}; }
     void after(std::string key, Member member, float delay);
-    void twice(std::string key, Member member, float first, float again);
+    void afterEach(std::string_view name, Member member, float delay);
+    void twiceEach(std::string_view name, Member member, float first, float again);
 };

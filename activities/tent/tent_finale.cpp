@@ -93,8 +93,8 @@ void Tent_Making_View::openDoor() {
 
 void Tent_Making_View::placeBag() {
     bagState = kBagPlaced;
-    twice("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnBag,
-          delay::kSuccessOnBagAgain - delay::kSuccessOnBag);
+    twiceEach("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnBag,
+              delay::kSuccessOnBagAgain - delay::kSuccessOnBag);
     after("ViewEnd_Sound", &Tent_Making_View::ViewEnd_Sound, delay::kViewEnd);
     tentDoneBurst->runAction(
         engine::Sequence::create(engine::DelayTime::create(timing::kTentDoneDelay), engine::Show::create(),

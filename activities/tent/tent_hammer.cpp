@@ -35,7 +35,7 @@ void Tent_Making_View::Spikes_Come(float) {
 void Tent_Making_View::placePeg(int n) {
     const PegData& data = kPegs[n];
     pegState[n] = kPegPlaced;
-    after("SpikeFit_Sound", &Tent_Making_View::SpikeFit_Sound, delay::kSpikeFit);
+    afterEach("SpikeFit_Sound", &Tent_Making_View::SpikeFit_Sound, delay::kSpikeFit);
     pegHints[n]->setVisible(false);
     pegs[n]->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::RotateBy::create(timing::kPegSettle, data.spin),
@@ -58,9 +58,9 @@ void Tent_Making_View::HammerVar9_Method(float) { hammerStep = 9; }
 
 void Tent_Making_View::strike(int n) {
     hammerStep += 1;
-    after("Hammer1_Sound", &Tent_Making_View::Hammer1_Sound, delay::kHammer1);
-    after("Hammer2_Sound", &Tent_Making_View::Hammer2_Sound, delay::kHammer2);
-    after("Hammer3_Sound", &Tent_Making_View::Hammer3_Sound, delay::kHammer3);
+    afterEach("Hammer1_Sound", &Tent_Making_View::Hammer1_Sound, delay::kHammer1);
+    afterEach("Hammer2_Sound", &Tent_Making_View::Hammer2_Sound, delay::kHammer2);
+    afterEach("Hammer3_Sound", &Tent_Making_View::Hammer3_Sound, delay::kHammer3);
     pegHints[n]->setVisible(false);
     hammer->runAction(strokeOf(n));
     standingPegs[n]->runAction(delayed(timing::kPegSwap, engine::Hide::create()));

@@ -50,7 +50,7 @@ void Tent_Making_View::unfold() {
     clothOpened = 1;
     app::playEffect(app::sounds::kButtonPress);
     after("Nice_Sound", &Tent_Making_View::Nice_Sound, delay::kNice);
-    after("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnTap);
+    afterEach("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnTap);
     // The blink would only go on far off screen.
     tapHint->stopAllActions();
     tapHint->runAction(
@@ -108,7 +108,7 @@ const kit::ByNumber<Arrival, kPoleCount - 1> kNextRight{
 
 void Tent_Making_View::pushIn(Side side, int n) {
     PoleRow& sideRow = row(side);
-    twice("StickINCloth_Sound", &Tent_Making_View::StickINCloth_Sound, delay::kClothFirst, delay::kClothAgain);
+    twiceEach("StickINCloth_Sound", &Tent_Making_View::StickINCloth_Sound, delay::kClothFirst, delay::kClothAgain);
     poleState(side)[n] = kPolePushedIn;
     sideRow.poles[n]->setLocalZOrder(0);
     raisedCloth->setVisible(true);
@@ -148,7 +148,7 @@ void Tent_Making_View::pushInLastLeft() {
 void Tent_Making_View::pushInLastRight() {
     cancelPendingHint(rightRow.hint);
     rightRow.hint->setVisible(false);
-    after("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnPoles);
+    afterEach("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnPoles);
     polesDoneBurst->runAction(
         engine::Sequence::create(engine::MoveTo::create(timing::kPolesDoneMove, scaled(kPolesDoneTo)),
                                  showFor(timing::kPolesDoneDelay, timing::kBurstShown)));
