@@ -334,6 +334,10 @@ inline constexpr std::string_view kChoosing = "choosing_item_2.mp3";
 inline constexpr std::string_view kCheer = "cheer_1.mp3";
 inline constexpr std::string_view kMagicalStars = "magical_stars.mp3";
 
+// The actions that bring in the design choice, stopped once a design is
+// confirmed (a confirmation can come before they end).
+inline constexpr int kChoiceArrivalTag = 7301;
+
 // ---- timings (seconds)
 namespace timing {
 inline constexpr float kToolsCome = 3;

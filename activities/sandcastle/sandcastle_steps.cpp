@@ -188,7 +188,13 @@ void SandCastleView::chooseDesign(int design) {
     shadows[design]->setVisible(true);
 }
 
+// A design may be confirmed while the choice is still coming in: what is
+// left of its arrival would bring the done button (pulsing, of no more use)
+// or the thumbnails back on screen after they have gone.
 void SandCastleView::confirmDesign() {
+    castlePanel->stopActionByTag(kChoiceArrivalTag);
+    for (engine::Sprite* thumbnail : thumbnails) thumbnail->stopActionByTag(kChoiceArrivalTag);
+    doneButton->stopActionByTag(kChoiceArrivalTag);
     for (int b = 1; b <= kBoxes; ++b) {
         if (!boxInSet(castleType, b)) continue;
         engine::Sprite* box = boxes[b];

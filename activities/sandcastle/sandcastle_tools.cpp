@@ -71,12 +71,14 @@ bool SandCastleView::allMouldsPressed() const {
 void SandCastleView::endMouldStage() {
     trayState = TrayState::AllDone;
     tray->runAction(easedMoveAfter(timing::kTrayLeavesAfter, timing::kTrayLeaves, scaled(kTrayGone)));
-    castlePanel->runAction(moveAfter(timing::kCastlePanelAfter, timing::kCastlePanelComes, scaled(kCastlePanelShown)));
+    castlePanel->runAction(moveAfter(timing::kCastlePanelAfter, timing::kCastlePanelComes, scaled(kCastlePanelShown)))
+        ->setTag(kChoiceArrivalTag);
     for (int d = 1; d <= kDesigns; ++d) {
-        thumbnails[d]->runAction(
-            moveAfter(timing::kThumbnailsAfter, timing::kThumbnailsCome, scaled(kThumbnailShown[d])));
+        thumbnails[d]
+            ->runAction(moveAfter(timing::kThumbnailsAfter, timing::kThumbnailsCome, scaled(kThumbnailShown[d])))
+            ->setTag(kChoiceArrivalTag);
     }
-    doneButton->runAction(showAfter(timing::kDoneShows));
+    doneButton->runAction(showAfter(timing::kDoneShows))->setTag(kChoiceArrivalTag);
 }
 
 // ---- hammer and nails
