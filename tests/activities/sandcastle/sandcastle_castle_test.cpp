@@ -115,6 +115,25 @@ TEST_F(SandCastleTest, ChangingTheDesignMovesTheShadowAndKeepsTheLastChoice) {
     EXPECT_GT(screen->boxes[2]->getBoundingBox().maxY(), 0);
 }
 
+// A thumbnail tapped as it slides in and done pressed before the done button
+// has shown: the button stays hidden and the choice stays parked.
+TEST_F(SandCastleTest, ADesignConfirmedWhileTheChoiceArrivesKeepsTheDoneButtonHidden) {
+    buildToSand();
+    pressMoulds();
+    ASSERT_EQ(screen->trayState, View::TrayState::AllDone);
+    engine::Sprite* first = screen->thumbnails[1];
+    for (int i = 0; i < 300 && first->getBoundingBox().maxX() < 10; ++i) engine().frames(1);
+    ASSERT_FALSE(screen->doneButton->isVisible());
+    engine().tap({5, first->getPositionY()});
+    ASSERT_EQ(screen->castleChoice, View::CastleChoice::Chosen);
+    engine().tap(kDonePlace);
+    ASSERT_EQ(screen->castleChoice, View::CastleChoice::Confirmed);
+    engine().advance(2);
+    EXPECT_FALSE(screen->doneButton->isVisible());
+    for (int d = 1; d <= kDesigns; ++d) EXPECT_FLOAT_EQ(screen->thumbnails[d]->getPositionX(), kParkedX) << d;
+    EXPECT_FLOAT_EQ(screen->castlePanel->getPositionX(), kCastlePanelParked.x);
+}
+
 TEST_F(SandCastleTest, AThumbnailStillLeavingAfterDoneCannotReopenTheChoice) {
     buildToChoice();
     engine().tap(kThumbnailShown[1]);

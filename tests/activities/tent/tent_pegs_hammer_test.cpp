@@ -67,6 +67,25 @@ TEST_F(TentPegs, EachPegSettlesIntoItsOwnHoleWithItsSpinAndStandsThere) {
     }
 }
 
+// Each peg placed sounds 0.5 s later, however close the next one comes.
+TEST_F(TentPegs, FourPegsPlacedQuicklySoundFourTimesHalfASecondAfterEach) {
+    constexpr int kFramesApart = 25;  // 0.42 s
+    takeTimedEffects();
+    std::vector<double> placedAt;
+    for (int n = 1; n <= kPegCount; ++n) {
+        engine().touchDown(pegHome(n));
+        placedAt.push_back(engine().time());
+        engine().touchMove(pegHole(n));
+        ASSERT_EQ(screen->pegState[n], kPegPlaced) << n;
+        engine().touchUp(pegHole(n));
+        engine().frames(kFramesApart - 3);
+    }
+    engine().advance(1);
+    const auto fit = timesOf(takeTimedEffects(), "hit_target.mp3", placedAt.front());
+    ASSERT_EQ(fit.size(), placedAt.size());
+    for (std::size_t i = 0; i < fit.size(); ++i) EXPECT_NEAR(fit[i], placedAt[i] - placedAt.front() + 0.5, 0.02) << i;
+}
+
 TEST_F(TentPegs, ThePegsIgnoreTheOtherHoles) {
     engine().drag(pegHome(1), pegHole(2));
     engine().drag(pegHome(3), pegHole(4));
