@@ -45,6 +45,13 @@ TEST(PoolPlay, TheScriptCleansAndFillsThePoolAndPlacesEveryToy) {
     EXPECT_EQ(countEffect(lines, "pour_water.mp3", true), 1);
     EXPECT_EQ(countEffect(lines, "shower.mp3", true), 1);
     EXPECT_EQ(countEffect(lines, "coloring_selected.mp3"), 10);
+    // Each pouring loop ends once, with every effect as the tools go back:
+    // no stop of one effect follows that names no file.
+    for (const json& l : lines) {
+        if (l.value("ev", "") == "effects" && l.contains("file")) {
+            EXPECT_NE(l.at("file"), "") << l.dump();
+        }
+    }
 
     const json& dump = lines.back();
     ASSERT_TRUE(dump.contains("stack"));
