@@ -4,7 +4,7 @@
 //                   --label-font TTF --font-source TTF --font-licence FILE
 //                   [--sheet PNG] [--only picture|sound|particle|font]
 //
-// Pictures are drawn with cairo, sounds made with espeak-ng, sox and lame,
+// Pictures are drawn with cairo, sounds made with festival, sox and lame,
 // particle files written from presets, and the font copied with its licence
 // beside it as NAME-LICENSE.txt. Without --only, files in the output folder
 // that the manifest does not list are removed, so the folder matches it.

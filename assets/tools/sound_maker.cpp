@@ -1,5 +1,6 @@
 #include "assets/tools/sound_maker.h"
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -236,20 +237,41 @@ Args format() { return {"-r", "44100", "-c", "1", "-b", "16"}; }
 
 void append(Args& to, const Args& more) { to.insert(to.end(), more.begin(), more.end()); }
 
+// The voice: festival's natural female voice (a HTS model), a touch slower
+// than its default so that a child follows each word. `speed` is the voice's
+// speaking rate (1 its own, below 1 slower), `pitch` a lift in cents.
+bool speak(const std::string& text, const Style& style, const fs::path& raw, const fs::path& work, std::string& error) {
+    const fs::path setup = work / "voice.scm";
+    const fs::path words = work / "words.txt";
+    {
+        std::ofstream scm(setup, std::ios::binary | std::ios::trunc);
+        scm << "(voice_cmu_us_slt_arctic_hts)\n"
+            << "(set! hts_engine_params (append hts_engine_params (list '(\"-r\" " << style.option("speed", "0.92")
+            << "))))\n";
+        std::ofstream txt(words, std::ios::binary | std::ios::trunc);
+        txt << text << '\n';
+        if (!scm || !txt) {
+            error = "cannot write the voice's files in " + work.string();
+            return false;
+        }
+    }
+    return runTool({"text2wave", "-eval", setup.string(), words.string(), "-o", raw.string()}, error);
+}
+
 bool renderVoice(const Voice& voice, const Style& style, const std::string& label, const fs::path& wav,
                  const fs::path& work, std::string& error) {
     if (!voice.speech.empty() || voice.chains.empty()) {
         const fs::path raw = work / "speech.wav";
-        const std::string text = voice.speech.empty() ? label : voice.speech;
-        if (!runTool({"espeak-ng", "-v", style.option("voice", "en-us+f3"), "-s", style.option("speed", "140"), "-p",
-                      style.option("pitch", "70"), "-w", raw.string(), text},
-                     error)) {
-            return false;
-        }
+        if (!speak(voice.speech.empty() ? label : voice.speech, style, raw, work, error)) return false;
+        // The silence the voice leaves around the words is cut (to a level
+        // well under the breath between two words), then a short lead-in
+        // keeps the first consonant from clicking.
         Args args = soxHead();
         append(args, {raw.string()});
         append(args, format());
-        append(args, {wav.string(), "gain", "-3", "pad", std::to_string(voice.delay + 0.02), "0.1"});
+        append(args,
+               {wav.string(), "silence", "1", "0.01", "0.3%", "reverse", "silence", "1", "0.01", "0.3%", "reverse",
+                "pitch", style.option("pitch", "0"), "gain", "-3", "pad", std::to_string(voice.delay + 0.02), "0.06"});
         return runTool(args, error);
     }
     Args args = soxHead();
@@ -296,9 +318,13 @@ bool makeSound(const Style& style, const std::string& label, const fs::path& out
     append(mix, {"gain", "-n", style.option("level", "-1")});
     if (!runTool(mix, error)) return false;
     if (!mp3) return true;
-    return runTool({"lame", "--silent", "--noreplaygain", "-m", "m", "-b", style.option("kbps", "64"), mixed.string(),
-                    out.string()},
-                   error);
+    // Speech needs neither the top octave nor a high bit rate: at 22 kHz and
+    // 40 kbps a word stays clear at a third of the size.
+    const bool speech = style.kind == "speak";
+    Args lame = {"lame", "--silent", "--noreplaygain", "-m", "m", "-b", style.option("kbps", speech ? "40" : "64")};
+    if (speech || style.flag("khz")) append(lame, {"--resample", style.option("khz", "22.05")});
+    append(lame, {mixed.string(), out.string()});
+    return runTool(lame, error);
 }
 
 }  // namespace assets

@@ -1,4 +1,4 @@
-// Makes the sound files: spoken words with espeak-ng, everything else
+// Makes the sound files: spoken words with festival's natural voice, everything else
 // synthesized with sox, encoded to MP3 with lame (WAV files come from sox).
 // Every tool runs in its repeatable mode, so the bytes do not change between
 // runs on the same machine.
