@@ -2,9 +2,10 @@
 //
 //   asset_generator --manifest FILE --styles FILE --out DIR --work DIR
 //                   --label-font TTF --font-source TTF --font-licence FILE
-//                   [--sheet PNG] [--only picture|sound|particle|font]
+//                   [--sheet PNG] [--only picture|sound|particle|font] [--match TEXT]
 //
-// Pictures are drawn with cairo, sounds made with festival, sox and lame,
+// Pictures are drawn with cairo (illustrations stored with an 8-bit palette
+// by pngquant), sounds made with festival, sox and lame,
 // particle files written from presets, and the font copied with its licence
 // beside it as NAME-LICENSE.txt. Without --only, files in the output folder
 // that the manifest does not list are removed, so the folder matches it.
@@ -17,11 +18,13 @@
 #include <set>
 #include <string>
 
+#include "assets/tools/art/canvas.h"
 #include "assets/tools/contact_sheet.h"
 #include "assets/tools/label_font.h"
 #include "assets/tools/manifest.h"
 #include "assets/tools/particle_writer.h"
 #include "assets/tools/picture_painter.h"
+#include "assets/tools/run_tool.h"
 #include "assets/tools/sound_maker.h"
 #include "assets/tools/styles.h"
 
@@ -58,10 +61,18 @@ bool writeText(const fs::path& path, const std::string& text) {
     return bool(out);
 }
 
-std::string only(const Options& options) { return options.get("only"); }
+// A partial run (--only or --match) leaves the other files and the contact sheet alone.
+std::string only(const Options& options) {
+    if (!options.get("match").empty()) return "match";
+    return options.get("only");
+}
 
-bool wanted(const Options& options, assets::Kind kind) {
-    const auto filter = only(options);
+bool wanted(const Options& options, const assets::Entry& entry) {
+    // --match TEXT: only the files whose names hold the text, while drawing.
+    const auto match = options.get("match");
+    if (!match.empty() && entry.name.find(match) == std::string::npos) return false;
+    const auto kind = entry.kind;
+    const auto filter = options.get("only");
     if (filter.empty()) return true;
     if (filter == "sound") return kind == assets::Kind::Effect || kind == assets::Kind::Music;
     return filter == assets::kindWord(kind);
@@ -120,11 +131,21 @@ private:
         cairo_surface_t* surface =
             assets::paintPicture(entry.width, entry.height, style, assets::PaintContext{font_, styles_}, error);
         if (!surface) return false;
-        const bool written = cairo_surface_write_to_png(surface, target.c_str()) == CAIRO_STATUS_SUCCESS;
+        // Illustrations are flat colour: an 8-bit palette holds them without
+        // a visible change at a third of the bytes (no dithering, so no
+        // noise). "truecolour" keeps a picture that needs smooth gradients whole.
+        const bool palette = assets::art::findDrawing(style.style->kind) && !style.style->flag("truecolour");
+        const fs::path drawn = palette ? work_ / "drawn.png" : target;
+        const bool written = cairo_surface_write_to_png(surface, drawn.c_str()) == CAIRO_STATUS_SUCCESS;
         sheet_.add(entry.name, surface);
         cairo_surface_destroy(surface);
-        if (!written) error = "cannot write " + target.string();
-        return written;
+        if (!written) {
+            error = "cannot write " + drawn.string();
+            return false;
+        }
+        return !palette || assets::runTool({"pngquant", "--speed", "1", "--nofs", "--strip", "--force", "--output",
+                                            target.string(), "--", drawn.string()},
+                                           error);
     }
 
     bool copyFont(const fs::path& target, std::string& error) {
@@ -166,16 +187,18 @@ int main(int argc, char** argv) {
     Options options;
     if (!parseArgs(argc, argv, options)) {
         std::cerr << "usage: asset_generator --manifest FILE --styles FILE --out DIR --work DIR --label-font TTF "
-                     "--font-source TTF --font-licence FILE [--sheet PNG] [--only KIND]\n";
+                     "--font-source TTF --font-licence FILE [--sheet PNG] [--only KIND] [--match TEXT]\n";
         return 2;
     }
     const auto manifest = assets::readManifest(options.get("manifest"));
     const auto styles = assets::readStyles(options.get("styles"));
     for (const auto& e : manifest.errors) std::cerr << "manifest " << e << '\n';
     for (const auto& e : styles.errors) std::cerr << e << '\n';
+    const auto drawingErrors = assets::art::registrationErrors();
+    for (const auto& e : drawingErrors) std::cerr << e << '\n';
     const assets::LabelFont font(options.get("label-font"));
     if (!font.ok()) std::cerr << "cannot load the label font " << options.get("label-font") << '\n';
-    if (!manifest.errors.empty() || !styles.errors.empty() || !font.ok()) return 1;
+    if (!manifest.errors.empty() || !styles.errors.empty() || !drawingErrors.empty() || !font.ok()) return 1;
 
     fs::create_directories(options.get("out"));
     fs::create_directories(options.get("work"));
@@ -186,7 +209,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     int made = 0;
     for (const auto& entry : manifest.entries) {
-        if (!wanted(options, entry.kind)) continue;
+        if (!wanted(options, entry)) continue;
         failures += generator.make(entry) ? 0 : 1;
         ++made;
     }

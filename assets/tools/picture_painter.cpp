@@ -6,6 +6,8 @@
 #include <map>
 #include <numbers>
 
+#include "assets/tools/art/canvas.h"
+#include "assets/tools/art/paint.h"
 #include "assets/tools/shapes.h"
 
 namespace assets {
@@ -49,18 +51,6 @@ struct Job {
     double rim(Box b) const { return std::clamp(std::min(b.w, b.h) / 28, 1.0, 5.0); }
 };
 
-// Deterministic scatter for background texture: the same name, the same picture.
-struct Scatter {
-    unsigned state;
-    explicit Scatter(const std::string& seed) : state(2166136261u) {
-        for (unsigned char c : seed) state = (state ^ c) * 16777619u;
-    }
-    double next() {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) / 16777216.0;
-    }
-};
-
 void backdrop(const Job& j) {
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, j.h);
     const Colour top = j.colour(0), bottom = j.colour(1, lighter(top, 0.5));
@@ -70,7 +60,7 @@ void backdrop(const Job& j) {
     cairo_paint(j.cr);
     cairo_pattern_destroy(sky);
 
-    Scatter scatter(j.style.pattern);
+    art::Scatter scatter(j.style.pattern);
     for (int i = 0; i < 9; ++i) {
         const double x = scatter.next() * j.w, y = scatter.next() * j.h * 0.7, r = 40 + scatter.next() * 90;
         cairo_pattern_t* puff = cairo_pattern_create_radial(x, y, 0, x, y, r);
@@ -412,7 +402,8 @@ cairo_surface_t* paintPicture(int w, int h, const ResolvedStyle& resolved, const
                               std::string& error) {
     const Style& style = *resolved.style;
     const auto painter = painters().find(style.kind);
-    if (painter == painters().end()) {
+    const art::Drawing drawing = art::findDrawing(style.kind);
+    if (painter == painters().end() && drawing == nullptr) {
         error = "unknown picture kind '" + style.kind + "'";
         return nullptr;
     }
@@ -426,7 +417,11 @@ cairo_surface_t* paintPicture(int w, int h, const ResolvedStyle& resolved, const
     }
     const double alpha = style.number("alpha", 1.0);
     if (alpha < 1.0) cairo_push_group(cr);
-    painter->second(Job{cr, double(w), double(h), style, resolved.label, context, resolved.numbers, error});
+    if (drawing != nullptr) {
+        drawing(art::Canvas{cr, double(w), double(h), style, resolved.numbers, context.font, error});
+    } else {
+        painter->second(Job{cr, double(w), double(h), style, resolved.label, context, resolved.numbers, error});
+    }
     if (alpha < 1.0) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, alpha);

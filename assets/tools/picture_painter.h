@@ -1,4 +1,5 @@
-// Draws one placeholder picture as its style says.
+// Draws one picture as its style says: by an illustration registered under
+// its kind (assets/tools/art/canvas.h), or by one of the plain shape kinds.
 #pragma once
 
 #include <cairo.h>

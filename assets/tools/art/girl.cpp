@@ -1,0 +1,270 @@
+#include "assets/tools/art/girl.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "assets/tools/art/materials.h"
+
+namespace assets::art {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Draws in the face's own frame: origin at the head's centre, turned by its tilt.
+template <typename Paint>
+void inFaceFrame(cairo_t* cr, const Face& face, Paint paint) {
+    cairo_save(cr);
+    cairo_translate(cr, face.centre.x, face.centre.y);
+    cairo_rotate(cr, face.tilt * kPi / 180);
+    paint(face.r);
+    cairo_restore(cr);
+}
+
+double lineOf(const Face& face) { return std::max(1.5, face.r / 22); }
+
+Point eyeCentre(double r, int side) { return {side * 0.36 * r, 0.14 * r}; }
+
+void bow(cairo_t* cr, const GirlLook& look, Point at, double size, double line) {
+    const Look l = look.bow.a > 0 ? art::look(look.bow, line) : Look{};
+    draw(cr, polygon({{at.x, at.y}, {at.x - size, at.y - size * 0.7}, {at.x - size, at.y + size * 0.7}}), l);
+    draw(cr, polygon({{at.x, at.y}, {at.x + size, at.y - size * 0.7}, {at.x + size, at.y + size * 0.7}}), l);
+    draw(cr, circle(at, size * 0.32), l);
+}
+
+}  // namespace
+
+GirlLook nightLook() {
+    GirlLook night;
+    const Colour moonlight{0.55, 0.6, 0.95, 1};
+    for (Colour* c : {&night.skin, &night.skinShade, &night.hair, &night.dress, &night.shoes, &night.bow})
+        *c = mix(*c, moonlight, 0.12);
+    return night;
+}
+
+void drawHairBack(cairo_t* cr, const GirlLook& look, const Face& face) {
+    const double line = lineOf(face);
+    inFaceFrame(cr, face, [&](double r) {
+        Look hair = art::look(look.hair, line);
+        if (!face.pigtails) {
+            // Spread on a pillow: wide, with a wavy edge.
+            std::vector<Point> edge;
+            for (int i = 0; i < 14; ++i) {
+                const double a = kPi * 0.95 + i * kPi * 1.1 / 13;
+                const double rr = r * (i % 2 == 0 ? 1.38 : 1.22);
+                edge.push_back({std::cos(a) * rr * 1.08, std::sin(a) * rr * 0.9 + r * 0.1});
+            }
+            edge.push_back({r * 1.2, r * 0.55});
+            edge.push_back({-r * 1.2, r * 0.55});
+            draw(cr, smooth(edge), hair);
+            return;
+        }
+        for (int side : {-1, 1}) {
+            draw(cr, ellipse({side * 1.08 * r, 0.32 * r}, 0.3 * r, 0.52 * r, side * -18.0), hair);
+        }
+        draw(cr, circle({0, -0.04 * r}, 1.06 * r), hair);
+        for (int side : {-1, 1}) bow(cr, look, {side * 0.98 * r, -0.22 * r}, 0.2 * r, line);
+    });
+}
+
+void drawEyes(cairo_t* cr, const GirlLook& look, const Face& face) {
+    const double line = lineOf(face);
+    inFaceFrame(cr, face, [&](double r) {
+        for (int side : {-1, 1}) {
+            const Point c = eyeCentre(r, side);
+            switch (face.eyes) {
+                case Eyes::Open:
+                case Eyes::Sleepy: {
+                    const double rx = 0.15 * r, ry = 0.19 * r;
+                    const Path white = ellipse(c, rx, ry);
+                    fill(cr, white, rgb(0xffffff));
+                    clipped(cr, white, [&] {
+                        const Point iris{c.x + face.lookX * 0.04 * r, c.y + 0.02 * r};
+                        fill(cr, ellipse(iris, 0.12 * r, 0.155 * r), look.eyes);
+                        fill(cr, circle({iris.x, iris.y + 0.01 * r}, 0.06 * r), darker(look.eyes, 0.5));
+                        fill(cr, circle({iris.x - 0.045 * r, iris.y - 0.055 * r}, 0.045 * r), rgb(0xffffff));
+                        fill(cr, circle({iris.x + 0.04 * r, iris.y + 0.06 * r}, 0.02 * r), rgb(0xffffff));
+                        if (face.eyes == Eyes::Sleepy)
+                            fill(cr, rounded({c.x - 0.2 * r, c.y - 0.25 * r, 0.4 * r, 0.2 * r}, 0), look.skin);
+                    });
+                    // The lash line hugs the top of the eye and flicks out at its corner.
+                    const Colour lash = darker(look.eyes, 0.35);
+                    cairo_save(cr);
+                    cairo_translate(cr, c.x, c.y + (face.eyes == Eyes::Sleepy ? 0.06 * r : 0));
+                    cairo_scale(cr, rx, ry);
+                    cairo_new_path(cr);
+                    cairo_arc(cr, 0, 0, 1, kPi * 1.1, kPi * 1.9);
+                    cairo_restore(cr);
+                    setColour(cr, lash);
+                    cairo_set_line_width(cr, line * 1.1);
+                    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                    cairo_stroke(cr);
+                    const Point corner{c.x + side * rx * 0.95, c.y - ry * 0.3};
+                    stroke(cr, polygon({corner, {corner.x + side * 0.06 * r, corner.y - 0.05 * r}}), lash, line);
+                    break;
+                }
+                case Eyes::Closed:
+                    stroke(cr,
+                           smooth({{c.x - 0.14 * r, c.y}, {c.x, c.y + 0.07 * r}, {c.x + 0.14 * r, c.y}}, false),
+                           darker(look.eyes, 0.3), line * 1.3);
+                    break;
+                case Eyes::Happy:
+                    stroke(cr,
+                           smooth({{c.x - 0.13 * r, c.y + 0.04 * r}, {c.x, c.y - 0.07 * r}, {c.x + 0.13 * r, c.y + 0.04 * r}},
+                                  false),
+                           darker(look.eyes, 0.3), line * 1.3);
+                    break;
+            }
+        }
+    });
+}
+
+void drawClosedLids(cairo_t* cr, const GirlLook& look, const Face& face, Colour lid) {
+    const double line = lineOf(face);
+    inFaceFrame(cr, face, [&](double r) {
+        for (int side : {-1, 1}) {
+            const Point c = eyeCentre(r, side);
+            fill(cr, ellipse({c.x, c.y - 0.02 * r}, 0.2 * r, 0.23 * r), lid);
+            const Colour lash = lid.r + lid.g + lid.b < 0.3 ? rgb(0x4a4468) : darker(look.eyes, 0.3);
+            stroke(cr, smooth({{c.x - 0.15 * r, c.y}, {c.x, c.y + 0.07 * r}, {c.x + 0.15 * r, c.y}}, false), lash,
+                   line * 1.3);
+            for (double t : {-0.08, 0.0, 0.08}) {
+                const Point base{c.x + t * r, c.y + 0.06 * r - std::abs(t) * 0.25 * r};
+                stroke(cr, polygon({base, {base.x + t * 0.4 * r, base.y + 0.06 * r}}), lash, line * 0.8);
+            }
+        }
+    });
+}
+
+void drawHead(cairo_t* cr, const GirlLook& look, const Face& face) {
+    const double line = lineOf(face);
+    inFaceFrame(cr, face, [&](double r) {
+        Look skin = skinLook(look, line);
+        skin.shadeDepth = 0.08;
+        draw(cr, ellipse({0, 0.08 * r}, 0.9 * r, 0.86 * r), skin);
+        for (int side : {-1, 1}) fill(cr, ellipse({side * 0.55 * r, 0.42 * r}, 0.15 * r, 0.09 * r), look.cheeks);
+        stroke(cr, smooth({{-0.04 * r, 0.33 * r}, {0, 0.36 * r}, {0.04 * r, 0.33 * r}}, false), shadeOf(look.skin),
+               line);
+        switch (face.mouth) {
+            case Mouth::Smile:
+                cairo_new_path(cr);
+                cairo_arc(cr, 0, 0.36 * r, 0.2 * r, kPi * 0.2, kPi * 0.8);
+                setColour(cr, look.mouth);
+                cairo_set_line_width(cr, line * 1.4);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_stroke(cr);
+                break;
+            case Mouth::Grin: {
+                const Path mouth = smooth({{-0.24 * r, 0.48 * r}, {0, 0.52 * r}, {0.24 * r, 0.48 * r}, {0, 0.72 * r}});
+                fill(cr, mouth, look.mouth);
+                clipped(cr, mouth, [&] { fill(cr, ellipse({0, 0.72 * r}, 0.13 * r, 0.09 * r), rgb(0xff9aa8)); });
+                stroke(cr, mouth, inkOf(look.mouth), line);
+                break;
+            }
+            case Mouth::Asleep:
+                stroke(cr, smooth({{-0.1 * r, 0.53 * r}, {0, 0.58 * r}, {0.1 * r, 0.53 * r}}, false), look.mouth,
+                       line * 1.2);
+                break;
+        }
+        // The fringe: over the forehead in three soft scallops.
+        draw(cr,
+             smooth({{-0.95 * r, 0.15 * r},
+                     {-0.9 * r, -0.45 * r},
+                     {-0.45 * r, -0.92 * r},
+                     {0.2 * r, -0.98 * r},
+                     {0.75 * r, -0.7 * r},
+                     {0.95 * r, -0.2 * r},
+                     {0.93 * r, 0.15 * r},
+                     {0.72 * r, -0.22 * r},
+                     {0.38 * r, -0.3 * r},
+                     {0.12 * r, -0.4 * r},
+                     {-0.2 * r, -0.25 * r},
+                     {-0.55 * r, -0.34 * r},
+                     {-0.8 * r, -0.12 * r}}),
+             art::look(look.hair, line));
+    });
+    drawEyes(cr, look, face);
+}
+
+Point handOf(const Figure& f, const Pose& pose, bool left) {
+    const int side = left ? -1 : 1;
+    const double angle = (left ? pose.leftArm : pose.rightArm) * kPi / 180;
+    const double bend = (left ? pose.leftBend : pose.rightBend) * kPi / 180;
+    const Point shoulder{f.feet.x + side * f.shoulderHalf(), f.shoulderY() + f.headR() * 0.08};
+    const double half = f.armLength() / 2;
+    const Point elbow{shoulder.x + side * std::sin(angle) * half, shoulder.y + std::cos(angle) * half};
+    return {elbow.x + side * std::sin(angle + bend) * half, elbow.y + std::cos(angle + bend) * half};
+}
+
+Look skinLook(const GirlLook& look, double line) {
+    Look l = art::look(look.skin, line);
+    l.shade = look.skinShade;
+    l.ink = inkOf(look.skinShade);
+    return l;
+}
+
+void drawHand(cairo_t* cr, const GirlLook& look, Point at, double r) {
+    draw(cr, circle(at, r), skinLook(look, std::max(1.5, r / 6)));
+}
+
+void drawGrippingHand(cairo_t* cr, const GirlLook& look, Point at, double r, double turn) {
+    const double line = std::max(1.5, r / 6);
+    draw(cr, ellipse(at, r * 1.15, r * 0.8, turn), skinLook(look, line));
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    cairo_rotate(cr, turn * kPi / 180);
+    for (int i = -1; i <= 1; ++i)
+        stroke(cr, polygon({{i * r * 0.4, r * 0.15}, {i * r * 0.42, r * 0.75}}), inkOf(look.skinShade), line * 0.8);
+    cairo_restore(cr);
+}
+
+void drawStandingGirl(cairo_t* cr, const GirlLook& look, const Figure& f, const Pose& pose, const Face& state) {
+    const double hr = f.headR();
+    const double line = lineFor(f.height / 4);
+    Face face = state;
+    face.centre = f.head();
+    face.r = hr;
+    drawHairBack(cr, look, face);
+
+    const Look skin = skinLook(look, line);
+    // Legs and shoes.
+    for (int side : {-1, 1}) {
+        const Point hip{f.feet.x + side * f.legHalf() * 1.3, f.hemY() - hr * 0.2};
+        const Point ankle{f.feet.x + side * f.legHalf() * 1.5, f.feet.y - hr * 0.22};
+        draw(cr, rod(hip, ankle, f.legHalf() * 0.95, f.legHalf() * 0.8), skin);
+        draw(cr, ellipse({ankle.x + side * hr * 0.1, f.feet.y - hr * 0.12}, hr * 0.32, hr * 0.16),
+             art::look(look.shoes, line));
+    }
+    // Arms, behind the sleeves.
+    for (bool left : {true, false}) {
+        const int side = left ? -1 : 1;
+        const double angle = (left ? pose.leftArm : pose.rightArm) * kPi / 180;
+        const Point shoulder{f.feet.x + side * f.shoulderHalf(), f.shoulderY() + hr * 0.08};
+        const double half = f.armLength() / 2;
+        const Point elbow{shoulder.x + side * std::sin(angle) * half, shoulder.y + std::cos(angle) * half};
+        const Point hand = handOf(f, pose, left);
+        draw(cr, join({rod(shoulder, elbow, hr * 0.17), rod(elbow, hand, hr * 0.17, hr * 0.15)}), skin);
+        drawHand(cr, look, hand, hr * 0.2);
+    }
+    // The dress: a flared shape with a rounded hem, and puffed sleeves.
+    const double sy = f.shoulderY(), wy = f.waistY(), hy = f.hemY();
+    const double sh = f.shoulderHalf(), hh = f.hemHalf();
+    const Path dress = smooth({{f.feet.x, sy - hr * 0.04},
+                               {f.feet.x + sh, sy + hr * 0.02},
+                               {f.feet.x + sh * 0.85, wy},
+                               {f.feet.x + hh, hy - hr * 0.05},
+                               {f.feet.x + hh * 0.5, hy + hr * 0.06},
+                               {f.feet.x, hy},
+                               {f.feet.x - hh * 0.5, hy + hr * 0.06},
+                               {f.feet.x - hh, hy - hr * 0.05},
+                               {f.feet.x - sh * 0.85, wy},
+                               {f.feet.x - sh, sy + hr * 0.02}});
+    dottedCloth(cr, dress, look.dress, look.dressDots, hr * 0.36, hr * 0.06, line);
+    stroke(cr, polygon({{f.feet.x - sh * 0.85, wy}, {f.feet.x + sh * 0.85, wy}}), inkOf(look.dress), line * 0.8);
+    for (int side : {-1, 1})
+        draw(cr, ellipse({f.feet.x + side * sh, sy + hr * 0.16}, hr * 0.24, hr * 0.2), art::look(look.dress, line));
+    // Neck and head.
+    draw(cr, rod({f.feet.x, f.neck().y - hr * 0.2}, {f.feet.x, sy + hr * 0.02}, hr * 0.16), skin);
+    drawHead(cr, look, face);
+}
+
+}  // namespace assets::art
