@@ -1,5 +1,5 @@
 # Entry points. The build itself is CMake (see CMakePresets.json).
-.PHONY: all play test bench assets deps web clean format format-check
+.PHONY: all play test bench assets deps web clean format format-check screenshots
 
 JOBS ?= $(shell nproc)
 # emcc is heavy on memory: the web build and its libraries use fewer jobs.
@@ -49,6 +49,14 @@ web:
 assets:
 	@tools/setup-deps --assets
 	@assets/tools/generate
+
+# The screenshot tour: every screen and each activity's start, middle and end,
+# played headless into docs/screens/.
+screenshots:
+	@tools/setup-deps --assets
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target holiday
+	@tools/screenshots
 
 # One pinned formatter over our C++ (the tree's .clang-format).
 CLANG_FORMAT ?= clang-format-14

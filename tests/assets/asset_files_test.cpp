@@ -5,11 +5,13 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "assets/tools/manifest.h"
 
@@ -202,6 +204,39 @@ TEST_F(AssetFiles, FolderHoldsOnlyListedFilesAndStaysSmall) {
 }
 
 TEST_F(AssetFiles, ContactSheetIsThere) { EXPECT_TRUE(isPng(kAssets / "contact_sheet.png")); }
+
+// The names the manifest lists under a section heading ("# Splash ..."), up
+// to the next heading.
+std::vector<std::string> sectionNames(const std::string& heading) {
+    std::ifstream in(kAssets / "manifest");
+    std::set<int> sectionLines;
+    bool inside = false;
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        const bool isHeading =
+            line.size() > 2 && line.starts_with("# ") && std::isupper(static_cast<unsigned char>(line[2]));
+        if (isHeading)
+            inside = line.starts_with("# " + heading);
+        else if (inside)
+            sectionLines.insert(lineNo);
+    }
+    std::vector<std::string> names;
+    for (const auto& e : readManifest((kAssets / "manifest").string()).entries)
+        if (sectionLines.contains(e.line)) names.push_back(e.name);
+    return names;
+}
+
+// The web page shows the splash once its pictures have downloaded, after the
+// code (about 0.75 MB): they must stay a small part of the first megabyte.
+TEST_F(AssetFiles, TheSplashPicturesStayLight) {
+    const auto names = sectionNames("Splash");
+    ASSERT_GT(names.size(), 30u);
+    std::uintmax_t total = 0;
+    for (const auto& name : names)
+        if (name.ends_with(".png")) total += fs::file_size(kRes / name);
+    EXPECT_LT(total, 200u * 1000) << "the splash's pictures take " << total << " bytes";
+}
 
 }  // namespace
 }  // namespace assets

@@ -37,7 +37,8 @@ void drawIcon(cairo_t* cr, Icon icon, Point c, double size, Colour button) {
         case Icon::None:
             return;
         case Icon::Play:
-            draw(cr, smooth({{c.x - s * 0.55, c.y - s * 0.75}, {c.x + s * 0.85, c.y}, {c.x - s * 0.55, c.y + s * 0.75}}),
+            draw(cr,
+                 smooth({{c.x - s * 0.55, c.y - s * 0.75}, {c.x + s * 0.85, c.y}, {c.x - s * 0.55, c.y + s * 0.75}}),
                  white);
             return;
         case Icon::Next:
@@ -63,9 +64,11 @@ void drawIcon(cairo_t* cr, Icon icon, Point c, double size, Colour button) {
             for (int i = -1; i <= 1; ++i) draw(cr, circle({c.x + i * s * 0.62, c.y}, s * 0.24), white);
             return;
         case Icon::Yes:
-            stroke(cr, polygon({{c.x - s * 0.7, c.y}, {c.x - s * 0.15, c.y + s * 0.55}, {c.x + s * 0.75, c.y - s * 0.6}}),
+            stroke(cr,
+                   polygon({{c.x - s * 0.7, c.y}, {c.x - s * 0.15, c.y + s * 0.55}, {c.x + s * 0.75, c.y - s * 0.6}}),
                    inkOf(button), s * 0.42);
-            stroke(cr, polygon({{c.x - s * 0.7, c.y}, {c.x - s * 0.15, c.y + s * 0.55}, {c.x + s * 0.75, c.y - s * 0.6}}),
+            stroke(cr,
+                   polygon({{c.x - s * 0.7, c.y}, {c.x - s * 0.15, c.y + s * 0.55}, {c.x + s * 0.75, c.y - s * 0.6}}),
                    rgb(0xffffff), s * 0.26);
             return;
         case Icon::No:
@@ -81,8 +84,11 @@ void drawIcon(cairo_t* cr, Icon icon, Point c, double size, Colour button) {
             return;
         case Icon::Watch:
             draw(cr, rounded({c.x - s * 0.85, c.y - s * 0.55, s * 1.15, s * 1.1}, s * 0.2), white);
-            draw(cr, polygon({{c.x + s * 0.3, c.y - s * 0.1}, {c.x + s * 0.85, c.y - s * 0.5}, {c.x + s * 0.85, c.y + s * 0.5},
-                              {c.x + s * 0.3, c.y + s * 0.1}}),
+            draw(cr,
+                 polygon({{c.x + s * 0.3, c.y - s * 0.1},
+                          {c.x + s * 0.85, c.y - s * 0.5},
+                          {c.x + s * 0.85, c.y + s * 0.5},
+                          {c.x + s * 0.3, c.y + s * 0.1}}),
                  white);
             return;
     }

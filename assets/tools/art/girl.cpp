@@ -103,15 +103,16 @@ void drawEyes(cairo_t* cr, const GirlLook& look, const Face& face) {
                     break;
                 }
                 case Eyes::Closed:
-                    stroke(cr,
-                           smooth({{c.x - 0.14 * r, c.y}, {c.x, c.y + 0.07 * r}, {c.x + 0.14 * r, c.y}}, false),
+                    stroke(cr, smooth({{c.x - 0.14 * r, c.y}, {c.x, c.y + 0.07 * r}, {c.x + 0.14 * r, c.y}}, false),
                            darker(look.eyes, 0.3), line * 1.3);
                     break;
                 case Eyes::Happy:
-                    stroke(cr,
-                           smooth({{c.x - 0.13 * r, c.y + 0.04 * r}, {c.x, c.y - 0.07 * r}, {c.x + 0.13 * r, c.y + 0.04 * r}},
-                                  false),
-                           darker(look.eyes, 0.3), line * 1.3);
+                    stroke(
+                        cr,
+                        smooth(
+                            {{c.x - 0.13 * r, c.y + 0.04 * r}, {c.x, c.y - 0.07 * r}, {c.x + 0.13 * r, c.y + 0.04 * r}},
+                            false),
+                        darker(look.eyes, 0.3), line * 1.3);
                     break;
             }
         }
@@ -123,7 +124,7 @@ void drawClosedLids(cairo_t* cr, const GirlLook& look, const Face& face, Colour 
     inFaceFrame(cr, face, [&](double r) {
         for (int side : {-1, 1}) {
             const Point c = eyeCentre(r, side);
-            fill(cr, ellipse({c.x, c.y - 0.02 * r}, 0.2 * r, 0.23 * r), lid);
+            fill(cr, ellipse({c.x + side * 0.02 * r, c.y - 0.03 * r}, 0.24 * r, 0.25 * r), lid);
             const Colour lash = lid.r + lid.g + lid.b < 0.3 ? rgb(0x4a4468) : darker(look.eyes, 0.3);
             stroke(cr, smooth({{c.x - 0.15 * r, c.y}, {c.x, c.y + 0.07 * r}, {c.x + 0.15 * r, c.y}}, false), lash,
                    line * 1.3);

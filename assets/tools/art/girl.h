@@ -57,9 +57,9 @@ struct Figure {
 // Arms given as angles from hanging straight down (degrees; positive lifts
 // the arm outwards, away from the body).
 struct Pose {
-    double leftArm = 12;   // her right on the picture's left
+    double leftArm = 12;  // her right on the picture's left
     double rightArm = 12;
-    double leftBend = 0;   // forearm bend at the elbow, degrees
+    double leftBend = 0;  // forearm bend at the elbow, degrees
     double rightBend = 0;
 };
 
@@ -76,7 +76,6 @@ void drawHand(cairo_t* cr, const GirlLook& look, Point at, double r);
 void drawGrippingHand(cairo_t* cr, const GirlLook& look, Point at, double r, double turn = 0);
 // How her skin is painted: warm shade, soft outline.
 Look skinLook(const GirlLook& look, double line);
-void drawStandingGirl(cairo_t* cr, const GirlLook& look, const Figure& figure, const Pose& pose,
-                      const Face& faceState);
+void drawStandingGirl(cairo_t* cr, const GirlLook& look, const Figure& figure, const Pose& pose, const Face& faceState);
 
 }  // namespace assets::art

@@ -67,8 +67,7 @@ void stripedCloth(cairo_t* cr, const Path& path, Colour colour, Colour stripe, d
     draw(cr, path, l);
 }
 
-void dottedCloth(cairo_t* cr, const Path& path, Colour colour, Colour dot, double spacing, double radius,
-                 double line) {
+void dottedCloth(cairo_t* cr, const Path& path, Colour colour, Colour dot, double spacing, double radius, double line) {
     Look l = look(colour, 0);
     draw(cr, path, l);
     const Box box = extentsOf(cr, path);
@@ -155,7 +154,9 @@ void foliage(cairo_t* cr, Box box, Colour leaf, double line, const std::string& 
     clipped(cr, crown, [&] {
         for (int i = 0; i < 5; ++i) {
             const Point p{box.x + box.w * scatter.between(0.2, 0.6), box.y + box.h * scatter.between(0.18, 0.55)};
-            stroke(cr, smooth({{p.x - r * 0.25, p.y + r * 0.1}, {p.x, p.y - r * 0.08}, {p.x + r * 0.25, p.y + r * 0.1}}, false),
+            stroke(cr,
+                   smooth({{p.x - r * 0.25, p.y + r * 0.1}, {p.x, p.y - r * 0.08}, {p.x + r * 0.25, p.y + r * 0.1}},
+                          false),
                    mark, std::max(1.5, line * 0.8));
         }
     });
@@ -166,7 +167,7 @@ void grassTufts(cairo_t* cr, double x0, double x1, double y, Colour colour, doub
     for (double x = x0; x < x1; x += height * scatter.between(1.4, 2.6)) {
         const double h = height * scatter.between(0.6, 1.0);
         std::vector<Point> blades = {{x - h * 0.3, y}, {x - h * 0.35, y - h * 0.7}, {x - h * 0.1, y - h * 0.2},
-                                     {x, y - h},        {x + h * 0.12, y - h * 0.2}, {x + h * 0.4, y - h * 0.65},
+                                     {x, y - h},       {x + h * 0.12, y - h * 0.2}, {x + h * 0.4, y - h * 0.65},
                                      {x + h * 0.3, y}};
         fill(cr, polygon(blades), colour);
     }
@@ -185,8 +186,14 @@ void flower(cairo_t* cr, Point centre, double r, Colour petal, Colour middle, do
 void twinkle(cairo_t* cr, Point c, double r, Colour colour) {
     const double w = r * 0.22;
     fill(cr,
-         polygon({{c.x, c.y - r}, {c.x + w, c.y - w}, {c.x + r, c.y}, {c.x + w, c.y + w}, {c.x, c.y + r},
-                  {c.x - w, c.y + w}, {c.x - r, c.y}, {c.x - w, c.y - w}}),
+         polygon({{c.x, c.y - r},
+                  {c.x + w, c.y - w},
+                  {c.x + r, c.y},
+                  {c.x + w, c.y + w},
+                  {c.x, c.y + r},
+                  {c.x - w, c.y + w},
+                  {c.x - r, c.y},
+                  {c.x - w, c.y - w}}),
          colour);
 }
 

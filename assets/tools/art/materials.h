@@ -15,11 +15,9 @@ void wood(cairo_t* cr, const Path& path, Colour colour, double line, double plan
 // Cloth: stripes (width, degrees), or dots of a second colour in rows.
 void stripedCloth(cairo_t* cr, const Path& path, Colour colour, Colour stripe, double width, double direction,
                   double line);
-void dottedCloth(cairo_t* cr, const Path& path, Colour colour, Colour dot, double spacing, double radius,
-                 double line);
+void dottedCloth(cairo_t* cr, const Path& path, Colour colour, Colour dot, double spacing, double radius, double line);
 // A small star pattern on cloth (a blanket, wallpaper).
-void starryCloth(cairo_t* cr, const Path& path, Colour colour, Colour star, double spacing, double size,
-                 double line);
+void starryCloth(cairo_t* cr, const Path& path, Colour colour, Colour star, double spacing, double size, double line);
 // Metal: a flat fill with a bright band and a narrow sheen line along it.
 void metal(cairo_t* cr, const Path& path, Colour colour, double line);
 // Water: a flat body with a lighter rim at the top and wave strokes.

@@ -129,7 +129,8 @@ Path heart(Box b) {
 Path cloud(Box b, int puffs) {
     std::vector<Path> parts;
     const double baseR = b.h * 0.32;
-    parts.push_back(rounded({b.x + baseR * 0.4, b.y + b.h - baseR * 1.5, b.w - baseR * 0.8, baseR * 1.5}, baseR * 0.75));
+    parts.push_back(
+        rounded({b.x + baseR * 0.4, b.y + b.h - baseR * 1.5, b.w - baseR * 0.8, baseR * 1.5}, baseR * 0.75));
     for (int i = 0; i < puffs; ++i) {
         const double t = puffs == 1 ? 0.5 : double(i) / (puffs - 1);
         const double lift = std::sin(t * kPi);  // the middle puffs stand highest

@@ -51,7 +51,7 @@ struct Look {
     Colour fill;
     Colour shade;
     Colour ink;
-    double line = 2.5;       // outline width in pixels; 0 for none
+    double line = 2.5;         // outline width in pixels; 0 for none
     double shadeDepth = 0.14;  // how far the shade reaches in, as a share of the smaller side; 0 for none
     bool gloss = false;
 };

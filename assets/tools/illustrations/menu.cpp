@@ -47,9 +47,11 @@ void sun(cairo_t* cr, Point c, double r) {
     l.shade = rgb(0xffb92e);
     draw(cr, circle(c, r), l);
     for (int side : {-1, 1}) {
-        stroke(cr, smooth({{c.x + side * r * 0.42 - r * 0.14, c.y - r * 0.1}, {c.x + side * r * 0.42, c.y - r * 0.24},
-                           {c.x + side * r * 0.42 + r * 0.14, c.y - r * 0.1}},
-                          false),
+        stroke(cr,
+               smooth({{c.x + side * r * 0.42 - r * 0.14, c.y - r * 0.1},
+                       {c.x + side * r * 0.42, c.y - r * 0.24},
+                       {c.x + side * r * 0.42 + r * 0.14, c.y - r * 0.1}},
+                      false),
                rgb(0x8a5a00), 3.5);
         fill(cr, ellipse({c.x + side * r * 0.6, c.y + r * 0.2}, r * 0.14, r * 0.09), rgb(0xff8f6b, 0.6));
     }
@@ -62,7 +64,8 @@ void sun(cairo_t* cr, Point c, double r) {
 }
 
 void tree(cairo_t* cr, Point base, double height, const char* seed) {
-    draw(cr, rod({base.x, base.y}, {base.x, base.y - height * 0.55}, height * 0.07, height * 0.05), look(kSummer.trunk, 3));
+    draw(cr, rod({base.x, base.y}, {base.x, base.y - height * 0.55}, height * 0.07, height * 0.05),
+         look(kSummer.trunk, 3));
     foliage(cr, {base.x - height * 0.38, base.y - height, height * 0.76, height * 0.62}, kSummer.leaves, 3, seed);
 }
 
@@ -71,7 +74,8 @@ void drawMeadow(const Canvas& c) {
     fill(cr, rounded({0, 0, c.w, c.h}, 0), kSummer.sky);
     fill(cr, rounded({0, 300, c.w, 100}, 0), kSummer.skyLow);
     sun(cr, {930, 92}, 52);
-    for (auto [x, y, w] : {std::tuple{40.0, 40.0, 190.0}, {610.0, 70.0, 150.0}, {300.0, 18.0, 120.0}, {800.0, 230.0, 160.0}}) {
+    for (auto [x, y, w] :
+         {std::tuple{40.0, 40.0, 190.0}, {610.0, 70.0, 150.0}, {300.0, 18.0, 120.0}, {800.0, 230.0, 160.0}}) {
         Look l = look(kSummer.cloud, 3);
         l.shade = rgb(0xe2f2ff);
         l.ink = rgb(0x9fcbe8);
@@ -87,9 +91,19 @@ void drawMeadow(const Canvas& c) {
     tree(cr, {980, 430}, 120, "menu.tree.far");
     draw(cr, smooth({{-40, 500}, {200, 462}, {460, 486}, {700, 450}, {900, 470}, {1070, 452}, {1070, 800}, {-40, 800}}),
          look(kSummer.meadow, 3));
-    fill(cr, smooth({{300, 780}, {420, 640}, {560, 560}, {720, 520}, {900, 500}, {930, 520}, {760, 560}, {620, 620}, {520, 780}}),
+    fill(cr,
+         smooth({{300, 780},
+                 {420, 640},
+                 {560, 560},
+                 {720, 520},
+                 {900, 500},
+                 {930, 520},
+                 {760, 560},
+                 {620, 620},
+                 {520, 780}}),
          kSummer.path);
-    fill(cr, smooth({{-40, 660}, {300, 620}, {520, 680}, {800, 640}, {1070, 660}, {1070, 800}, {-40, 800}}), kSummer.nearMeadow);
+    fill(cr, smooth({{-40, 660}, {300, 620}, {520, 680}, {800, 640}, {1070, 660}, {1070, 800}, {-40, 800}}),
+         kSummer.nearMeadow);
     grassTufts(cr, 0, c.w, 662, shadeOf(kSummer.nearMeadow), 16, "menu.grass");
     // Trees behind the girl, and flowers in the grass.
     tree(cr, {70, 520}, 230, "menu.tree.left");
@@ -108,7 +122,7 @@ void drawWavingGirl(const Canvas& c) {
     figure.feet = {c.w / 2 - 10, c.h - 10};
     figure.height = c.h - 24;
     Pose pose;
-    pose.leftArm = 20;
+    pose.leftArm = 10;
     pose.rightArm = 140;
     pose.rightBend = 32;
     Face face;
@@ -154,7 +168,8 @@ void drawBird(const Canvas& c) {
     draw(cr, polygon({{18, 30}, {6, 34}, {18, 38}}), look(rgb(0xffa94d), 2));
     fill(cr, circle({28, 28}, 4), kSummer.ink);
     fill(cr, circle({27, 27}, 1.4), rgb(0xffffff));
-    const Path wing = up ? smooth({{44, 28}, {52, 4}, {66, 6}, {62, 28}}) : smooth({{44, 34}, {54, 58}, {68, 54}, {62, 34}});
+    const Path wing =
+        up ? smooth({{44, 28}, {52, 4}, {66, 6}, {62, 28}}) : smooth({{44, 34}, {54, 58}, {68, 54}, {62, 34}});
     draw(cr, wing, look(lighter(body, 0.2), line));
 }
 
@@ -235,9 +250,9 @@ void drawAdFrame(const Canvas& c) {
 }
 
 const Registration kDrawings[] = {
-    {"menu.meadow", drawMeadow},       {"menu.girl", drawWavingGirl}, {"menu.title", drawTitle},
-    {"menu.play", drawPlayButton},     {"menu.more_games", drawMoreGames}, {"menu.bird", drawBird},
-    {"menu.toy", drawToy},             {"menu.ad_frame", drawAdFrame},
+    {"menu.meadow", drawMeadow},   {"menu.girl", drawWavingGirl},      {"menu.title", drawTitle},
+    {"menu.play", drawPlayButton}, {"menu.more_games", drawMoreGames}, {"menu.bird", drawBird},
+    {"menu.toy", drawToy},         {"menu.ad_frame", drawAdFrame},
 };
 
 }  // namespace

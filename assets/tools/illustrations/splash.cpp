@@ -91,8 +91,8 @@ Path blanketPath() {
 
 void window(cairo_t* cr) {
     const Box pane{78, 90, 200, 230};
-    const Path arch = join({rounded({pane.x, pane.y + 90, pane.w, pane.h - 90}, 6),
-                            ellipse({pane.cx(), pane.y + 100}, pane.w / 2, 100)});
+    const Path arch = join(
+        {rounded({pane.x, pane.y + 90, pane.w, pane.h - 90}, 6), ellipse({pane.cx(), pane.y + 100}, pane.w / 2, 100)});
     draw(cr, moved(arch, 0, 0), Look{kNight.frame, kNight.frame, inkOf(kNight.frame), 3, 0, false});
     const Path glass = scaled(arch, {pane.cx(), pane.cy() + 10}, 0.88, 0.9);
     fill(cr, glass, kNight.sky);
@@ -101,7 +101,8 @@ void window(cairo_t* cr) {
         fill(cr, circle({140, 160}, 34), kNight.moon);
         fill(cr, circle({156, 148}, 30), kNight.sky);
         Scatter s("splash.window");
-        for (int i = 0; i < 14; ++i) twinkle(cr, {s.between(90, 270), s.between(110, 310)}, s.between(3, 7), kNight.starlight);
+        for (int i = 0; i < 14; ++i)
+            twinkle(cr, {s.between(90, 270), s.between(110, 310)}, s.between(3, 7), kNight.starlight);
     });
     // The window's cross bars.
     stroke(cr, polygon({{pane.cx(), pane.y + 10}, {pane.cx(), pane.y + pane.h}}), kNight.frame, 8);
@@ -156,7 +157,8 @@ void shelf(cairo_t* cr) {
     }
     draw(cr, rounded({930, top - 60, 34, 60}, 14), look(rgb(0xff9ec4), 2.5));
     draw(cr, rounded({700, top, 280, 16}, 5), look(kNight.shelf, 3));
-    for (double x : {730.0, 950.0}) draw(cr, polygon({{x - 8, top + 16}, {x + 8, top + 16}, {x, top + 40}}), look(kNight.shelf, 2.5));
+    for (double x : {730.0, 950.0})
+        draw(cr, polygon({{x - 8, top + 16}, {x + 8, top + 16}, {x, top + 40}}), look(kNight.shelf, 2.5));
 }
 
 void bedFrame(cairo_t* cr) {
@@ -222,7 +224,16 @@ void drawBlanketTop(const Canvas& c) {
     cairo_t* cr = c.cr;
     starryCloth(cr, blanketPath(), kNight.blanket, kNight.blanketStars, 48, 8, 3.5);
     // The sheet folded back over the blanket at her chest.
-    draw(cr, smooth({{986, 572}, {930, 548}, {860, 538}, {800, 532}, {782, 548}, {800, 566}, {870, 566}, {940, 580}, {984, 596}}),
+    draw(cr,
+         smooth({{986, 572},
+                 {930, 548},
+                 {860, 538},
+                 {800, 532},
+                 {782, 548},
+                 {800, 566},
+                 {870, 566},
+                 {940, 580},
+                 {984, 596}}),
          look(kNight.hem, 3));
     // Folds where the blanket falls over the mattress's edge.
     for (double x : {700.0, 800.0, 900.0})
@@ -238,9 +249,7 @@ void drawSleeperFace(const Canvas& c) {
 
 void drawEyesInTheDark(const Canvas& c) { drawEyes(c.cr, nightLook(), sleeperFace()); }
 
-void drawEyesClosedInTheDark(const Canvas& c) {
-    drawClosedLids(c.cr, nightLook(), sleeperFace(), kNight.darkness);
-}
+void drawEyesClosedInTheDark(const Canvas& c) { drawClosedLids(c.cr, nightLook(), sleeperFace(), kNight.darkness); }
 
 void drawEyesClosed(const Canvas& c) { drawClosedLids(c.cr, nightLook(), sleeperFace(), nightLook().skin); }
 
@@ -258,14 +267,19 @@ void drawBook(const Canvas& c) {
     draw(cr, polygon({{40, 706}, {150, 716}, {262, 706}, {250, 672}, {150, 684}, {52, 672}}), look(cover, 3));
     for (int side : {-1, 1}) {
         const double outer = 150 + side * 100.0;
-        draw(cr, smooth({{150, 680}, {150 + side * 50.0, 660}, {outer, 664}, {outer - side * 4.0, 700}, {150 + side * 50.0, 696}, {150, 708}}),
+        draw(cr,
+             smooth({{150, 680},
+                     {150 + side * 50.0, 660},
+                     {outer, 664},
+                     {outer - side * 4.0, 700},
+                     {150 + side * 50.0, 696},
+                     {150, 708}}),
              look(page, 2.5));
     }
     // A dragon and a star on the left page, lines of story on the right.
     fill(cr, circle({100, 680}, 12), rgb(0x73d98b));
     starShape(cr, {124, 674}, 7, kNight.star, 1.5);
-    for (int i = 0; i < 3; ++i)
-        stroke(cr, polygon({{168, 676.0 + i * 8}, {228, 678.0 + i * 8}}), rgb(0xc9bda6), 2.5);
+    for (int i = 0; i < 3; ++i) stroke(cr, polygon({{168, 676.0 + i * 8}, {228, 678.0 + i * 8}}), rgb(0xc9bda6), 2.5);
 }
 
 // ------------------------------------------------------------------ the dream
@@ -277,7 +291,8 @@ void drawDreamCloud(const Canvas& c) {
     l.shadeDepth = 0.16;
     draw(c.cr, puff, l);
     Scatter s("splash.cloud");
-    for (int i = 0; i < 6; ++i) twinkle(c.cr, {s.between(60, c.w - 60), s.between(70, c.h - 60)}, s.between(5, 9), rgb(0xffffff));
+    for (int i = 0; i < 6; ++i)
+        twinkle(c.cr, {s.between(60, c.w - 60), s.between(70, c.h - 60)}, s.between(5, 9), rgb(0xffffff));
 }
 
 // A rocket flying up and to the left, as the splash moves it.
@@ -290,7 +305,8 @@ void drawRocket(const Canvas& c) {
     fill(cr, smooth({{-10, 36}, {0, 62}, {10, 36}, {0, 44}}), rgb(0xffb340));
     fill(cr, smooth({{-5, 36}, {0, 52}, {5, 36}}), rgb(0xfff0a0));
     for (int side : {-1, 1})
-        draw(cr, smooth({{side * 10.0, 10}, {side * 24.0, 30}, {side * 22.0, 40}, {side * 10.0, 32}}), look(rgb(0xff5a6e), 2.5));
+        draw(cr, smooth({{side * 10.0, 10}, {side * 24.0, 30}, {side * 22.0, 40}, {side * 10.0, 32}}),
+             look(rgb(0xff5a6e), 2.5));
     const Path body = smooth({{0, -50}, {14, -26}, {15, 10}, {11, 36}, {-11, 36}, {-15, 10}, {-14, -26}});
     draw(cr, body, look(rgb(0xf4f4ff), 2.5));
     clipped(cr, body, [&] { fill(cr, rounded({-20, -56, 40, 22}, 0), rgb(0xff5a6e)); });
@@ -303,8 +319,10 @@ void drawRocket(const Canvas& c) {
 // A star with a little face; falling stars trail light up and to the right.
 void friendlyStar(cairo_t* cr, Point p, double r, Colour colour) {
     starShape(cr, p, r, colour, lineFor(r * 2.5));
-    for (int side : {-1, 1}) fill(cr, circle({p.x + side * r * 0.22, p.y - r * 0.02}, std::max(1.2, r * 0.08)), kNight.ink);
-    stroke(cr, smooth({{p.x - r * 0.14, p.y + r * 0.18}, {p.x, p.y + r * 0.26}, {p.x + r * 0.14, p.y + r * 0.18}}, false),
+    for (int side : {-1, 1})
+        fill(cr, circle({p.x + side * r * 0.22, p.y - r * 0.02}, std::max(1.2, r * 0.08)), kNight.ink);
+    stroke(cr,
+           smooth({{p.x - r * 0.14, p.y + r * 0.18}, {p.x, p.y + r * 0.26}, {p.x + r * 0.14, p.y + r * 0.18}}, false),
            kNight.ink, std::max(1.0, r * 0.07));
 }
 
@@ -342,7 +360,9 @@ void drawPlanet(const Canvas& c) {
             stroke(cr, ellipse(m, c.w * 0.47, c.w * 0.13, -18), ring, 5);
             cairo_restore(cr);
             draw(cr, circle(m, r), look(rgb(0xff9f5a), line));
-            clipped(cr, circle(m, r), [&] { stroke(cr, polygon({{m.x - r, m.y + r * 0.2}, {m.x + r, m.y - r * 0.4}}), rgb(0xffc07a), 4); });
+            clipped(cr, circle(m, r), [&] {
+                stroke(cr, polygon({{m.x - r, m.y + r * 0.2}, {m.x + r, m.y - r * 0.4}}), rgb(0xffc07a), 4);
+            });
             // The near half of the ring passes in front.
             clipped(cr, rounded({0, m.y - 2, c.w, c.h}, 0), [&] {
                 stroke(cr, ellipse(m, c.w * 0.47, c.w * 0.13, -18), inkOf(ring), 8.5);
@@ -353,7 +373,8 @@ void drawPlanet(const Canvas& c) {
         case 2: {  // spinning, with craters
             const double r = c.w * 0.44;
             draw(cr, circle(m, r), look(rgb(0xd08cff), line));
-            for (auto [dx, dy, cr2] : {std::tuple{-0.35, -0.2, 0.2}, {0.3, 0.25, 0.16}, {-0.1, 0.45, 0.12}, {0.35, -0.35, 0.1}})
+            for (auto [dx, dy, cr2] :
+                 {std::tuple{-0.35, -0.2, 0.2}, {0.3, 0.25, 0.16}, {-0.1, 0.45, 0.12}, {0.35, -0.35, 0.1}})
                 draw(cr, circle({m.x + dx * r, m.y + dy * r}, cr2 * r), flatLook(rgb(0xb56fe8), line * 0.7));
             break;
         }
@@ -362,7 +383,8 @@ void drawPlanet(const Canvas& c) {
             const Path ball = circle(m, r);
             draw(cr, ball, look(rgb(0x5cc8ff), line));
             clipped(cr, ball, [&] {
-                for (double t : {-0.45, 0.05, 0.5}) fill(cr, ellipse({m.x, m.y + t * r}, r * 1.2, r * 0.12, -8), rgb(0x9ce0ff));
+                for (double t : {-0.45, 0.05, 0.5})
+                    fill(cr, ellipse({m.x, m.y + t * r}, r * 1.2, r * 0.12, -8), rgb(0x9ce0ff));
             });
             outline(cr, ball, inkOf(rgb(0x5cc8ff)), line);
             break;
@@ -372,7 +394,9 @@ void drawPlanet(const Canvas& c) {
             draw(cr, circle(m, r), look(rgb(0xfff0b0), line));
             fill(cr, circle({m.x + r * 0.4, m.y - r * 0.45}, r * 0.14), rgb(0xeedc98));
             for (int side : {-1, 1}) fill(cr, circle({m.x + side * r * 0.3, m.y - r * 0.05}, r * 0.09), kNight.ink);
-            stroke(cr, smooth({{m.x - r * 0.25, m.y + r * 0.25}, {m.x, m.y + r * 0.42}, {m.x + r * 0.25, m.y + r * 0.25}}, false),
+            stroke(cr,
+                   smooth({{m.x - r * 0.25, m.y + r * 0.25}, {m.x, m.y + r * 0.42}, {m.x + r * 0.25, m.y + r * 0.25}},
+                          false),
                    kNight.ink, line * 0.8);
             break;
         }
@@ -381,9 +405,17 @@ void drawPlanet(const Canvas& c) {
             const Path ball = circle(m, r);
             draw(cr, ball, look(rgb(0x4da6ff), line));
             clipped(cr, ball, [&] {
-                fill(cr, smooth({{m.x - r * 0.7, m.y - r * 0.4}, {m.x - r * 0.1, m.y - r * 0.6}, {m.x, m.y - r * 0.1}, {m.x - r * 0.45, m.y + r * 0.2}}),
+                fill(cr,
+                     smooth({{m.x - r * 0.7, m.y - r * 0.4},
+                             {m.x - r * 0.1, m.y - r * 0.6},
+                             {m.x, m.y - r * 0.1},
+                             {m.x - r * 0.45, m.y + r * 0.2}}),
                      rgb(0x6fd16f));
-                fill(cr, smooth({{m.x + r * 0.2, m.y + r * 0.2}, {m.x + r * 0.8, m.y + r * 0.1}, {m.x + r * 0.6, m.y + r * 0.7}, {m.x + r * 0.1, m.y + r * 0.6}}),
+                fill(cr,
+                     smooth({{m.x + r * 0.2, m.y + r * 0.2},
+                             {m.x + r * 0.8, m.y + r * 0.1},
+                             {m.x + r * 0.6, m.y + r * 0.7},
+                             {m.x + r * 0.1, m.y + r * 0.6}}),
                      rgb(0x6fd16f));
             });
             outline(cr, ball, inkOf(rgb(0x4da6ff)), line);
@@ -406,8 +438,9 @@ void dragon(cairo_t* cr, Box b, Colour skin, Colour belly, Colour wingColour, do
     // The far wing, turned about the shoulder.
     const Point shoulder = at(42, 46);
     const double angle = -60 + 85 * (1 - flap);
-    const Path wing = turned(smooth({shoulder, at(30, 8), at(12, 4), at(16, 20), at(6, 26), at(14, 38), at(10, 46), at(36, 52)}),
-                             shoulder, angle - 20);
+    const Path wing =
+        turned(smooth({shoulder, at(30, 8), at(12, 4), at(16, 20), at(6, 26), at(14, 38), at(10, 46), at(36, 52)}),
+               shoulder, angle - 20);
     draw(cr, wing, look(wingColour, line));
     // Tail with a spade tip, body, belly, feet.
     draw(cr, rod(at(30, 72), at(8, 60), 8 * u, 3 * u), body);
@@ -426,8 +459,8 @@ void dragon(cairo_t* cr, Box b, Colour skin, Colour belly, Colour wingColour, do
     stroke(cr, smooth({at(68, 46), at(76, 50), at(86, 45)}, false), inkOf(skin), line);
     fill(cr, ellipse(at(56, 44), 4 * u, 2.5 * u), rgb(0xff8fa3, 0.5));
     // The near wing over the back.
-    const Path nearWing = turned(smooth({shoulder, at(32, 14), at(18, 12), at(22, 26), at(14, 32), at(22, 42), at(38, 54)}),
-                                 shoulder, angle);
+    const Path nearWing = turned(
+        smooth({shoulder, at(32, 14), at(18, 12), at(22, 26), at(14, 32), at(22, 42), at(38, 54)}), shoulder, angle);
     draw(cr, nearWing, look(lighter(wingColour, 0.15), line));
     cairo_restore(cr);
 }
@@ -452,7 +485,8 @@ void drawLamp(const Canvas& c) {
     for (int i = 0; i < 3; ++i) fill(cr, circle({cx, 104}, 54.0 - i * 14), withAlpha(kNight.glow, 0.14));
     stroke(cr, polygon({{cx, 0}, {cx, 40}}), kNight.cord, 3);
     draw(cr, circle({cx, 102}, 16), look(kNight.bulb, 2.5));
-    const Path shade = smooth({{cx - 12, 36}, {cx + 12, 36}, {cx + 40, 70}, {cx + 54, 96}, {cx, 100}, {cx - 54, 96}, {cx - 40, 70}});
+    const Path shade =
+        smooth({{cx - 12, 36}, {cx + 12, 36}, {cx + 40, 70}, {cx + 54, 96}, {cx, 100}, {cx - 54, 96}, {cx - 40, 70}});
     Look l = look(kNight.lamp, 3);
     l.gloss = true;
     draw(cr, shade, l);
@@ -483,7 +517,9 @@ void drawSubtitle(const Canvas& c) {
     const Colour ribbon = rgb(0xff6fa8);
     for (int side : {-1, 1}) {
         const double x = side < 0 ? 6 : c.w - 6;
-        draw(cr, polygon({{x, 16}, {x - side * 44, 16}, {x - side * 44, c.h - 6}, {x, c.h - 6}, {x - side * 16, c.h / 2 + 5}}),
+        draw(cr,
+             polygon(
+                 {{x, 16}, {x - side * 44, 16}, {x - side * 44, c.h - 6}, {x, c.h - 6}, {x - side * 16, c.h / 2 + 5}}),
              look(shadeOf(ribbon), 2.5));
     }
     draw(cr, smooth({{34, 8}, {c.w / 2, 2}, {c.w - 34, 8}, {c.w - 34, c.h - 14}, {c.w / 2, c.h - 20}, {34, c.h - 14}}),
