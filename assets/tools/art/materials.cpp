@@ -67,35 +67,28 @@ void stripedCloth(cairo_t* cr, const Path& path, Colour colour, Colour stripe, d
     draw(cr, path, l);
 }
 
-void dottedCloth(cairo_t* cr, const Path& path, Colour colour, Colour dot, double spacing, double radius, double line) {
-    Look l = look(colour, 0);
-    draw(cr, path, l);
+void motifCloth(cairo_t* cr, const Path& path, Colour colour, double spacing, double firstRow, double line,
+                const std::function<void(Point, int)>& motif) {
+    draw(cr, path, look(colour, 0));
     const Box box = extentsOf(cr, path);
     clipped(cr, path, [&] {
         int row = 0;
-        for (double y = box.y; y < box.y + box.h + spacing; y += spacing * 0.87, ++row) {
+        for (double y = box.y + firstRow; y < box.y + box.h + spacing; y += spacing * 0.87, ++row) {
             const double shift = row % 2 == 0 ? 0 : spacing / 2;
-            for (double x = box.x - spacing + shift; x < box.x + box.w + spacing; x += spacing)
-                fill(cr, circle({x, y}, radius), dot);
+            for (double x = box.x - spacing + shift; x < box.x + box.w + spacing; x += spacing) motif({x, y}, row);
         }
     });
     if (line > 0) outline(cr, path, inkOf(colour), line);
 }
 
+void dottedCloth(cairo_t* cr, const Path& path, Colour colour, Colour dot, double spacing, double radius, double line) {
+    motifCloth(cr, path, colour, spacing, 0, line, [&](Point p, int) { fill(cr, circle(p, radius), dot); });
+}
+
 void starryCloth(cairo_t* cr, const Path& path, Colour colour, Colour starColour, double spacing, double size,
                  double line) {
-    Look l = look(colour, 0);
-    draw(cr, path, l);
-    const Box box = extentsOf(cr, path);
-    clipped(cr, path, [&] {
-        int row = 0;
-        for (double y = box.y + spacing / 2; y < box.y + box.h + spacing; y += spacing * 0.87, ++row) {
-            const double shift = row % 2 == 0 ? 0 : spacing / 2;
-            for (double x = box.x - spacing + shift; x < box.x + box.w + spacing; x += spacing)
-                fill(cr, star({x, y}, size, size * 0.45, 5, row * 17.0), starColour);
-        }
-    });
-    if (line > 0) outline(cr, path, inkOf(colour), line);
+    motifCloth(cr, path, colour, spacing, spacing / 2, line,
+               [&](Point p, int row) { fill(cr, star(p, size, size * 0.45, 5, row * 17.0), starColour); });
 }
 
 void metal(cairo_t* cr, const Path& path, Colour colour, double line) {

@@ -3,6 +3,7 @@
 // Each paints inside the path it is given, then outlines it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "assets/tools/art/paint.h"
@@ -16,6 +17,10 @@ void wood(cairo_t* cr, const Path& path, Colour colour, double line, double plan
 void stripedCloth(cairo_t* cr, const Path& path, Colour colour, Colour stripe, double width, double direction,
                   double line);
 void dottedCloth(cairo_t* cr, const Path& path, Colour colour, Colour dot, double spacing, double radius, double line);
+// Any small motif in staggered rows `spacing` apart (the first row `firstRow`
+// below the top): motif(centre, row) paints one.
+void motifCloth(cairo_t* cr, const Path& path, Colour colour, double spacing, double firstRow, double line,
+                const std::function<void(Point, int)>& motif);
 // A small star pattern on cloth (a blanket, wallpaper).
 void starryCloth(cairo_t* cr, const Path& path, Colour colour, Colour star, double spacing, double size, double line);
 // Metal: a flat fill with a bright band and a narrow sheen line along it.
