@@ -17,14 +17,18 @@ namespace {
 
 // Adding an activity: its folder under activities/ and its row here.
 const std::array<kit::ActivityRow, 7> kRows = {{
-    {1, "Connectdotsview", "connect the dots", &Connectdotsview::createScene, 150, &coinpanel_connectdotsview, nullptr},
-    {2, "Swimingpool", "swimming pool cleaning", &Swimingpool::createScene, 400, &coinpanel_swimingpool, nullptr},
+    {1, "Connectdotsview", "connect the dots", &Connectdotsview::createScene, 150, &coinpanel_connectdotsview, nullptr,
+     "Connect the dots"},
+    {2, "Swimingpool", "swimming pool cleaning", &Swimingpool::createScene, 400, &coinpanel_swimingpool, nullptr, "Pool cleaning"},
     {3, "Cardmakingview", "card making", &Cardmakingview::createScene, 100, &coinpanel_cardmakingview,
-     &app::invitationKey},
-    {4, "Tent_Making_View", "tent making", &Tent_Making_View::createScene, 500, &coinpanel_tentmakingview, nullptr},
-    {5, "SandCastleView", "sand castle", &SandCastleView::createScene, 300, &coinpanel_sandCastleview, nullptr},
-    {6, "Sliderepaireview", "slide repair", &Sliderepaireview::createScene, 350, &coinpanel_sliderepaireview, nullptr},
-    {7, "Dressup", "dress-up", &Dressup::createScene, 200, &coinpanel_dressup, &app::dressupKey},
+     &app::invitationKey, "Card making"},
+    {4, "Tent_Making_View", "tent making", &Tent_Making_View::createScene, 500, &coinpanel_tentmakingview, nullptr,
+     "Tent making"},
+    {5, "SandCastleView", "sand castle", &SandCastleView::createScene, 300, &coinpanel_sandCastleview, nullptr,
+     "Sand castle"},
+    {6, "Sliderepaireview", "slide repair", &Sliderepaireview::createScene, 350, &coinpanel_sliderepaireview, nullptr,
+     "Slide repair and seesaw"},
+    {7, "Dressup", "dress-up", &Dressup::createScene, 200, &coinpanel_dressup, &app::dressupKey, "Dress-up"},
 }};
 
 }  // namespace

@@ -23,6 +23,7 @@ struct ActivityRow {
     int layerTag;
     coin_panal** panelGlobal;             // the global that keeps its navigation panel
     std::string (*unlockKey)(int group);  // the saved key of its video locks, or null: none
+    std::string_view assetGroup;          // its own pictures and sounds: a section of the asset manifest
 };
 
 void setActivityTable(std::span<const ActivityRow> rows);

@@ -3,6 +3,8 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "kit/activity_table.h"
+#include "screens/arrival_wait.h"
+#include "screens/asset_groups.h"
 
 namespace screens {
 
@@ -18,10 +20,17 @@ void openScene(engine::Scene* scene, Opening how) {
     director.replaceScene(scene);
 }
 
+std::vector<std::string_view> activityGroups(const kit::ActivityRow& row) {
+    std::vector<std::string_view> groups(kEveryActivityGroups.begin(), kEveryActivityGroups.end());
+    if (!row.assetGroup.empty()) groups.push_back(row.assetGroup);
+    return groups;
+}
+
 bool openActivity(int number, Opening how) {
-    engine::Scene* scene = createActivityScene(number);
-    openScene(scene, how);
-    return scene != nullptr;
+    const kit::ActivityRow* row = kit::findActivity(number);
+    if (row == nullptr) return false;
+    openWhenArrived(activityGroups(*row), [row, how] { openScene(row->createScene(), how); });
+    return true;
 }
 
 }  // namespace screens

@@ -21,7 +21,8 @@ enum class Opening {
 
 // Opens `scene` (nothing when null); the change takes effect next frame.
 void openScene(engine::Scene* scene, Opening how);
-// Opens activity `number`; false, and nothing changes, outside 1 to 7.
+// Opens activity `number` once its files have arrived (arrival_wait.h); false,
+// and nothing changes, outside 1 to 7.
 bool openActivity(int number, Opening how);
 
 }  // namespace screens

@@ -17,6 +17,8 @@
 #include "engine/widgets/node_grid.h"
 #include "engine/widgets/waves3d.h"
 #include "kit/sprites.h"
+#include "screens/arrival_wait.h"
+#include "screens/asset_groups.h"
 #include "screens/level_screen_scroll_new.h"
 
 namespace {
@@ -118,7 +120,9 @@ bool HelloWorld::onTouchBegan(engine::Touch& touch, engine::Event&) {
         Vantix::hideIconAd();
         leaving_ = 1;
         app::playEffect(app::sounds::kItemChoose);
-        engine::Director::instance().replaceScene(LevelScreenScrollNew::createScene());
+        screens::openWhenArrived(std::array{screens::kTileScreensGroup}, [] {
+            engine::Director::instance().replaceScene(LevelScreenScrollNew::createScene());
+        });
     }
     return true;
 }

@@ -19,6 +19,8 @@
 #include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_timer.h"
 #include "kit/sprites.h"
+#include "screens/arrival_wait.h"
+#include "screens/asset_groups.h"
 #include "screens/hello_world.h"
 
 namespace {
@@ -237,7 +239,8 @@ void Loading_Screen_Tovani::finishLoading() {
     countLabel_->setVisible(false);
     AdSponsor::AppOpenMethod();
     app::recordCompletedStart();
-    engine::Director::instance().replaceScene(HelloWorld::createScene());
+    screens::openWhenArrived(std::array{screens::kMainMenuGroup},
+                             [] { engine::Director::instance().replaceScene(HelloWorld::createScene()); });
 }
 
 void Loading_Screen_Tovani::Star_Particle_Method(float) {

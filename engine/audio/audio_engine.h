@@ -2,10 +2,14 @@
 // File names are asset names resolved through FileUtils; a missing file plays
 // nothing and is warned about once, but the request still reaches the backend
 // (marked as not found) so a recording backend logs what the game asked for.
-// Main thread only.
+// Music whose file has not arrived yet (assetAvailability) starts when it
+// has, paused or not as asked meanwhile; an effect that has not arrived is
+// skipped, as a late effect would be out of place. Main thread only.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,13 +54,21 @@ public:
     float effectsVolume() const { return effectsVolume_; }
 
 private:
+    struct PendingMusic {
+        std::string file;
+        bool loop = false;
+        bool paused = false;
+    };
+
     AudioEngine();
     SoundFile resolve(std::string_view file) const;
+    void startPendingMusicIfArrived();
 
     std::unique_ptr<AudioBackend> backend_;
     std::vector<unsigned> liveLoops_;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
+    std::optional<PendingMusic> pendingMusic_;
 };
 
 }  // namespace engine

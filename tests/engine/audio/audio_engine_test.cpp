@@ -7,6 +7,8 @@
 
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/resources/file_utils.h"
+#include "engine/scene/director.h"
+#include "tests/support/late_assets.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -74,6 +76,45 @@ TEST_F(AudioEngineTest, AMissingFilePlaysNothingIsRecordedAndWarnsOnce) {
         MusicEvent{MusicOp::Play, "gone_music.mp3"},
     };
     EXPECT_EQ(whats(), expected);
+}
+
+// The web page brings the sounds after its first frame: music asked for
+// before its file came starts when it comes, as paused or not as it was left.
+TEST_F(AudioEngineTest, MusicAskedForBeforeItsFileArrivedStartsWhenItHas) {
+    testing_support::LateAssets late;
+    late.delayFile("tune.mp3");
+    late.delayFile("click.mp3");
+    Scheduler& scheduler = Director::instance().scheduler();
+    audio().playBackgroundMusic("other.mp3");
+    audio().playBackgroundMusic("tune.mp3", true);
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying()) << "it is on its way";
+    EXPECT_EQ(audio().playEffect("click.mp3"), 0u) << "a late effect is skipped";
+    scheduler.update(0.1f);
+    audio().pauseBackgroundMusic();
+    EXPECT_FALSE(audio().isBackgroundMusicPlaying());
+    late.arrive("tune.mp3");
+    scheduler.update(0.1f);
+    EXPECT_EQ(recorder_->musicState(), MusicState::Paused);
+    audio().resumeBackgroundMusic();
+    const std::vector<AudioEvent::Variant> expected = {
+        MusicEvent{MusicOp::Play, "other.mp3"}, MusicEvent{MusicOp::Stop, "other.mp3"},
+        MusicEvent{MusicOp::Play, "tune.mp3"},  MusicEvent{MusicOp::Pause, "tune.mp3"},
+        MusicEvent{MusicOp::Resume, "tune.mp3"},
+    };
+    EXPECT_EQ(whats(), expected);
+    EXPECT_TRUE(recorder_->musicLoops());
+    EXPECT_EQ(scheduler.timerCount(), 0u) << "nothing is left waiting";
+}
+
+TEST_F(AudioEngineTest, StoppedMusicThatHadNotArrivedNeverStarts) {
+    testing_support::LateAssets late;
+    late.delayFile("tune.mp3");
+    audio().playBackgroundMusic("tune.mp3", true);
+    audio().stopBackgroundMusic();
+    late.arrive("tune.mp3");
+    Director::instance().scheduler().update(0.1f);
+    EXPECT_EQ(recorder_->musicState(), MusicState::Stopped);
+    EXPECT_FALSE(audio().isBackgroundMusicPlaying());
 }
 
 TEST_F(AudioEngineTest, MissingMusicDoesNotStartFromSilence) {
