@@ -19,7 +19,8 @@ namespace {
 const std::array<kit::ActivityRow, 7> kRows = {{
     {1, "Connectdotsview", "connect the dots", &Connectdotsview::createScene, 150, &coinpanel_connectdotsview, nullptr,
      "Connect the dots"},
-    {2, "Swimingpool", "swimming pool cleaning", &Swimingpool::createScene, 400, &coinpanel_swimingpool, nullptr, "Pool cleaning"},
+    {2, "Swimingpool", "swimming pool cleaning", &Swimingpool::createScene, 400, &coinpanel_swimingpool, nullptr,
+     "Pool cleaning"},
     {3, "Cardmakingview", "card making", &Cardmakingview::createScene, 100, &coinpanel_cardmakingview,
      &app::invitationKey, "Card making"},
     {4, "Tent_Making_View", "tent making", &Tent_Making_View::createScene, 500, &coinpanel_tentmakingview, nullptr,

@@ -42,7 +42,8 @@ void openWhenArrived(std::span<const std::string_view> groups, std::function<voi
     }
     dropWaitsOn(*scene);
     for (std::string_view group : groups) engine::assetAvailability().hurry(group);
-    if (auto* wait = ArrivalWait::create({groups.begin(), groups.end()}, std::move(open))) scene->addChild(wait, kWaitZ);
+    if (auto* wait = ArrivalWait::create({groups.begin(), groups.end()}, std::move(open)))
+        scene->addChild(wait, kWaitZ);
 }
 
 ArrivalWait::ArrivalWait(std::vector<std::string_view> groups, std::function<void()> open)
@@ -79,7 +80,8 @@ float ArrivalWait::shownPercentage() const { return fill_->getPercentage(); }
 float ArrivalWait::progress() const {
     if (groups_.empty()) return 1;
     float sum = 0;
-    for (std::string_view group : groups_) sum += std::clamp(engine::assetAvailability().groupProgress(group), 0.f, 1.f);
+    for (std::string_view group : groups_)
+        sum += std::clamp(engine::assetAvailability().groupProgress(group), 0.f, 1.f);
     return sum / static_cast<float>(groups_.size());
 }
 

@@ -21,7 +21,7 @@ public:
     virtual bool groupArrived(std::string_view group) const = 0;
     // How much of the download that brings `group` has come, 0 to 1.
     virtual float groupProgress(std::string_view group) const = 0;
-    // Whether the asset file `name` has arrived (a name no group holds has).
+    // Whether the asset file `name` has arrived.
     virtual bool fileArrived(std::string_view name) const = 0;
     // Someone waits for `group`: bring it before the others still to come.
     virtual void hurry(std::string_view group) = 0;

@@ -13,8 +13,9 @@ WebLoop::WebLoop(DesktopWindow& window, GameSession& session)
 
 WebLoop::~WebLoop() = default;
 
-void WebLoop::playScript(std::vector<ScriptCommand> script) {
+void WebLoop::playScript(std::vector<ScriptCommand> script, std::function<bool()> ready) {
     script_ = std::move(script);
+    scriptReady_ = std::move(ready);
     nextLine_ = 0;
     player_ = std::make_unique<ScriptPlayer>(session_, std::cout, std::cerr);
     player_->setScreenshotTaker([this](const std::string& name) { return takeScreenshot(name); });
@@ -73,6 +74,11 @@ void WebLoop::scriptFrame() {
     // The script's own input only; the hands wait for it to end.
     handleEvents(false);
     if (held_) return;
+    if (scriptReady_ && !scriptReady_()) {
+        draw();
+        return;
+    }
+    scriptReady_ = nullptr;
     player_->run(script_[nextLine_++]);
     if (nextLine_ == script_.size()) {
         std::cout << "holiday: script finished" << std::endl;

@@ -2,10 +2,11 @@
 // animation frame: the player's input is read, the frames due on the real
 // clock are stepped and the frame is drawn. While a script plays (the page's
 // ?script= argument, as the browser tests use it) it is the only input: one
-// of its lines per browser frame, and a `screenshot` line draws the frame
+// of its lines per browser frame once the game's files are in, and a `screenshot` line draws the frame
 // and holds the game still until `resume`, so that the page can be pictured.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,8 +29,10 @@ public:
     WebLoop(const WebLoop&) = delete;
     WebLoop& operator=(const WebLoop&) = delete;
 
-    // Plays `script` before the player's hands take over.
-    void playScript(std::vector<ScriptCommand> script);
+    // Plays `script` before the player's hands take over, from the first
+    // frame on which `ready` holds (until then the first frame stays up):
+    // a script's timings count on the game's files being in.
+    void playScript(std::vector<ScriptCommand> script, std::function<bool()> ready);
     // One browser frame at `now` seconds of real time.
     void frame(double now);
     // Lets a script held at a screenshot go on.
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<ScriptPlayer> player_;
     std::vector<ScriptCommand> script_;
     std::size_t nextLine_ = 0;
+    std::function<bool()> scriptReady_;
     bool held_ = false;
 };
 

@@ -1,5 +1,5 @@
 // The game in a web browser. The page (index.html) calls main once the code
-// and the assets are in and the player has tapped the cover, so that the
+// and the first package of assets are in and the player has tapped the cover, so that the
 // browser lets the sound start; main sets the game up and hands the frame
 // loop to the browser. Arguments are the program's own (platform/options.h):
 // the page passes --assets /res --data-dir /data and, from its ?script=
@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/asset_availability.h"
 #include "platform/headless/game_session.h"
 #include "platform/options.h"
 #include "platform/web/saved_progress.h"
 #include "platform/web/script_file.h"
+#include "platform/web/web_asset_availability.h"
 #include "platform/web/web_loop.h"
 #include "platform/window/desktop_window.h"
 #include "platform/window/window_session.h"
@@ -24,8 +26,15 @@
 EM_JS(void, holiday_page_ended, (), {
     if (Module["holidayEnded"]) Module["holidayEnded"]();
 });
-// Notes when the first frame was drawn, in the page's own time (tools/bench-web reads it).
-EM_JS(void, holiday_first_frame_drawn, (), { Module["holidayFirstFrameAt"] = performance.now(); });
+// Notes when the first frame was drawn, in the page's own time (tools/bench-web
+// reads it), and lets the page fetch the rest of the game.
+EM_JS(void, holiday_first_frame_drawn, (), {
+    Module["holidayFirstFrameAt"] = performance.now();
+    if (Module["holidayFirstFrame"]) Module["holidayFirstFrame"]();
+});
+
+// Whether the page has every package of the game's files (asset_packages.js).
+EM_JS(int, holiday_all_packages_arrived, (), { return HolidayPackages.allArrived(); });
 
 namespace holiday {
 namespace {
@@ -67,17 +76,21 @@ int startGame(const Options& options) {
     std::optional<std::vector<ScriptCommand>> script;
     if (options.script && !(script = readScriptFile(*options.script, std::cerr))) return 2;
     std::string whyNot;
-    // The page's canvas is WebGL, which the browser draws however it can.
-    game->window = DesktopWindow::open(options.window, RendererChoice::Gpu, whyNot);
+    // The page's canvas is WebGL, which the browser draws however it can, at
+    // the screen's own pixels (the input maps from the page's CSS pixels).
+    game->window =
+        DesktopWindow::open(options.window, RendererChoice::Gpu, whyNot, DesktopWindow::Density::DisplayPixels);
     if (!game->window) {
         std::cerr << "holiday: the page has no canvas to draw in (" << whyNot << ")\n";
         return 1;
     }
     game->progress = std::make_unique<SavedProgress>(game->log);
+    // The first package is in; the page brings the others while the game plays.
+    engine::setAssetAvailability(std::make_unique<WebAssetAvailability>());
     game->session = std::make_unique<GameSession>(windowSessionConfig(options, game->window->pixelSize()), game->log);
     game->session->launch();
     game->loop = std::make_unique<WebLoop>(*game->window, *game->session);
-    if (script) game->loop->playScript(std::move(*script));
+    if (script) game->loop->playScript(std::move(*script), [] { return holiday_all_packages_arrived() != 0; });
     theGame() = std::move(game);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
     // Drawn at the browser's own pace (0: every animation frame); main returns.

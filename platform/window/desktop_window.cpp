@@ -6,7 +6,8 @@
 
 namespace holiday {
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererChoice choice, std::string& whyNot) {
+std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererChoice choice, std::string& whyNot,
+                                                   Density density) {
     // The probe runs before SDL's video starts here, while no thread runs.
     const RendererDecision decision =
         decideRenderer(choice, choice == RendererChoice::Auto ? probeOpenGlRenderer() : std::nullopt);
@@ -15,9 +16,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererCh
         return nullptr;
     }
     std::unique_ptr<DesktopWindow> desktop(new DesktopWindow());
-    desktop->window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            static_cast<int>(size.width), static_cast<int>(size.height),
-                                            SDL_WINDOW_RESIZABLE));
+    desktop->window_.reset(
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height),
+                         SDL_WINDOW_RESIZABLE | (density == Density::DisplayPixels ? SDL_WINDOW_ALLOW_HIGHDPI : 0)));
     if (!desktop->window_) {
         whyNot = SDL_GetError();
         return nullptr;

@@ -20,10 +20,16 @@ public:
     // The smallest window the player can drag it to (as --window allows).
     static constexpr int kMinimumSide = 64;
 
+    // How many pixels the window draws: one per unit of window coordinates,
+    // or as many as the display has there (a dense phone or tablet screen,
+    // where the web page's canvas then follows the device pixel ratio).
+    enum class Density { WindowUnits, DisplayPixels };
+
     // Initialises SDL video and opens the window; null, with the reason in
     // `whyNot`, when there is no display. Says once on standard error which
     // renderer it draws with.
-    static std::unique_ptr<DesktopWindow> open(engine::Size size, RendererChoice choice, std::string& whyNot);
+    static std::unique_ptr<DesktopWindow> open(engine::Size size, RendererChoice choice, std::string& whyNot,
+                                               Density density = Density::WindowUnits);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;

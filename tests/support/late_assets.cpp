@@ -28,7 +28,8 @@ LateAssets::LateAssets() { engine::setAssetAvailability(std::make_unique<LateAva
 LateAssets::~LateAssets() { engine::setAssetAvailability(nullptr); }
 
 void LateAssets::arrive(std::string_view groupOrFile) {
-    if (auto group = state_.lateGroups.find(groupOrFile); group != state_.lateGroups.end()) state_.lateGroups.erase(group);
+    if (auto group = state_.lateGroups.find(groupOrFile); group != state_.lateGroups.end())
+        state_.lateGroups.erase(group);
     if (auto file = state_.lateFiles.find(groupOrFile); file != state_.lateFiles.end()) state_.lateFiles.erase(file);
 }
 

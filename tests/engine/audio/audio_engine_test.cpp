@@ -97,8 +97,8 @@ TEST_F(AudioEngineTest, MusicAskedForBeforeItsFileArrivedStartsWhenItHas) {
     EXPECT_EQ(recorder_->musicState(), MusicState::Paused);
     audio().resumeBackgroundMusic();
     const std::vector<AudioEvent::Variant> expected = {
-        MusicEvent{MusicOp::Play, "other.mp3"}, MusicEvent{MusicOp::Stop, "other.mp3"},
-        MusicEvent{MusicOp::Play, "tune.mp3"},  MusicEvent{MusicOp::Pause, "tune.mp3"},
+        MusicEvent{MusicOp::Play, "other.mp3"},  MusicEvent{MusicOp::Stop, "other.mp3"},
+        MusicEvent{MusicOp::Play, "tune.mp3"},   MusicEvent{MusicOp::Pause, "tune.mp3"},
         MusicEvent{MusicOp::Resume, "tune.mp3"},
     };
     EXPECT_EQ(whats(), expected);
