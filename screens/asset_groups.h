@@ -18,10 +18,10 @@ inline constexpr std::string_view kWaitingBarGroup = "Splash";
 inline constexpr std::string_view kMainMenuGroup = "Main menu";
 inline constexpr std::string_view kTileScreensGroup = "Tile screens";
 // Beside its own group, what every activity uses: its navigation panel, the
-// video unlock popup, the praise words and effects, and the tile screens its
-// panel opens.
-inline constexpr std::array<std::string_view, 4> kEveryActivityGroups = {"Navigation panel", "Video unlock popup",
-                                                                         "Music and effects", kTileScreensGroup};
+// video unlock popup, the pictures several activities share, the praise
+// words and effects, and the tile screens its panel opens.
+inline constexpr std::array<std::string_view, 5> kEveryActivityGroups = {
+    "Navigation panel", "Video unlock popup", "Shared by several activities", "Music and effects", kTileScreensGroup};
 
 // Everything activity `row` needs.
 std::vector<std::string_view> activityGroups(const kit::ActivityRow& row);

@@ -2,7 +2,7 @@
 """Packs the game's files for the web page: one package per line of the
 packages file, each holding whole sections of the asset manifest, made by
 emscripten's file packager (NAME.data and its loader NAME.data.js, mounting
-the files under /res). Pictures are recompressed without loss (optipng) and
+the files under /res). Pictures are recompressed without loss and
 the font keeps only the characters the game writes (printable ASCII): the
 same pixels and letters in fewer bytes. Both are kept in a cache by content,
 so a repack redoes only what changed. Writes packages.json beside them: each
@@ -84,12 +84,18 @@ def digest(path):
         return hashlib.sha256(f.read()).hexdigest()
 
 
-def optimise_picture(source, cache):
-    target = os.path.join(cache, digest(source) + ".png")
+def optimise_picture(source, cache, thorough):
+    """The picture in fewer bytes, the same pixels: zopflipng when `thorough`
+    (a few percent smaller, twenty times slower), else optipng."""
+    target = os.path.join(cache, "%s.%s.png" % (digest(source), "zopfli" if thorough else "opti"))
     if not os.path.exists(target):
         # Several pictures may share content: each run writes a file of its own.
-        partial = "%s.%d.part" % (target, threading.get_ident())
-        subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", "-clobber", "-out", partial, source], check=True)
+        partial = "%s.%d.part.png" % (target, threading.get_ident())
+        if thorough:
+            command = ["zopflipng", "-y", source, partial]
+        else:
+            command = ["optipng", "-quiet", "-o2", "-strip", "all", "-clobber", "-out", partial, source]
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
         if not os.path.exists(partial):  # nothing to gain
             shutil.copyfile(source, partial)
         os.replace(partial, target)
@@ -115,20 +121,20 @@ def subset_font(source, cache):
     return target
 
 
-def prepared(name, res, cache):
+def prepared(name, res, cache, thorough):
     source = os.path.join(res, name)
     if name.endswith(".png"):
-        return optimise_picture(source, cache)
+        return optimise_picture(source, cache, thorough)
     if name.endswith(".ttf"):
         return subset_font(source, cache)
     return source
 
 
-def stage(package, files, res, cache, stage_root, pool):
+def stage(package, files, res, cache, stage_root, pool, thorough):
     folder = os.path.join(stage_root, package)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-    for name, ready in zip(files, pool.map(lambda n: prepared(n, res, cache), files)):
+    for name, ready in zip(files, pool.map(lambda n: prepared(n, res, cache, thorough), files)):
         shutil.copyfile(ready, os.path.join(folder, name))
     return folder
 
@@ -163,9 +169,10 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     table = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        for package, groups in packages:
+        for index, (package, groups) in enumerate(packages):
             files = [name for group in groups for name in files_of[group]]
-            folder = stage(package, files, args.res, pictures, os.path.join(args.cache, "stage"), pool)
+            # The first frame waits for the first package: its pictures get the thorough squeeze.
+            folder = stage(package, files, args.res, pictures, os.path.join(args.cache, "stage"), pool, index == 0)
             data, loader = pack(package, folder, args.out, args.file_packager)
             table.append({"name": package, "groups": groups, "files": files, "data": data, "loader": loader})
     # Packages of an earlier build that this one no longer has.

@@ -14,6 +14,7 @@
 
 #include "engine/resources/asset_availability.h"
 #include "platform/headless/game_session.h"
+#include "platform/log/scene_dump.h"
 #include "platform/options.h"
 #include "platform/web/saved_progress.h"
 #include "platform/web/script_file.h"
@@ -104,6 +105,14 @@ int startGame(const Options& options) {
 // The browser tests call this once they have pictured a screenshot.
 extern "C" EMSCRIPTEN_KEEPALIVE void holiday_resume() {
     if (holiday::theGame()) holiday::theGame()->loop->resume();
+}
+
+// The scene stack as one JSON line on the console, as a script's `dump`
+// prints it: what the browser tests read while the player's hands play.
+extern "C" EMSCRIPTEN_KEEPALIVE void holiday_dump() {
+    if (holiday::theGame())
+        std::cout << holiday::dumpSceneStack().dump(-1, ' ', false, holiday::Json::error_handler_t::replace)
+                  << std::endl;
 }
 
 int main(int argc, char** argv) {

@@ -8,6 +8,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "screens/asset_groups.h"
 #include "screens/hello_world.h"
 #include "screens/level_screen_scroll_new.h"
 #include "screens/loading_screen_tovani.h"
@@ -44,8 +45,9 @@ TEST_F(ArrivalWaitTest, ATileWhoseActivityHasNotArrivedWaitsUnderTheBarThenOpens
     EXPECT_EQ(stack(), Strings{"LevelScreenScrollNew"});
     ASSERT_NE(wait(), nullptr);
     EXPECT_EQ(late_.hurried().back(), "Tent making");
-    // Four of its five groups are in, the fifth half way.
-    EXPECT_NEAR(wait()->shownPercentage(), 90, 0.5);
+    // All of its groups but one are in, that one half way.
+    const auto groups = static_cast<float>(screens::kEveryActivityGroups.size() + 1);
+    EXPECT_NEAR(wait()->shownPercentage(), 100 * (groups - 0.5f) / groups, 0.5);
     // The player's touches stop at the wait: no second activity opens.
     tapNode(tile(2));
     late_.arrive("Tent making");

@@ -61,6 +61,7 @@ class Chromium:
         self._next_id = 0
         self._replies = {}
         self._events = queue.Queue()
+        self._network = []
         self._lock = threading.Condition()
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
@@ -85,6 +86,9 @@ class Chromium:
                     with self._lock:
                         self._replies[message["id"]] = message
                         self._lock.notify_all()
+                elif message.get("method", "").startswith(("Network.", "ServiceWorker.")):
+                    with self._lock:
+                        self._network.append((message["method"], message.get("params", {})))
                 else:
                     self._events.put(message)
 
@@ -129,11 +133,23 @@ class Chromium:
         self.resize(self.width, self.height)
         return self.session
 
-    def resize(self, width, height):
-        """The page's viewport, in CSS pixels at one device pixel each."""
+    def resize(self, width, height, scale=1):
+        """The page's viewport, in CSS pixels at `scale` device pixels each."""
         self.width, self.height = width, height
         self.send("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+                  {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+
+    def network(self, offline=False, bits_per_second=None, latency_ms=0):
+        """The page's connection: offline, or throttled to a speed and a latency (None: as fast as it goes)."""
+        self.send("Network.enable")
+        rate = bits_per_second / 8 if bits_per_second else -1
+        self.send("Network.emulateNetworkConditions", {"offline": offline, "latency": latency_ms,
+                                                        "downloadThroughput": rate, "uploadThroughput": rate})
+
+    def network_events(self):
+        """The Network and ServiceWorker domains' events so far, oldest first: (method, params)."""
+        with self._lock:
+            return list(self._network)
 
     # --- what the tests do with the page
 
@@ -159,8 +175,9 @@ class Chromium:
     def navigate(self, url):
         self.send("Page.navigate", {"url": url})
 
-    def evaluate(self, expression):
-        result = self.send("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+    def evaluate(self, expression, await_promise=False):
+        result = self.send("Runtime.evaluate",
+                           {"expression": expression, "returnByValue": True, "awaitPromise": await_promise})
         if "exceptionDetails" in result:
             raise DevToolsError("%s threw %s" % (expression, result["exceptionDetails"]))
         return result["result"].get("value")

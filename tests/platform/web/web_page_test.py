@@ -15,8 +15,11 @@ The page is served from PAGE_DIR on 127.0.0.1 and driven by its ?script=
 argument. Skips (status 77, with the reason) when the page is not built or
 Chromium is not installed: tools/setup-web, then make web."""
 
+import email.utils
 import functools
+import gzip
 import http.server
+import io
 import json
 import os
 import shutil
@@ -106,18 +109,85 @@ def fail(reason):
     sys.exit(1)
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
+# What a web server set up for the page compresses: code and text. The
+# packages go as they are (their pictures and sounds compress no further).
+COMPRESSED = (".html", ".js", ".wasm", ".json", ".webmanifest")
+
+
+class PageHandler(http.server.SimpleHTTPRequestHandler):
+    """The page served as a web server does: gzip (level 6) where the browser
+    accepts it, and "not modified" for what the browser already has."""
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"})
+                          **{".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
+                             ".webmanifest": "application/manifest+json"})
+    compressed = {}  # (path, modified) -> gzip bytes
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if (not path.endswith(COMPRESSED) or not os.path.isfile(path)
+                or "gzip" not in self.headers.get("Accept-Encoding", "")):
+            return super().send_head()
+        modified = int(os.stat(path).st_mtime)
+        since = self.headers.get("If-Modified-Since")
+        if since:
+            try:
+                if modified <= email.utils.parsedate_to_datetime(since).timestamp():
+                    self.send_response(http.HTTPStatus.NOT_MODIFIED)
+                    self.end_headers()
+                    return None
+            except (TypeError, ValueError):
+                pass
+        key = (path, modified)
+        if key not in self.compressed:
+            with open(path, "rb") as f:
+                self.compressed[key] = gzip.compress(f.read(), compresslevel=6)
+        body = self.compressed[key]
+        self.send_response(http.HTTPStatus.OK)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", self.date_time_string(modified))
+        self.end_headers()
+        return io.BytesIO(body)
 
     def log_message(self, *args):
         pass
 
 
+class CountingWriter:
+    """The connection's writer, adding up what the server sends (headers and bodies)."""
+
+    def __init__(self, out, server):
+        self.out, self.server = out, server
+
+    def write(self, data):
+        with self.server.count_lock:
+            self.server.bytes_sent += len(data)
+        return self.out.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self.out, name)
+
+
+class CountingHandler(PageHandler):
+    def setup(self):
+        super().setup()
+        self.wfile = CountingWriter(self.wfile, self.server)
+
+
 def serve(directory):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=directory))
+    """The page from `directory` on 127.0.0.1; server.bytes_sent counts what went out."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(CountingHandler, directory=directory))
+    server.bytes_sent = 0
+    server.count_lock = threading.Lock()
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+def stop_serving(server):
+    """The server goes away: nothing answers at its address any more."""
+    server.shutdown()
+    server.server_close()
 
 
 def page_url(server, script):
