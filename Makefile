@@ -1,5 +1,5 @@
 # Entry points. The build itself is CMake (see CMakePresets.json).
-.PHONY: all play test bench assets deps web clean format format-check screenshots
+.PHONY: all play test bench assets deps web arm clean format format-check screenshots
 
 JOBS ?= $(shell nproc)
 # emcc is heavy on memory: the web build and its libraries use fewer jobs.
@@ -45,6 +45,22 @@ web:
 	@WEB_JOBS=$(WEB_JOBS) tools/build-web-deps
 	cmake --preset web >/dev/null
 	cmake --build --preset web -j $(WEB_JOBS)
+
+# The program and libholiday.so for 64- and 32-bit ARM with Debian's cross
+# compilers, every test under qemu-user, the scripts compared byte for byte
+# with the build machine's release program.
+ARM_PRESETS = arm64 armhf
+
+arm: deps
+	@tools/setup-arm
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target holiday
+	@set -e; for preset in $(ARM_PRESETS); do \
+	  echo "== $$preset"; \
+	  cmake --preset $$preset >/dev/null; \
+	  cmake --build --preset $$preset -j $(JOBS); \
+	  ctest --preset $$preset -j $(JOBS); \
+	done
 
 assets:
 	@tools/setup-deps --assets

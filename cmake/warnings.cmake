@@ -9,3 +9,8 @@ target_compile_options(holiday_warnings INTERFACE
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(holiday_warnings INTERFACE -Wno-restrict)
 endif()
+# 32-bit ARM: GCC notes where version 7.1 changed how it passes some
+# arguments, which matters only when linking with code built before it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_PROCESSOR MATCHES "^arm")
+  target_compile_options(holiday_warnings INTERFACE -Wno-psabi)
+endif()

@@ -26,12 +26,6 @@ target_link_libraries(PkgConfig::STB INTERFACE "${HOLIDAY_WEB_PREFIX}/lib/libstb
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${HOLIDAY_WEB_PREFIX}/include")
 
-# The bridge's exported callbacks are declared as JNI functions: the JDK's
-# jni.h (declarations only, nothing of Java runs in the page).
-file(GLOB holiday_jni_headers /usr/lib/jvm/default-java/include/jni.h /usr/lib/jvm/*/include/jni.h)
-if(NOT holiday_jni_headers)
-  message(FATAL_ERROR "The web build declares the bridge's callbacks with the JDK's jni.h: install openjdk-17-jdk-headless")
-endif()
-list(GET holiday_jni_headers 0 holiday_jni_header)
-cmake_path(GET holiday_jni_header PARENT_PATH JAVA_INCLUDE_PATH)
-set(JAVA_INCLUDE_PATH2 "${JAVA_INCLUDE_PATH}/linux")
+# The bridge's exported callbacks are declared as JNI functions (declarations
+# only, nothing of Java runs in the page).
+include(${CMAKE_CURRENT_LIST_DIR}/jni_headers.cmake)
