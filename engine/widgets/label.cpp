@@ -56,7 +56,8 @@ void Label::refresh() {
     if (font_ != nullptr && style_.fontSize > 0)
         box_ = measureTextPicture(layoutText(*font_, text_, style_.fontSize), style_);
     setContentSize({static_cast<float>(box_.width), static_cast<float>(box_.height)});
-    const long pixels = static_cast<long>(box_.width) * box_.height;
+    // 64 bits: a long text's width times its height passes what 32 bits hold.
+    const std::int64_t pixels = std::int64_t{box_.width} * box_.height;
     if (pixels > kMaxPicturePixels) {
         warnOnce("label-picture-cap", "label text too large to render; it keeps its size but draws nothing");
         return;

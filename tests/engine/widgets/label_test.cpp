@@ -227,6 +227,24 @@ TEST_F(LabelTest, BadSizesAndEmptyTextDrawNothing) {
     EXPECT_EQ(endless->getPicture(), nullptr);
 }
 
+// Width times height just past 2^32: counted in 32 bits (a long on 32-bit
+// ARM) it wraps to a picture small enough to render.
+TEST_F(LabelTest, APictureOfOverFourBillionPixelsDrawsNothingOnEveryProcessor) {
+    const float size = Label::kMaxFontSize;
+    const Size one = Label::createWithTTF("W", "font.ttf", size)->getContentSize();
+    const Size two = Label::createWithTTF("W\nW", "font.ttf", size)->getContentSize();
+    const double wanted = 4294967296.0 + static_cast<double>(Label::kMaxPicturePixels) / 2;
+    const long lines = std::lround((wanted / one.width - one.height) / (two.height - one.height)) + 1;
+    std::string text = "W";
+    for (long i = 1; i < lines; ++i) text += "\nW";
+    Label* tall = Label::createWithTTF(text, "font.ttf", size);
+    const Size box = tall->getContentSize();
+    const auto pixels = static_cast<std::int64_t>(box.width) * static_cast<std::int64_t>(box.height);
+    ASSERT_GT(pixels, std::int64_t{1} << 32);
+    ASSERT_LT(pixels, (std::int64_t{1} << 32) + Label::kMaxPicturePixels);
+    EXPECT_EQ(tall->getPicture(), nullptr);
+}
+
 TEST_F(LabelTest, OutlineWidthAndShadowOffsetAreKeptSane) {
     Label* label = Label::createWithTTF("1", "font.ttf", 20);
     const Size base = label->getContentSize();
