@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "platform/jni/env_out.h"
 #include "platform/jni/jni_signature.h"
 #include "platform/jni/jni_strings.h"
 
@@ -88,7 +89,7 @@ JNIEnv* attachedEnv(JavaVM* vm) {
     if (state != JNI_EDETACHED) return nullptr;
     char name[] = "holiday-native";
     JavaVMAttachArgs attachArgs{JNI_VERSION_1_6, name, nullptr};
-    if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), &attachArgs) != JNI_OK) {
+    if (vm->AttachCurrentThread(EnvOut{&env}, &attachArgs) != JNI_OK) {
         return nullptr;
     }
     attachedThread.vm = vm;
