@@ -2,7 +2,8 @@
 # packages of the target (libsdl2-dev:arm64 and the like): the target's
 # libraries live in /usr/lib/<triplet>, its configuration headers in
 # /usr/include/<triplet>, the rest of /usr/include is shared. The toolchain
-# file that includes this one sets HOLIDAY_CROSS_TRIPLET, the processor and
+# file that includes this one sets the processor, HOLIDAY_CROSS_TRIPLET,
+# HOLIDAY_CROSS_DEBIAN_ARCH (Debian's name of the architecture) and
 # HOLIDAY_CROSS_QEMU, the qemu-user program that runs the target's code here.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER ${HOLIDAY_CROSS_TRIPLET}-gcc)
