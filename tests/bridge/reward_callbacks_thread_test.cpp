@@ -26,6 +26,9 @@ TEST_F(RewardCallbacksThreadTest, CallbacksFromManyThreadsAllRunOnTheMainThread)
     harness.runScene();
     RecordingListener even;
     RecordingListener odd;
+    // Set before the hosts start: on a busy machine they may all be done
+    // before the loop below runs once.
+    Vantix::setVantixRewardListener(&even);
 
     std::atomic<int> finished{0};
     std::vector<std::thread> hosts;
