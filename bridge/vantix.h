@@ -28,7 +28,7 @@ public:
     static bool isInterstitalADLoaded();
     static bool isOverlayADLoaded();
     // The top banner's height in device pixels; 0 when there is none or the
-    // answer is no number.
+    // answer is not one whole number.
     static int getBannerHeight();
 
     static void ShowOverlayAD();

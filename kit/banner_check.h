@@ -9,6 +9,10 @@ class Layer;
 
 namespace kit {
 
+// The tallest top banner the squeeze follows, as a share of the screen's
+// height; a taller answer is no banner.
+inline constexpr float kMaxBannerShare = 0.25f;
+
 void checkBannerAndMusic(engine::Layer* layer);
 
 }  // namespace kit

@@ -66,17 +66,25 @@ struct HeightCase {
     int expected;
 };
 
-TEST_F(QueryAnswersTest, BannerHeightIsTheLeadingDecimalNumber) {
+TEST_F(QueryAnswersTest, BannerHeightIsOneWholeNumberAndNothingElse) {
     const std::vector<HeightCase> cases = {
         {"90", HostAnswer::value("90"), 90},
-        {"90px", HostAnswer::value("90px"), 90},
         {"leading blank", HostAnswer::value(" 120"), 120},
         {"leading newline and tab", HostAnswer::value("\n\t64"), 64},
+        {"trailing newline", HostAnswer::value("64\n"), 64},
+        {"plus sign", HostAnswer::value("+90"), 90},
         {"0", HostAnswer::value("0"), 0},
         {"empty", HostAnswer::value(""), 0},
+        {"blanks only", HostAnswer::value("  "), 0},
         {"abc", HostAnswer::value("abc"), 0},
         {"px90", HostAnswer::value("px90"), 0},
-        {"decimal point", HostAnswer::value("90.7"), 90},
+        // Text after the digits makes it no number, not the number before it.
+        {"90px", HostAnswer::value("90px"), 0},
+        {"90abc", HostAnswer::value("90abc"), 0},
+        {"exponent", HostAnswer::value("1e3"), 0},
+        {"decimal point", HostAnswer::value("90.7"), 0},
+        {"two numbers", HostAnswer::value("90 90"), 0},
+        {"two signs", HostAnswer::value("+-5"), 0},
         {"signed", HostAnswer::value("-5"), -5},
         {"int max", HostAnswer::value("2147483647"), INT_MAX},
         // A stream clamps these to the limit; such a height is nonsense, so 0.

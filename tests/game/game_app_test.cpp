@@ -11,6 +11,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/view.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -106,12 +107,28 @@ TEST_F(BannerCheckTest, TheSqueezeComesWithTheFirstNonZeroHeightAndStays) {
 TEST_F(BannerCheckTest, AHeightThatIsNoBannerLeavesTheLayerUnsqueezed) {
     Device_Resosultion_Height = 720;
     for (const HostAnswer& answer :
-         {HostAnswer::value("-5"), HostAnswer::value("720"), HostAnswer::value("800"), HostAnswer::missing()}) {
+         {HostAnswer::value("-5"), HostAnswer::value("181"), HostAnswer::value("719"), HostAnswer::value("720"),
+          HostAnswer::value("800"), HostAnswer::value("90abc"), HostAnswer::value("1e3"), HostAnswer::missing()}) {
         host().script("bannerHeight", answer);
         engine::Layer* layer = openActivity();
         engine().advance(2);
         EXPECT_EQ(layer->getScaleY(), 1.0f) << answer.text;
     }
+}
+
+TEST_F(BannerCheckTest, AtMostAQuarterOfTheScreenIsABannerAndATallerOneIsLoggedOnce) {
+    Device_Resosultion_Height = 768;
+    testing_support::LogCapture log;
+    host().script("bannerHeight", HostAnswer::value("767"));
+    engine::Layer* tooTall = openActivity();
+    engine().advance(3);  // asked four times
+    EXPECT_EQ(tooTall->getScaleY(), 1.0f);
+    EXPECT_EQ(log.count("banner height of 767"), 1);
+    host().script("bannerHeight", HostAnswer::value("192"));
+    engine::Layer* quarter = openActivity();
+    engine().advance(1);
+    EXPECT_FLOAT_EQ(quarter->getScaleY(), 0.75f);
+    EXPECT_EQ(log.warnings().size(), 1u);
 }
 
 TEST_F(BannerCheckTest, AnUnknownDeviceHeightNeverDivides) {
