@@ -16,6 +16,22 @@ bool isSafeRelativeName(std::string_view name) {
     return true;
 }
 
+std::string kindOf(std::filesystem::file_type type) {
+    switch (type) {
+        case std::filesystem::file_type::directory:
+            return "a folder";
+        case std::filesystem::file_type::fifo:
+            return "a named pipe";
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block:
+            return "a device";
+        case std::filesystem::file_type::socket:
+            return "a socket";
+        default:
+            return "something unreadable";
+    }
+}
+
 }  // namespace
 
 FileUtils& FileUtils::instance() {
@@ -25,12 +41,16 @@ FileUtils& FileUtils::instance() {
 
 void FileUtils::setSearchRoot(const std::filesystem::path& root) { root_ = root; }
 
-std::optional<std::filesystem::path> FileUtils::fullPathFor(std::string_view name) const {
-    if (!isSafeRelativeName(name)) return std::nullopt;
+FileUtils::Lookup FileUtils::lookUp(std::string_view name) const {
+    if (!isSafeRelativeName(name)) return {std::nullopt, "its name is not a path inside the assets folder"};
     std::filesystem::path full = root_ / std::filesystem::path{std::string(name)};
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(full, ec)) return std::nullopt;
-    return full;
+    // Links are followed: what counts is what reading would open.
+    const std::filesystem::file_type type = std::filesystem::status(full, ec).type();
+    if (type == std::filesystem::file_type::regular) return {std::move(full), {}};
+    if (type == std::filesystem::file_type::not_found) return {std::nullopt, "not found under " + root_.string()};
+    if (ec) return {std::nullopt, "it cannot be looked at (" + ec.message() + ")"};
+    return {std::nullopt, "it is " + kindOf(type) + ", not a regular file"};
 }
 
 std::optional<std::string> FileUtils::readFile(std::string_view name, std::size_t maxBytes) const {

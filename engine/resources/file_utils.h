@@ -18,9 +18,18 @@ public:
     void setSearchRoot(const std::filesystem::path& root);
     const std::filesystem::path& searchRoot() const { return root_; }
 
+    struct Lookup {
+        std::optional<std::filesystem::path> path;  // set when the asset can be read
+        std::string problem;                        // why not, when it cannot
+    };
+    // Where the named asset is, or why it cannot be read: a name that leaves
+    // the root, nothing under that name, or something that is not a regular
+    // file (a folder, a named pipe, a device: reading those could block or
+    // never end).
+    Lookup lookUp(std::string_view name) const;
     // Full path of the named asset, or nothing when it is not a regular file
     // inside the root.
-    std::optional<std::filesystem::path> fullPathFor(std::string_view name) const;
+    std::optional<std::filesystem::path> fullPathFor(std::string_view name) const { return lookUp(name).path; }
     bool isFileExist(std::string_view name) const { return fullPathFor(name).has_value(); }
 
     // Whole file contents; nothing when missing, unreadable or over maxBytes.

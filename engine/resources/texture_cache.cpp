@@ -1,5 +1,11 @@
 #include "engine/resources/texture_cache.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <utility>
+
 #include <stb_image.h>
 
 #include "engine/base/log.h"
@@ -32,37 +38,72 @@ std::string stbReason(const char* fallback) {
     return reason != nullptr ? reason : fallback;
 }
 
-PictureFile checkedSize(PictureFile file, int found) {
-    if (found == 0) return refused("its header cannot be read (" + stbReason("unknown format") + ")");
+// What a PNG header claims, read from its first chunk (which must be IHDR);
+// nothing when the bytes do not start like a PNG.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> pngClaimedSize(std::string_view head) {
+    constexpr std::string_view kSignatureAndHeader("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (head.size() < 24 || head.substr(0, kSignatureAndHeader.size()) != kSignatureAndHeader) return std::nullopt;
+    const auto be32 = [head](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(head[at + i]);
+        return value;
+    };
+    return std::pair{be32(16), be32(20)};
+}
+
+std::string sizeProblem(std::uint64_t width, std::uint64_t height) {
+    return "it is " + std::to_string(width) + " x " + std::to_string(height) + ", larger than " +
+           std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide);
+}
+
+// stb refuses a header claiming more pixels than it would ever decode, then
+// tries the other formats and names the last one's complaint: a PNG that
+// merely claims to be huge is reported by the size it claims.
+PictureFile checkedSize(PictureFile file, int found, std::string_view head) {
+    if (found == 0) {
+        constexpr auto kSide = static_cast<std::uint32_t>(kMaxPictureSide);
+        if (const auto claimed = pngClaimedSize(head); claimed && (claimed->first > kSide || claimed->second > kSide))
+            return refused(sizeProblem(claimed->first, claimed->second));
+        return refused("its header cannot be read (" + stbReason("unknown format") + ")");
+    }
     if (file.width <= 0 || file.height <= 0) return refused("it has no pixels");
     if (file.width > kMaxPictureSide || file.height > kMaxPictureSide)
-        return refused("it is " + std::to_string(file.width) + " x " + std::to_string(file.height) + ", larger than " +
-                       std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide));
+        return refused(sizeProblem(file.width, file.height));
     return file;
+}
+
+// The first bytes of a file, where a picture's header is.
+std::string headOf(const std::filesystem::path& path) {
+    std::string head(24, '\0');
+    std::ifstream in(path, std::ios::binary);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return head;
 }
 
 // The header alone: what the headless game needs of every sprite.
 PictureFile readPictureHeader(std::string_view name) {
-    const auto path = FileUtils::instance().fullPathFor(name);
-    if (!path) return refused("not found under " + FileUtils::instance().searchRoot().string());
+    const FileUtils::Lookup found = FileUtils::instance().lookUp(name);
+    if (!found.path) return refused(found.problem);
     PictureFile file;
     int channels = 0;
-    const int found = stbi_info(path->c_str(), &file.width, &file.height, &channels);
-    return checkedSize(std::move(file), found);
+    const int read = stbi_info(found.path->c_str(), &file.width, &file.height, &channels);
+    return checkedSize(std::move(file), read, read == 0 ? headOf(*found.path) : std::string());
 }
 
 // The whole file, its header checked before the pixels are decoded.
 PictureFile readPictureFile(std::string_view name) {
-    const auto path = FileUtils::instance().fullPathFor(name);
-    if (!path) return refused("not found under " + FileUtils::instance().searchRoot().string());
-    auto bytes = readWholeFile(*path, kMaxPictureFileBytes);
+    const FileUtils::Lookup found = FileUtils::instance().lookUp(name);
+    if (!found.path) return refused(found.problem);
+    auto bytes = readWholeFile(*found.path, kMaxPictureFileBytes);
     if (!bytes) return refused("unreadable or over " + std::to_string(kMaxPictureFileBytes >> 20) + " MB");
     PictureFile file;
     file.bytes = std::move(*bytes);
     int channels = 0;
-    const int found = stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes.data()),
-                                            static_cast<int>(file.bytes.size()), &file.width, &file.height, &channels);
-    return checkedSize(std::move(file), found);
+    const int read = stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes.data()),
+                                           static_cast<int>(file.bytes.size()), &file.width, &file.height, &channels);
+    const std::string head = read == 0 ? file.bytes.substr(0, 24) : std::string();
+    return checkedSize(std::move(file), read, head);
 }
 
 // Its size is a node's hit area too: a picture that cannot be drawn also

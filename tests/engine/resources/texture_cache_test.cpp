@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <stb_image_write.h>
+#include <sys/stat.h>
 
 #include "engine/resources/file_utils.h"
 #include "tests/support/log_capture.h"
@@ -60,14 +61,23 @@ std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
 TEST_F(TextureCacheTest, APictureThatCannotBeUsedIsNamedWithItsCause) {
     writeBytes("broken.png", "this is no picture at all");
     writeBytes("huge.png", pngHeaderClaiming(16000, 16000));
+    // So large that stb refuses the header itself, before any size check of ours.
+    writeBytes("vast.png", pngHeaderClaiming(100000, 100000));
     writePicture("wide.png", 4097, 1);
+    // Neither may be read: a pipe blocks, a device never ends.
+    ASSERT_EQ(::mkfifo((dir_.path() / "pipe.png").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir_.path() / "zero.png");
+    fs::create_directory(dir_.path() / "folder.png");
     struct Case {
         const char* name;
         const char* cause;
     };
-    for (const Case& c : {Case{"absent.png", "not found"}, Case{"broken.png", "header cannot be read"},
-                          Case{"huge.png", "16000 x 16000, larger than 4096 x 4096"},
-                          Case{"wide.png", "4097 x 1, larger than 4096 x 4096"}}) {
+    for (const Case& c :
+         {Case{"absent.png", "not found"}, Case{"broken.png", "header cannot be read"},
+          Case{"huge.png", "16000 x 16000, larger than 4096 x 4096"},
+          Case{"vast.png", "100000 x 100000, larger than 4096 x 4096"},
+          Case{"wide.png", "4097 x 1, larger than 4096 x 4096"}, Case{"pipe.png", "a named pipe, not a regular file"},
+          Case{"zero.png", "a device, not a regular file"}, Case{"folder.png", "a folder, not a regular file"}}) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(TextureCache::instance().pictureSize(c.name));
         EXPECT_EQ(TextureCache::instance().image(c.name), nullptr);
