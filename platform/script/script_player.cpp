@@ -83,9 +83,11 @@ void ScriptPlayer::run(const ScriptCommand& command) {
             } else if constexpr (std::is_same_v<T, Events>) {
                 printEvents();
             } else if constexpr (std::is_same_v<T, Screenshot>) {
-                if (!screenshot_ || !screenshot_(c.name)) {
-                    engine::warnOnce("screenshot", "screenshots need a renderer: give --screenshot-dir DIR");
-                }
+                // A taker that fails says why itself.
+                if (screenshot_)
+                    screenshot_(c.name);
+                else
+                    engine::warnOnce("screenshot", "screenshots need a folder: give --screenshot-dir DIR");
             }
         },
         command);

@@ -15,7 +15,8 @@ namespace holiday {
 
 class ScriptPlayer {
 public:
-    // Writes NAME.png; empty when the program cannot take screenshots.
+    // Writes NAME.png, or warns why it cannot; unset when the program was
+    // given no screenshot folder.
     using ScreenshotTaker = std::function<bool(const std::string& name)>;
 
     ScriptPlayer(GameSession& session, std::ostream& out, std::ostream& err);

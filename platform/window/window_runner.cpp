@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/base/log.h"
 #include "platform/headless/game_session.h"
 #include "platform/script/script_player.h"
 #include "platform/window/desktop_window.h"
@@ -60,7 +61,13 @@ void attachOffscreenScreenshots(ScriptPlayer& player, const Options& options) {
     if (!options.screenshotDir) return;
     std::shared_ptr<OffscreenRenderer> offscreen =
         OffscreenRenderer::create(static_cast<int>(options.window.width), static_cast<int>(options.window.height));
-    if (!offscreen) return;  // the script's screenshot lines say they cannot be taken
+    if (!offscreen) {
+        player.setScreenshotTaker([](const std::string&) {
+            engine::warnOnce("screenshot", "screenshots cannot be taken: the off-screen renderer did not start");
+            return false;
+        });
+        return;
+    }
     player.setScreenshotTaker([offscreen, dir = *options.screenshotDir](const std::string& name) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);

@@ -1,7 +1,9 @@
 // The `holiday` program end to end: scripts in, JSON lines out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/storage/private_folder.h"
@@ -223,6 +225,17 @@ TEST_F(HolidayProgram, ADataFolderOthersMayChangeIsRefused) {
     EXPECT_NE(run.err.find("data folder refused"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
     EXPECT_TRUE(std::filesystem::is_empty(shared));
+}
+
+TEST_F(HolidayProgram, AScreenshotThatCannotBeWrittenIsWarnedAboutOnceWithItsCause) {
+    // A file where the screenshot folder should be.
+    const std::filesystem::path notAFolder = data_.path() / "shots";
+    std::ofstream(notAFolder) << "a file";
+    const auto run = runHoliday(args({"--screenshot-dir", notAFolder.string()}), "wait 1\nscreenshot first\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("screenshot " + (notAFolder / "first.png").string() + ": "), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("--screenshot-dir"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 TEST_F(HolidayProgram, MonkeyPrintsItsSeedAndSurvives) {
