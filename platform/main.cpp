@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/durable_file.h"
 #include "engine/storage/private_folder.h"
+#include "engine/storage/user_default.h"
 #include "platform/headless/game_session.h"
 #include "platform/monkey/monkey.h"
 #include "platform/options.h"
@@ -39,20 +41,30 @@ int runHeadless(holiday::Options options) {
 // Exit status when another program is using the data folder.
 constexpr int kDataFolderBusy = 3;
 
+constexpr const char* kOwnFolderHint = "pass --data-dir DIR with a folder of your own";
+
 // The data folder must be this user's alone and no other program's while this
 // one runs: two writers on one settings file lose each other's saves. Nothing
-// in it is touched before both hold.
+// in it is touched before both hold. A folder that can be read but not
+// written is played from, saving nothing, as when it turns read-only later.
 std::optional<engine::FolderLock> claimDataFolder(const std::filesystem::path& folder, int& status) {
     if (const std::string problem = engine::preparePrivateFolder(folder); !problem.empty()) {
-        std::cerr << "holiday: data folder refused: " << problem << "; pass --data-dir DIR with a folder of your own\n";
+        std::cerr << "holiday: data folder refused: " << problem << "; " << kOwnFolderHint << '\n';
         status = 2;
         return std::nullopt;
     }
     engine::FolderLock::Outcome outcome = engine::FolderLock::acquire(folder);
     if (!outcome.lock) {
-        std::cerr << "holiday: " << outcome.error << (outcome.busy ? "; close it or pass another --data-dir" : "")
-                  << '\n';
+        std::cerr << "holiday: " << outcome.error << "; "
+                  << (outcome.busy ? "close it or pass another --data-dir" : kOwnFolderHint) << '\n';
         status = outcome.busy ? kDataFolderBusy : 2;
+    } else if (!outcome.readOnly.empty()) {
+        std::cerr << "holiday: data folder " << folder.string() << " cannot be written (" << outcome.readOnly
+                  << "): the game plays, but nothing it saves will be kept; to keep progress, pass --data-dir DIR "
+                     "with a folder you can write\n";
+    } else {
+        // Left by our programs killed while saving; no other can be saving now.
+        engine::removeStaleTemporaries(folder / engine::UserDefault::kFileName, outcome.lock->takenAt());
     }
     return std::move(outcome.lock);
 }

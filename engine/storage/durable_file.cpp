@@ -1,9 +1,11 @@
 #include "engine/storage/durable_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,12 +53,15 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;  // mkostemp's XXXXXX
+
 // Creates "<target>.tmp-XXXXXX" with O_EXCL (mkostemp): a name nobody else
 // chose, and never a link followed. Its name is left in `temporary`, empty
 // when nothing was created.
 FileWriteResult writeSyncedTemporary(const std::filesystem::path& target, std::string_view data,
                                      std::filesystem::path& temporary) {
-    std::string name = target.string() + ".tmp-XXXXXX";
+    std::string name = target.string() + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
     FileDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
     if (!file.valid()) return failure("cannot create a temporary file for", target);
     temporary = name;
@@ -92,7 +97,39 @@ FileWriteResult swapIntoPlace(const std::filesystem::path& temporary, const std:
     return result;
 }
 
+bool isTemporaryName(std::string_view name, std::string_view targetName) {
+    if (name.size() != targetName.size() + kTemporaryMark.size() + kTemporaryLetters) return false;
+    if (name.substr(0, targetName.size()) != targetName) return false;
+    if (name.substr(targetName.size(), kTemporaryMark.size()) != kTemporaryMark) return false;
+    const std::string_view letters = name.substr(name.size() - kTemporaryLetters);
+    return std::all_of(letters.begin(), letters.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+bool isOwnRegularFile(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
 }  // namespace
+
+int removeStaleTemporaries(const std::filesystem::path& target, std::filesystem::file_time_type before) {
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string targetName = target.filename().string();
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        if (!isTemporaryName(path.filename().string(), targetName) || !isOwnRegularFile(path)) continue;
+        std::error_code timeError;
+        const auto written = std::filesystem::last_write_time(path, timeError);
+        if (!timeError && written < before) stale.push_back(path);
+    }
+    int removed = 0;
+    for (const std::filesystem::path& path : stale) removed += ::unlink(path.c_str()) == 0 ? 1 : 0;
+    return removed;
+}
 
 FileWriteResult replaceFileDurably(const std::filesystem::path& target, std::string_view data,
                                    const std::optional<std::filesystem::path>& backup) {

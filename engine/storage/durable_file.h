@@ -31,4 +31,12 @@ struct FileWriteResult {
 FileWriteResult replaceFileDurably(const std::filesystem::path& target, std::string_view data,
                                    const std::optional<std::filesystem::path>& backup = std::nullopt);
 
+// Removes what replaceFileDurably leaves behind when its process is killed
+// between creating its temporary and renaming it: files beside `target`
+// under the names it makes ("<target>.tmp-" and six letters or digits),
+// regular files (never a link) owned by this user and last written before
+// `before`. Only safe once no other writer of `target` can be running (the
+// caller holds the folder's lock, taken at `before`). Returns how many went.
+int removeStaleTemporaries(const std::filesystem::path& target, std::filesystem::file_time_type before);
+
 }  // namespace engine

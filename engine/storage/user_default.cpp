@@ -81,6 +81,7 @@ void UserDefault::setStorageFolder(const std::filesystem::path& folder) {
         values_.clear();
         return;
     }
+    unwritableAtStart_ = !folderWriteProblem(folder).empty();
     load();
 }
 
@@ -120,6 +121,7 @@ void UserDefault::reset() {
     values_.clear();
     folder_.clear();
     folderProblem_.clear();
+    unwritableAtStart_ = false;
     lastWriteError_.clear();
     damagedFileLeft_ = false;
     observer_ = nullptr;
@@ -175,7 +177,7 @@ std::string UserDefault::save() {
         result = replaceFileDurably(file, serializeUserDefaultXml(values_), backup);
     }
     if (!result.ok) {
-        logWarning("settings not saved (" + result.error + "); the value is kept in memory");
+        if (!unwritableAtStart_) logWarning("settings not saved (" + result.error + "); the value is kept in memory");
         return result.error;
     }
     damagedFileLeft_ = false;

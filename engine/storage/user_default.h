@@ -32,7 +32,10 @@ public:
     // the copy it replaced last, and "UserDefault.xml.corrupt" (then ".1",
     // ".2", older), the damaged files that were moved aside. A folder that is
     // not private to this user (see preparePrivateFolder) is refused: nothing
-    // is read from it or written to it.
+    // is read from it or written to it. A folder that cannot be written when
+    // it is set (a read-only disk) is read all the same; each write then
+    // fails (lastWriteError) without a warning of its own, since whoever
+    // chose the folder says once that nothing will be kept.
     void setStorageFolder(const std::filesystem::path& folder);
     std::filesystem::path filePath() const;
 
@@ -65,6 +68,7 @@ private:
 
     std::filesystem::path folder_;
     std::string folderProblem_;  // why the folder was refused; empty when in use
+    bool unwritableAtStart_ = false;
     std::string lastWriteError_;
     bool damagedFileLeft_ = false;  // a damaged file could not be moved aside
     UserDefaultEntries values_;     // stored as text, as in the file

@@ -79,7 +79,28 @@ TEST(FolderLock, APlantedLinkIsNotFollowed) {
     const FolderLock::Outcome outcome = FolderLock::acquire(dir.path() / "data");
     EXPECT_FALSE(outcome.lock);
     EXPECT_FALSE(outcome.busy);
+    EXPECT_NE(outcome.error.find("holiday.lock is a symbolic link, refused"), std::string::npos) << outcome.error;
     EXPECT_FALSE(fs::exists(victim));
+}
+
+TEST(FolderLock, ALockFileThatIsNoRegularFileIsRefusedWithoutWaitingOnIt) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / FolderLock::kFileName).c_str(), 0600), 0);
+    const FolderLock::Outcome outcome = FolderLock::acquire(dir.path());
+    EXPECT_FALSE(outcome.lock);
+    EXPECT_NE(outcome.error.find("is not a regular file"), std::string::npos) << outcome.error;
+}
+
+TEST(FolderLock, AWritableFolderIsNotReportedReadOnlyAndTheLockKnowsWhenItWasTaken) {
+    testing_support::TempDir dir;
+    const auto before = FolderLock::Clock::now();
+    FolderLock::Outcome outcome = FolderLock::acquire(dir.path());
+    ASSERT_TRUE(outcome.lock) << outcome.error;
+    const FolderLock moved = std::move(*outcome.lock);
+    EXPECT_GE(moved.takenAt(), before);
+    EXPECT_LE(moved.takenAt(), FolderLock::Clock::now());
+    EXPECT_EQ(outcome.readOnly, "");
+    EXPECT_EQ(folderWriteProblem(dir.path()), "");
 }
 
 }  // namespace

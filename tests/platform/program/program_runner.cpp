@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +114,14 @@ ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& s
     }
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
+}
+
+bool childrenObeyFilePermissions() {
+    if (::geteuid() != 0) return true;
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) return false;
+    }
+    return true;
 }
 
 std::string committedScript(const std::string& name) {

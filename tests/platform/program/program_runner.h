@@ -21,6 +21,11 @@ struct ProgramRun {
 
 ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& script);
 
+// From now on, programs this process starts obey file permissions even when
+// it runs as root: the capabilities that override them leave its bounding
+// set (this process keeps its own). False when that cannot be done.
+bool childrenObeyFilePermissions();
+
 // The text of a committed script under tests/platform/program/scripts.
 std::string committedScript(const std::string& name);
 
