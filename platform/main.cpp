@@ -28,7 +28,8 @@ int runHeadless(holiday::Options options) {
     config.seed = options.seed;
     holiday::GameSession session(config, log);
     session.launch();
-    if (options.monkeyEvents) return holiday::runMonkey(session, *options.monkeyEvents, options.seed, std::cerr);
+    if (options.monkeyEvents)
+        return holiday::runMonkey(session, {*options.monkeyEvents, options.seed, options.guided}, std::cerr);
     if (!options.script) {
         std::cerr << "holiday: --headless needs --script FILE|- or --monkey N\n" << holiday::usage();
         return 2;

@@ -36,7 +36,7 @@ std::optional<RendererChoice> parseRenderer(const std::string& text) {
 }  // namespace
 
 std::string usage() {
-    return "usage: holiday [--headless] [--script FILE|-] [--monkey N] [--data-dir DIR] [--assets DIR]\n"
+    return "usage: holiday [--headless] [--script FILE|-] [--monkey N [--guided]] [--data-dir DIR] [--assets DIR]\n"
            "               [--window WxH] [--renderer auto|gpu|software] [--screenshot-dir DIR] [--seed N]\n";
 }
 
@@ -89,6 +89,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const std::file
         } else if (a == "--monkey") {
             if (!(v = value()) || !parseUnsigned(*v)) return parsed.error = "--monkey needs a number of events", parsed;
             o.monkeyEvents = parseUnsigned(*v);
+        } else if (a == "--guided") {
+            o.guided = true;
         } else if (a == "--data-dir") {
             if (!(v = value()) || v->empty()) return parsed.error = "--data-dir needs a folder", parsed;
             o.dataDir = *v;
@@ -115,6 +117,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const std::file
         }
     }
     if (o.script && o.monkeyEvents) parsed.error = "--script and --monkey cannot be used together";
+    if (o.guided && !o.monkeyEvents && parsed.error.empty()) parsed.error = "--guided goes with --monkey N";
     if (!dataSet) o.dataDir = defaultDataDir();
     if (o.dataDir.empty() && parsed.error.empty())
         parsed.error =

@@ -19,6 +19,7 @@ struct Options {
     bool headless = false;
     std::optional<std::string> script;  // a file name, or "-" for standard input
     std::optional<std::uint64_t> monkeyEvents;
+    bool guided = false;  // the monkey also plays the activities as a child would
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;
     engine::Size window{1024, 768};

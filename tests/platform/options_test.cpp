@@ -28,6 +28,14 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(parse({"--renderer", "gpu"}).options.renderer, holiday::RendererChoice::Gpu);
 }
 
+TEST(Options, TheMonkeyIsGuidedOnlyWhenAsked) {
+    EXPECT_FALSE(parse({"--headless", "--monkey", "10"}).options.guided);
+    const auto p = parse({"--headless", "--monkey", "10", "--guided"});
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    EXPECT_TRUE(p.options.guided);
+    EXPECT_EQ(p.options.monkeyEvents, 10u);
+}
+
 TEST(Options, DefaultsToA1024By768WindowAndTheUsersDataFolder) {
     const auto p = parse({});
     ASSERT_TRUE(p.error.empty());
@@ -78,7 +86,8 @@ TEST(Options, RejectsBadValues) {
                                                                   {"--frobnicate"},
                                                                   {"--renderer", "opengl"},
                                                                   {"--renderer"},
-                                                                  {"--script", "a", "--monkey", "3"}}) {
+                                                                  {"--script", "a", "--monkey", "3"},
+                                                                  {"--guided"}}) {
         EXPECT_FALSE(parse(args).error.empty()) << args.front();
     }
 }

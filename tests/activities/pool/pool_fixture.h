@@ -10,25 +10,15 @@
 #include "activities/pool/pool_layout.h"
 #include "app/globals.h"
 #include "engine/scene/sprite.h"
+#include "tests/activities/pool/pool_playthrough.h"
 #include "tests/support/game_fixture.h"
 
 namespace pool_testing {
 
 using namespace pool;
 
-// Where the finger goes to bring the net head over a leaf's middle: the head
-// spans (43.6 .. 107.6, 180 .. 244) from the finger. Leaf 2 and 4 lie so low
-// that the finger is near the bottom edge.
-inline constexpr PerLeaf<engine::Vec2> kFingerOverLeaf{{
-    {583, 75},
-    {574, 10},
-    {352, 68},
-    {423, 10},
-    {386, 159},
-    {709, 122},
-}};
-// The finger well inside the screen with the net head over the bin.
-inline constexpr engine::Vec2 kFingerOverBin{150, 45};
+using pool_fingers::kFingerOverBin;
+using pool_fingers::kFingerOverLeaf;
 inline constexpr engine::Vec2 kFingerAwayFromBin{400, 300};
 
 // A point of a node sliding in from the right that a finger on the screen reaches.

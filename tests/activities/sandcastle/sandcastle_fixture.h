@@ -12,21 +12,17 @@
 #include "engine/scene/sprite.h"
 #include "kit/coin_panal.h"
 #include "kit/sprites.h"
+#include "tests/activities/sandcastle/sandcastle_playthrough.h"
 #include "tests/support/game_fixture.h"
 
 namespace sandcastle_testing {
 
 using namespace sandcastle;
 
-// Where the finger goes so that a side's hit point sits on mark n.
-inline Vec2 fingerOnMark(Side side, int n) {
-    return side == Side::Left ? kLeftNails[n].mark - kLeftHitOffset : kRightNails[n].mark - kRightHitOffset;
-}
-// Where the finger carries the shovel so that its lump sits on the drop zone.
-inline constexpr Vec2 kDropFinger = kDropZonePlace - kLumpOnShovel;
-// A finger here rubs the tray over two neighbouring moulds at once.
-inline constexpr Vec2 kOverSeaAndSeahorse{360, 278};
-inline constexpr Vec2 kOverSquirrelAndTeddy{649, 278};
+using sandcastle_fingers::fingerOnMark;
+using sandcastle_fingers::kDropFinger;
+using sandcastle_fingers::kOverSeaAndSeahorse;
+using sandcastle_fingers::kOverSquirrelAndTeddy;
 // Off every target of the scene.
 inline constexpr Vec2 kEmptySand{950, 450};
 

@@ -13,6 +13,7 @@
 #include "app/globals.h"
 #include "app/sound_cues.h"
 #include "engine/scene/sprite.h"
+#include "tests/activities/slide/slide_playthrough.h"
 #include "tests/support/game_fixture.h"
 
 namespace slide_testing {
@@ -23,9 +24,8 @@ using namespace slide;
 inline constexpr engine::Vec2 kBoltToolPanel = kBoltToolHome;
 inline constexpr engine::Vec2 kSprayPanel = kSprayHome;
 inline constexpr engine::Vec2 kColourPanel = kColourToolHome;
-// Two points well inside the slide; rubbing goes to and fro between them.
-inline constexpr engine::Vec2 kOnSlideA{450, 300};
-inline constexpr engine::Vec2 kOnSlideB{480, 310};
+using slide_fingers::kOnSlideA;
+using slide_fingers::kOnSlideB;
 // Away from every tool, bolt and girl.
 inline constexpr engine::Vec2 kEmptySky{600, 200};
 // The cleaning and painting steps that finish the work.

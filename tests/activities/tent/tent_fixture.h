@@ -10,6 +10,7 @@
 #include "activities/tent/tent_layout.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/scene/sprite.h"
+#include "tests/activities/tent/tent_playthrough.h"
 #include "tests/support/game_fixture.h"
 
 namespace tent_testing {
@@ -19,14 +20,12 @@ using namespace tent;
 // Where the finger goes.
 inline constexpr engine::Vec2 kTapTent{543, 220};
 inline constexpr engine::Vec2 kPoleGrip{170, 377};
-// The tip marker follows the finger at an offset: these put it on A1 / A2.
-inline constexpr engine::Vec2 kLeftPush{327, 82};
-inline constexpr engine::Vec2 kRightPush{940, 83};
+using tent_fingers::kLeftPush;
+using tent_fingers::kRightPush;
 inline constexpr engine::Vec2 kHammerGrip{220, 310};
-// Finger places that bring the hammer's box onto driven-in peg 1 to 4.
-inline constexpr PerPeg<engine::Vec2> kStrikeAt{{{380, 600}, {890, 600}, {880, 110}, {370, 110}}};
-inline constexpr engine::Vec2 kSwipeFrom{517, 140};
-inline constexpr engine::Vec2 kSwipeTo{517, 420};
+using tent_fingers::kStrikeAt;
+using tent_fingers::kSwipeFrom;
+using tent_fingers::kSwipeTo;
 inline constexpr engine::Vec2 kBagGrip{210, 137};
 inline constexpr engine::Vec2 kBagDrop{526, 260};
 

@@ -25,8 +25,9 @@ namespace fs = std::filesystem;
 
 // Through the menu to the level list and tile 2: the first launch saves
 // FirstTimeRateUs, every tile tap counts a "LevelPlay%d".
-constexpr const char* kPlayATile = "host isLoadinterstitialAd YES\nwait 8\ntap 403 233\nwait 2\ntap 855 550\nwait 1\n"
-                                   "events\n";
+constexpr const char* kPlayATile =
+    "host isLoadinterstitialAd YES\nwait 8\ntap 403 233\nwait 2\ntap 855 550\nwait 1\n"
+    "events\n";
 
 int count(const std::string& text, const std::string& needle) {
     int found = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/storage/private_folder.h"
@@ -244,6 +245,27 @@ TEST_F(HolidayProgram, MonkeyPrintsItsSeedAndSurvives) {
     EXPECT_EQ(run.status, 0) << run.err.substr(0, 2000);
     EXPECT_EQ(run.err.rfind("monkey seed 11", 0), 0u) << run.err.substr(0, 200);
     EXPECT_TRUE(run.out.empty());
+}
+
+TEST_F(HolidayProgram, TheGuidedMonkeyTalliesTheEndOfEveryActivityAndFailsWhenOneIsNeverReached) {
+    const auto run = runHoliday(
+        {"--headless", "--monkey", "4000", "--guided", "--data-dir", data_.path().string(), "--seed", "11"}, "");
+    const std::size_t tally = run.err.find("; finished:");
+    ASSERT_NE(tally, std::string::npos) << run.err.substr(0, 2000);
+    std::istringstream counts(run.err.substr(tally + 11, run.err.find('\n', tally) - tally - 11));
+    int activities = 0;
+    bool allReached = true;
+    for (std::string entry; counts >> entry; ++activities) {
+        const std::size_t equals = entry.find('=');
+        ASSERT_NE(equals, std::string::npos) << entry;
+        const bool reached = std::stoi(entry.substr(equals + 1)) > 0;
+        allReached = allReached && reached;
+        EXPECT_EQ(run.err.find("the end of " + entry.substr(0, equals) + " was never reached") == std::string::npos,
+                  reached)
+            << entry;
+    }
+    EXPECT_EQ(activities, 7);
+    EXPECT_EQ(run.status, allReached ? 0 : 1) << run.err.substr(0, 2000);
 }
 
 }  // namespace
