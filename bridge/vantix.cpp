@@ -42,7 +42,7 @@ int truncateToInt(float value) {
 bool Vantix::isIconADLoaded() { return host_answers::isYes(queryAdBridge("isIconLoaded")); }
 bool Vantix::isInterstitalADLoaded() { return host_answers::isYes(queryAdBridge("isLoadinterstitialAd")); }
 bool Vantix::isOverlayADLoaded() { return host_answers::isYes(queryAdBridge("isAlertLoaded")); }
-int Vantix::getBannerHeight() { return host_answers::wholeInt(queryAdBridge("bannerHeight")); }
+int Vantix::getBannerHeight() { return host_answers::leadingInt(queryAdBridge("bannerHeight")); }
 
 void Vantix::ShowOverlayAD() { callAdBridge("ShowAlertAD"); }
 void Vantix::showMoreApps() { callAdBridge("moreApps"); }

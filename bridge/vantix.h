@@ -28,7 +28,7 @@ public:
     static bool isInterstitalADLoaded();
     static bool isOverlayADLoaded();
     // The top banner's height in device pixels; 0 when there is none or the
-    // answer is not one whole number.
+    // answer does not start with a number.
     static int getBannerHeight();
 
     static void ShowOverlayAD();

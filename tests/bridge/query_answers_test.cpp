@@ -66,7 +66,7 @@ struct HeightCase {
     int expected;
 };
 
-TEST_F(QueryAnswersTest, BannerHeightIsOneWholeNumberAndNothingElse) {
+TEST_F(QueryAnswersTest, BannerHeightIsTheLeadingDecimalNumber) {
     const std::vector<HeightCase> cases = {
         {"90", HostAnswer::value("90"), 90},
         {"leading blank", HostAnswer::value(" 120"), 120},
@@ -78,12 +78,13 @@ TEST_F(QueryAnswersTest, BannerHeightIsOneWholeNumberAndNothingElse) {
         {"blanks only", HostAnswer::value("  "), 0},
         {"abc", HostAnswer::value("abc"), 0},
         {"px90", HostAnswer::value("px90"), 0},
-        // Text after the digits makes it no number, not the number before it.
-        {"90px", HostAnswer::value("90px"), 0},
-        {"90abc", HostAnswer::value("90abc"), 0},
-        {"exponent", HostAnswer::value("1e3"), 0},
-        {"decimal point", HostAnswer::value("90.7"), 0},
-        {"two numbers", HostAnswer::value("90 90"), 0},
+        // Reading stops at the first character that is no digit, as a host
+        // answering "90px" relies on.
+        {"90px", HostAnswer::value("90px"), 90},
+        {"90abc", HostAnswer::value("90abc"), 90},
+        {"exponent", HostAnswer::value("1e3"), 1},
+        {"decimal point", HostAnswer::value("90.7"), 90},
+        {"two numbers", HostAnswer::value("90 90"), 90},
         {"two signs", HostAnswer::value("+-5"), 0},
         {"signed", HostAnswer::value("-5"), -5},
         {"int max", HostAnswer::value("2147483647"), INT_MAX},

@@ -175,7 +175,7 @@ public final class BridgeJvmTest {
                 expectCalls(what, call(VantixAds.class, q[1]));
             }
         }
-        Object[][] heights = {{"120", 120}, {"90px", 0}, {" 64", 64}, {"abc", 0}, {null, 0}};
+        Object[][] heights = {{"120", 120}, {"90px", 90}, {" 64", 64}, {"abc", 0}, {null, 0}};
         for (Object[] h : heights) {
             VantixAds.bannerHeightAnswer = (String) h[0];
             String what = "bannerHeight answering " + h[0];
