@@ -229,13 +229,29 @@ std::vector<std::string> sectionNames(const std::string& heading) {
 
 // The web page shows the splash once its pictures have downloaded, after the
 // code (about 0.75 MB): they must stay a small part of the first megabyte.
-TEST_F(AssetFiles, TheSplashPicturesStayLight) {
-    const auto names = sectionNames("Splash");
-    ASSERT_GT(names.size(), 30u);
-    std::uintmax_t total = 0;
-    for (const auto& name : names)
-        if (name.ends_with(".png")) total += fs::file_size(kRes / name);
-    EXPECT_LT(total, 200u * 1000) << "the splash's pictures take " << total << " bytes";
+// The tile screens and the navigation panel come next, in every session, in
+// download packages of their own: they stay light too.
+struct LightSection {
+    const char* heading;
+    std::size_t leastPictures;
+    std::uintmax_t mostBytes;
+};
+
+constexpr LightSection kLightSections[] = {
+    {"Splash", 30, 200u * 1000},
+    {"Tile screens", 25, 240u * 1000},
+    {"Navigation panel", 5, 30u * 1000},
+};
+
+TEST_F(AssetFiles, TheFirstScreensPicturesStayLight) {
+    for (const auto& section : kLightSections) {
+        const auto names = sectionNames(section.heading);
+        ASSERT_GE(names.size(), section.leastPictures) << section.heading;
+        std::uintmax_t total = 0;
+        for (const auto& name : names)
+            if (name.ends_with(".png")) total += fs::file_size(kRes / name);
+        EXPECT_LT(total, section.mostBytes) << section.heading << ": the pictures take " << total << " bytes";
+    }
 }
 
 }  // namespace

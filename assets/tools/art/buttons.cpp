@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "assets/tools/shapes.h"
 
@@ -82,6 +83,16 @@ void drawIcon(cairo_t* cr, Icon icon, Point c, double size, Colour button) {
                        rgb(0xffffff), s * 0.26);
             }
             return;
+        case Icon::Up:
+        case Icon::Down: {
+            // The next arrow turned to point up or down.
+            cairo_save(cr);
+            cairo_translate(cr, c.x, c.y);
+            cairo_rotate(cr, (icon == Icon::Up ? -0.5 : 0.5) * std::numbers::pi);
+            drawIcon(cr, Icon::Next, {0, 0}, size, button);
+            cairo_restore(cr);
+            return;
+        }
         case Icon::Watch:
             draw(cr, rounded({c.x - s * 0.85, c.y - s * 0.55, s * 1.15, s * 1.1}, s * 0.2), white);
             draw(cr,
@@ -113,6 +124,17 @@ void wordButton(cairo_t* cr, const LabelFont& font, Box box, Colour colour, std:
         text = {inside.x + iconSize * 1.1, inside.y, inside.w - iconSize * 1.1, inside.h};
     }
     drawLabel(cr, font, word, text, inside.h * 0.9, rgb(0xffffff), inkOf(colour));
+}
+
+void iconOverWordButton(cairo_t* cr, const LabelFont& font, Box box, Colour colour, std::string_view word, Icon icon) {
+    const double line = lineFor(std::min(box.w, box.h) * 1.6);
+    const Box body = box.inset(line);
+    buttonBody(cr, rounded(body, std::min(body.w, body.h) * 0.28), colour, line);
+    const Box inside = body.inset(std::min(body.w, body.h) * 0.1);
+    const double iconSize = inside.h * 0.5;
+    drawIcon(cr, icon, {inside.cx(), inside.y + iconSize * 0.55}, iconSize, colour);
+    const Box text{inside.x, inside.y + iconSize * 1.12, inside.w, inside.h - iconSize * 1.12};
+    drawLabel(cr, font, word, text, text.h, rgb(0xffffff), inkOf(colour));
 }
 
 }  // namespace assets::art

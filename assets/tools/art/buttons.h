@@ -10,7 +10,7 @@
 
 namespace assets::art {
 
-enum class Icon { None, Play, Next, Levels, More, Yes, No, Close, Watch };
+enum class Icon { None, Play, Next, Levels, More, Yes, No, Close, Watch, Up, Down };
 
 // The icon inside a square of side `size` around the centre, in white with
 // an ink outline of the button's colour.
@@ -21,5 +21,8 @@ void buttonBody(cairo_t* cr, const Path& shape, Colour colour, double line);
 // alone, centred, when the word is empty). Round when round is set.
 void wordButton(cairo_t* cr, const LabelFont& font, Box box, Colour colour, std::string_view word, Icon icon,
                 bool round = false);
+// A square button filling the box: body, the icon above the word, both as
+// large as the box allows (the panel's buttons).
+void iconOverWordButton(cairo_t* cr, const LabelFont& font, Box box, Colour colour, std::string_view word, Icon icon);
 
 }  // namespace assets::art

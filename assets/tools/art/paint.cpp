@@ -59,6 +59,13 @@ Path polygon(std::vector<Point> points) {
     };
 }
 
+Path polyline(std::vector<Point> points) {
+    return [points = std::move(points)](cairo_t* cr) {
+        cairo_new_sub_path(cr);
+        for (const auto& p : points) cairo_line_to(cr, p.x, p.y);
+    };
+}
+
 Path smooth(std::vector<Point> points, bool closed) {
     return [points = std::move(points), closed](cairo_t* cr) {
         const std::size_t n = points.size();
@@ -76,6 +83,35 @@ Path smooth(std::vector<Point> points, bool closed) {
                            p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
         }
         if (closed) cairo_close_path(cr);
+    };
+}
+
+Path through(std::vector<Point> points, std::vector<int> corners) {
+    return [points = std::move(points), corners = std::move(corners)](cairo_t* cr) {
+        const long n = long(points.size());
+        if (n < 2) return;
+        auto at = [&](long i) { return points[static_cast<std::size_t>((i % n + n) % n)]; };
+        auto sharp = [&](long i) {
+            return std::find(corners.begin(), corners.end(), int((i % n + n) % n)) != corners.end();
+        };
+        // A corner's handles lie on the point itself, so the curve turns there.
+        auto handleOut = [&](long i) {
+            const Point p = at(i), prev = at(i - 1), next = at(i + 1);
+            if (sharp(i)) return p;
+            return Point{p.x + (next.x - prev.x) / 6, p.y + (next.y - prev.y) / 6};
+        };
+        auto handleIn = [&](long i) {
+            const Point p = at(i), prev = at(i - 1), next = at(i + 1);
+            if (sharp(i)) return p;
+            return Point{p.x - (next.x - prev.x) / 6, p.y - (next.y - prev.y) / 6};
+        };
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, points[0].x, points[0].y);
+        for (long i = 0; i < n; ++i) {
+            const Point a = handleOut(i), b = handleIn(i + 1), end = at(i + 1);
+            cairo_curve_to(cr, a.x, a.y, b.x, b.y, end.x, end.y);
+        }
+        cairo_close_path(cr);
     };
 }
 
@@ -209,6 +245,13 @@ void stroke(cairo_t* cr, const Path& path, Colour colour, double width) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
+}
+
+void dashed(cairo_t* cr, const Path& path, Colour colour, double width, double dash, double gap) {
+    const double pattern[] = {dash, gap};
+    cairo_set_dash(cr, pattern, 2, 0);
+    stroke(cr, path, colour, width);
+    cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void clipped(cairo_t* cr, const Path& within, const std::function<void()>& paint) {

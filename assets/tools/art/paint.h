@@ -30,8 +30,13 @@ Path circle(Point centre, double r);
 Path ellipse(Point centre, double rx, double ry, double turn = 0);  // turn in degrees, clockwise
 Path rounded(Box box, double radius);
 Path polygon(std::vector<Point> points);
+// Straight lines from point to point, left open (a traced line, a string).
+Path polyline(std::vector<Point> points);
 // A smooth closed (or open) curve through the points (Catmull-Rom).
 Path smooth(std::vector<Point> points, bool closed = true);
+// A closed outline through the points, smooth but for a corner at each point
+// whose index is listed in `corners` (a boot's heel, a kite's tips).
+Path through(std::vector<Point> points, std::vector<int> corners);
 // A limb, a handle, a pole: a rod with round ends, ra wide at a, rb at b.
 Path rod(Point a, Point b, double ra, double rb);
 Path rod(Point a, Point b, double r);
@@ -67,6 +72,8 @@ void fill(cairo_t* cr, const Path& path, Colour colour);
 void outline(cairo_t* cr, const Path& path, Colour ink, double width);
 // A line with round caps and joins (grain, seams, mouths).
 void stroke(cairo_t* cr, const Path& path, Colour colour, double width);
+// The same line in dashes `dash` long with `gap` between (a dot-to-dot outline, stitching).
+void dashed(cairo_t* cr, const Path& path, Colour colour, double width, double dash, double gap);
 // Fills `inside` only within the clip of `within` (patterns on cloth, grain on wood).
 void clipped(cairo_t* cr, const Path& within, const std::function<void()>& paint);
 // The soft, flat shadow an object casts on the ground below it.
