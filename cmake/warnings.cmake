@@ -1,8 +1,12 @@
-# Warnings are errors in our own code; third-party headers come in as SYSTEM.
+# Our own code's warnings (errors with HOLIDAY_WERROR); third-party headers
+# come in as SYSTEM.
 add_library(holiday_warnings INTERFACE)
 target_compile_options(holiday_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-  -Wimplicit-fallthrough -Wformat=2 -Werror)
+  -Wimplicit-fallthrough -Wformat=2)
+if(HOLIDAY_WERROR)
+  target_compile_options(holiday_warnings INTERFACE -Werror)
+endif()
 # GCC 12 at -O2 and above reports -Wrestrict inside libstdc++'s own string
 # concatenation ("literal" + std::string), a known false positive of that
 # compiler (its bug 105651); the check stays on everywhere else.
