@@ -1,6 +1,9 @@
 // The `holiday` program: the game in a window, or headless on a virtual
 // clock, played by hand, by an input script or by the monkey.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -9,6 +12,7 @@
 #include "engine/storage/durable_file.h"
 #include "engine/storage/private_folder.h"
 #include "engine/storage/user_default.h"
+#include "platform/assets_folder.h"
 #include "platform/headless/game_session.h"
 #include "platform/monkey/monkey.h"
 #include "platform/options.h"
@@ -17,30 +21,47 @@
 
 namespace {
 
-int runHeadless(holiday::Options options) {
+int runHeadless(holiday::Options options, std::ostream* log) {
+    if (!options.script && !options.monkeyEvents) {
+        std::cerr << "holiday: --headless needs --script FILE|- or --monkey N\n" << holiday::usage();
+        return holiday::kExitRefused;
+    }
     // A monkey run is always seeded, so that its printed seed replays it exactly.
     if (options.monkeyEvents && !options.seed) options.seed = holiday::freshSeed();
-    holiday::EventLog log;
+    holiday::EventLog events;
     holiday::SessionConfig config;
     config.frame = options.window;
     config.dataDir = options.dataDir;
     config.assetsDir = options.assetsDir;
     config.seed = options.seed;
-    holiday::GameSession session(config, log);
+    holiday::GameSession session(config, events);
     session.launch();
     if (options.monkeyEvents)
         return holiday::runMonkey(session, {*options.monkeyEvents, options.seed, options.guided}, std::cerr);
-    if (!options.script) {
-        std::cerr << "holiday: --headless needs --script FILE|- or --monkey N\n" << holiday::usage();
-        return 2;
-    }
-    holiday::ScriptPlayer player(session, std::cout, std::cerr);
+    holiday::ScriptPlayer player(session, log != nullptr ? *log : std::cout, std::cerr);
     holiday::attachOffscreenScreenshots(player, options);
     return holiday::playScriptSource(player, *options.script, std::cerr);
 }
 
-// Exit status when another program is using the data folder.
-constexpr int kDataFolderBusy = 3;
+// The game's files must all be there before anything starts: a folder
+// without them would play a blank game.
+bool checkAssets(const holiday::Options& options, const std::filesystem::path& program) {
+    if (!options.assetsGiven && options.assetsDir.empty()) {
+        std::cerr << "holiday: cannot find the game's files: looked for";
+        const char* separator = " ";
+        for (const std::filesystem::path& candidate : holiday::assetsFolderCandidates(program)) {
+            std::cerr << separator << candidate.string();
+            separator = " and ";
+        }
+        std::cerr << "; pass --assets DIR\n";
+        return false;
+    }
+    if (const std::string problem = holiday::assetsFolderProblem(options.assetsDir); !problem.empty()) {
+        std::cerr << "holiday: assets folder refused: " << problem << "; pass --assets DIR with the game's files\n";
+        return false;
+    }
+    return true;
+}
 
 constexpr const char* kOwnFolderHint = "pass --data-dir DIR with a folder of your own";
 
@@ -51,14 +72,14 @@ constexpr const char* kOwnFolderHint = "pass --data-dir DIR with a folder of you
 std::optional<engine::FolderLock> claimDataFolder(const std::filesystem::path& folder, int& status) {
     if (const std::string problem = engine::preparePrivateFolder(folder); !problem.empty()) {
         std::cerr << "holiday: data folder refused: " << problem << "; " << kOwnFolderHint << '\n';
-        status = 2;
+        status = holiday::kExitRefused;
         return std::nullopt;
     }
     engine::FolderLock::Outcome outcome = engine::FolderLock::acquire(folder);
     if (!outcome.lock) {
         std::cerr << "holiday: " << outcome.error << "; "
                   << (outcome.busy ? "close it or pass another --data-dir" : kOwnFolderHint) << '\n';
-        status = outcome.busy ? kDataFolderBusy : 2;
+        status = outcome.busy ? holiday::kExitDataBusy : holiday::kExitRefused;
     } else if (!outcome.readOnly.empty()) {
         std::cerr << "holiday: data folder " << folder.string() << " cannot be written (" << outcome.readOnly
                   << "): the game plays, but nothing it saves will be kept; to keep progress, pass --data-dir DIR "
@@ -70,23 +91,46 @@ std::optional<engine::FolderLock> claimDataFolder(const std::filesystem::path& f
     return std::move(outcome.lock);
 }
 
+// --log FILE: opened (emptied) before the game starts, so a name that cannot
+// be written stops the program at once.
+bool openLog(const std::optional<std::string>& name, std::ofstream& file, std::ostream*& log) {
+    log = nullptr;
+    if (!name) return true;
+    if (*name == "-") {
+        log = &std::cout;
+        return true;
+    }
+    file.open(*name, std::ios::out | std::ios::trunc);
+    if (!file) {
+        std::cerr << "holiday: cannot write the log " << *name << ": " << std::strerror(errno) << '\n';
+        return false;
+    }
+    log = &file;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const holiday::ParsedOptions parsed = holiday::parseOptions(args, argc > 0 ? argv[0] : "holiday");
-    if (parsed.help) {
-        std::cout << holiday::usage();
-        return 0;
-    }
+    const std::filesystem::path programPath = argc > 0 ? argv[0] : "holiday";
+    const holiday::ParsedOptions parsed = holiday::parseOptions(args, programPath);
     if (!parsed.error.empty()) {
         std::cerr << "holiday: " << parsed.error << '\n' << holiday::usage();
-        return 2;
+        return holiday::kExitRefused;
     }
-    int status = 0;
+    if (parsed.help || parsed.version) {
+        std::cout << (parsed.help ? holiday::helpText() : holiday::versionText());
+        return holiday::kExitFine;
+    }
+    if (!checkAssets(parsed.options, holiday::programLocation(programPath))) return holiday::kExitRefused;
+    std::ofstream logFile;
+    std::ostream* log = nullptr;
+    if (!openLog(parsed.options.log, logFile, log)) return holiday::kExitRefused;
+    int status = holiday::kExitFine;
     const std::optional<engine::FolderLock> lock = claimDataFolder(parsed.options.dataDir, status);
     if (!lock) return status;
-    if (parsed.options.headless) return runHeadless(parsed.options);
-    return holiday::runWindow(parsed.options);
+    if (parsed.options.headless) return runHeadless(parsed.options, log);
+    return holiday::runWindow(parsed.options, log);
 }

@@ -2,10 +2,17 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 #include <pwd.h>
 #include <unistd.h>
+
+#include "platform/assets_folder.h"
+
+#ifndef HOLIDAY_VERSION
+#error "HOLIDAY_VERSION names the version (the VERSION file, through CMake)"
+#endif
 
 namespace holiday {
 namespace {
@@ -22,7 +29,8 @@ std::optional<engine::Size> parseWindow(const std::string& text) {
     if (x == std::string::npos) return std::nullopt;
     const auto w = parseUnsigned(text.substr(0, x));
     const auto h = parseUnsigned(text.substr(x + 1));
-    if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) return std::nullopt;
+    const auto fits = [](std::uint64_t side) { return side >= kMinimumWindowSide && side <= kMaximumWindowSide; };
+    if (!w || !h || !fits(*w) || !fits(*h)) return std::nullopt;
     return engine::Size{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
@@ -33,11 +41,178 @@ std::optional<RendererChoice> parseRenderer(const std::string& text) {
     return std::nullopt;
 }
 
+// One option of the command line. `value` names its value in the help (empty:
+// the option takes none), `need` says what the value must be, and `apply`
+// takes it into the options, false when it is not such a value. --help is
+// made from this table, in its order.
+struct OptionSpec {
+    std::string_view name;
+    std::string_view shortName;
+    std::string_view value;
+    std::string_view need;
+    std::string_view help;
+    bool (*apply)(ParsedOptions& parsed, const std::string& value);
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--headless", "", "", "", "play without a window or sound, on a virtual clock; needs --script or --monkey",
+     [](ParsedOptions& p, const std::string&) { return p.options.headless = true; }},
+    {"--script", "", "FILE|-", "a file name or -",
+     "play the input script FILE (- reads standard input), then end with its status; in the window it plays in "
+     "real time",
+     [](ParsedOptions& p, const std::string& v) {
+         p.options.script = v;
+         return !v.empty();
+     }},
+    {"--monkey", "", "N", "a number of events",
+     "play N seeded random events over every screen (with --headless); the seed is printed first",
+     [](ParsedOptions& p, const std::string& v) { return (p.options.monkeyEvents = parseUnsigned(v)).has_value(); }},
+    {"--guided", "", "", "",
+     "with --monkey: also play, at random moments, a step of the running activity as a child would; the run ends "
+     "with status 1 when some activity's end was never reached",
+     [](ParsedOptions& p, const std::string&) { return p.options.guided = true; }},
+    {"--seed", "", "N", "a whole number",
+     "fix the game's random choices, so that a run repeats exactly (default: a fresh seed from the system)",
+     [](ParsedOptions& p, const std::string& v) { return (p.options.seed = parseUnsigned(v)).has_value(); }},
+    {"--data-dir", "", "DIR", "a folder",
+     "the folder that keeps the player's progress (default: $XDG_DATA_HOME/holiday, else ~/.local/share/holiday)",
+     [](ParsedOptions& p, const std::string& v) {
+         p.options.dataDir = v;
+         return !v.empty();
+     }},
+    {"--assets", "", "DIR", "a folder",
+     "the game's pictures, sounds and font (default: share/holiday of the installation the program is in, else "
+     "assets/res of the source tree it was built in)",
+     [](ParsedOptions& p, const std::string& v) {
+         p.options.assetsDir = v;
+         p.options.assetsGiven = true;
+         return !v.empty();
+     }},
+    {"--window", "", "WxH", "WxH with each side from 64 to 16384, e.g. 1280x720",
+     "the window's size in pixels, each side from 64 to 16384; headless, the size of the screenshots (default: "
+     "1024x768)",
+     [](ParsedOptions& p, const std::string& v) {
+         const auto size = parseWindow(v);
+         if (size) p.options.window = *size;
+         return size.has_value();
+     }},
+    {"--renderer", "", "auto|gpu|software", "auto, gpu or software",
+     "how the window draws (default: auto, the GPU unless its only OpenGL is a software one)",
+     [](ParsedOptions& p, const std::string& v) {
+         const auto choice = parseRenderer(v);
+         if (choice) p.options.renderer = *choice;
+         return choice.has_value();
+     }},
+    {"--screenshot-dir", "", "DIR", "a folder",
+     "where screenshots go: F12 and the script's screenshot lines (default: in the window $XDG_PICTURES_DIR/holiday, "
+     "else ~/Pictures/holiday; headless, none are taken without it)",
+     [](ParsedOptions& p, const std::string& v) {
+         p.options.screenshotDir = v;
+         return !v.empty();
+     }},
+    {"--log", "", "FILE|-", "a file name or -",
+     "where the JSON lines go, - for standard output: the window's event log as it fills, a script's dump and events "
+     "lines (default: standard output for a script's lines; none in the window's free play)",
+     [](ParsedOptions& p, const std::string& v) {
+         p.options.log = v;
+         return !v.empty();
+     }},
+    {"--help", "-h", "", "", "print this help and exit",
+     [](ParsedOptions& p, const std::string&) { return p.help = true; }},
+    {"--version", "", "", "", "print the version and exit",
+     [](ParsedOptions& p, const std::string&) { return p.version = true; }},
+};
+
+const OptionSpec* findOption(std::string_view name) {
+    for (const OptionSpec& spec : kOptions) {
+        if (name == spec.name || (!spec.shortName.empty() && name == spec.shortName)) return &spec;
+    }
+    return nullptr;
+}
+
+// The statuses, as --help and the README give them.
+constexpr std::string_view kExitStatuses =
+    "Exit status:\n"
+    "  0  the game, its script or the monkey ended normally\n"
+    "  1  the window or its renderer could not be made; a guided monkey never reached\n"
+    "     some activity's end\n"
+    "  2  a fault in the command line, a script line or a script file; an assets or\n"
+    "     data folder refused; no display to show the window on\n"
+    "  3  another program is using the data folder\n";
+
+constexpr std::size_t kHelpColumn = 30;
+constexpr std::size_t kHelpWidth = 79;
+
+// Appends `text` wrapped at kHelpWidth, each line starting at kHelpColumn
+// (the first after `used` characters already on it).
+void appendWrapped(std::string& out, std::string_view text, std::size_t used) {
+    std::size_t column = used;
+    if (column >= kHelpColumn) {
+        out += '\n';
+        column = 0;
+    }
+    out.append(kHelpColumn - column, ' ');
+    column = kHelpColumn;
+    bool lineStart = true;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (!lineStart && column + 1 + word.size() > kHelpWidth) {
+            out += '\n';
+            out.append(kHelpColumn, ' ');
+            column = kHelpColumn;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        lineStart = false;
+    }
+    out += '\n';
+}
+
 }  // namespace
 
 std::string usage() {
-    return "usage: holiday [--headless] [--script FILE|-] [--monkey N [--guided]] [--data-dir DIR] [--assets DIR]\n"
-           "               [--window WxH] [--renderer auto|gpu|software] [--screenshot-dir DIR] [--seed N]\n";
+    return "usage: holiday [--headless] [--script FILE|-] [--monkey N [--guided]]\n"
+           "               [--seed N] [--data-dir DIR] [--assets DIR] [--window WxH]\n"
+           "               [--renderer auto|gpu|software] [--screenshot-dir DIR]\n"
+           "               [--log FILE|-] [--help] [--version]\n"
+           "Try 'holiday --help' for more.\n";
+}
+
+std::string helpText() {
+    std::string text =
+        "Usage: holiday [OPTION]...\n"
+        "The holiday activities game for children: a splash, a menu, a list of seven\n"
+        "activities and the activities themselves. It opens in a window, where the\n"
+        "mouse is the finger, Escape or Backspace the back key, the mouse wheel\n"
+        "scrolls the lists, F11 toggles full screen and F12 takes a screenshot. With\n"
+        "--headless it plays an input script or the monkey on a virtual clock.\n"
+        "\n"
+        "Options:\n";
+    for (const OptionSpec& spec : kOptions) {
+        std::string names = spec.shortName.empty() ? "      " : "  " + std::string(spec.shortName) + ", ";
+        names += spec.name;
+        if (!spec.value.empty()) names += " " + std::string(spec.value);
+        text += names;
+        appendWrapped(text, spec.help, names.size());
+    }
+    text += "\n";
+    text += kExitStatuses;
+    return text;
+}
+
+std::string versionText() {
+    return "holiday " HOLIDAY_VERSION
+           "\n"
+           "Copyright (C) 2026-2027 the Holiday activities developers.\n"
+           "The code and the generated assets are under the MIT licence; the font is\n"
+           "under its own, the SIL Open Font Licence 1.1.\n";
 }
 
 std::filesystem::path defaultDataDir() {
@@ -56,73 +231,43 @@ std::filesystem::path defaultDataDir() {
 }
 
 std::filesystem::path defaultAssetsDir(const std::filesystem::path& programPath) {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(programPath, ec);
-    // build/<preset>/holiday (or deeper): climb until a folder holds assets/res.
-    for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        const auto candidate = dir / "assets" / "res";
-        if (std::filesystem::is_directory(candidate, ec)) return candidate;
-        if (dir == dir.root_path()) break;
-    }
-    return "assets/res";
+    return findAssetsFolder(programLocation(programPath));
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args, const std::filesystem::path& programPath) {
     ParsedOptions parsed;
-    Options& o = parsed.options;
-    bool dataSet = false, assetsSet = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) return nullptr;
-            return &args[++i];
-        };
-        const std::string* v = nullptr;
-        if (a == "--help" || a == "-h") {
-            parsed.help = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--script") {
-            if (!(v = value())) return parsed.error = "--script needs a file name or -", parsed;
-            o.script = *v;
-        } else if (a == "--monkey") {
-            if (!(v = value()) || !parseUnsigned(*v)) return parsed.error = "--monkey needs a number of events", parsed;
-            o.monkeyEvents = parseUnsigned(*v);
-        } else if (a == "--guided") {
-            o.guided = true;
-        } else if (a == "--data-dir") {
-            if (!(v = value()) || v->empty()) return parsed.error = "--data-dir needs a folder", parsed;
-            o.dataDir = *v;
-            dataSet = true;
-        } else if (a == "--assets") {
-            if (!(v = value()) || v->empty()) return parsed.error = "--assets needs a folder", parsed;
-            o.assetsDir = *v;
-            assetsSet = true;
-        } else if (a == "--window") {
-            if (!(v = value()) || !parseWindow(*v)) return parsed.error = "--window needs WxH, e.g. 1280x720", parsed;
-            o.window = *parseWindow(*v);
-        } else if (a == "--renderer") {
-            if (!(v = value()) || !parseRenderer(*v))
-                return parsed.error = "--renderer needs auto, gpu or software", parsed;
-            o.renderer = *parseRenderer(*v);
-        } else if (a == "--screenshot-dir") {
-            if (!(v = value()) || v->empty()) return parsed.error = "--screenshot-dir needs a folder", parsed;
-            o.screenshotDir = *v;
-        } else if (a == "--seed") {
-            if (!(v = value()) || !parseUnsigned(*v)) return parsed.error = "--seed needs a whole number", parsed;
-            o.seed = parseUnsigned(*v);
+    for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
+        // --name VALUE, or --name=VALUE.
+        const std::string& arg = args[i];
+        const std::size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+        const std::string name = arg.substr(0, equals);
+        const OptionSpec* spec = findOption(name);
+        if (spec == nullptr) {
+            parsed.error = "unknown option " + arg;
+        } else if (spec->value.empty()) {
+            if (equals != std::string::npos)
+                parsed.error = name + " takes no value";
+            else
+                spec->apply(parsed, "");
         } else {
-            return parsed.error = "unknown option " + a, parsed;
+            const bool inline_ = equals != std::string::npos;
+            const bool present = inline_ || i + 1 < args.size();
+            const std::string value = inline_ ? arg.substr(equals + 1) : present ? args[++i] : "";
+            if (!present || !spec->apply(parsed, value)) {
+                parsed.error = name + " needs " + std::string(spec->need);
+                if (present && !value.empty()) parsed.error += " (not " + value + ")";
+            }
         }
     }
-    if (o.script && o.monkeyEvents) parsed.error = "--script and --monkey cannot be used together";
-    if (o.guided && !o.monkeyEvents && parsed.error.empty()) parsed.error = "--guided goes with --monkey N";
-    if (!dataSet) o.dataDir = defaultDataDir();
+    Options& o = parsed.options;
+    if (parsed.error.empty() && o.script && o.monkeyEvents)
+        parsed.error = "--script and --monkey cannot be used together";
+    if (parsed.error.empty() && o.guided && !o.monkeyEvents) parsed.error = "--guided goes with --monkey N";
+    if (o.dataDir.empty()) o.dataDir = defaultDataDir();
     if (o.dataDir.empty() && parsed.error.empty())
         parsed.error =
             "no data folder: neither HOME nor XDG_DATA_HOME is set and the user has no home; pass --data-dir DIR";
-    if (!assetsSet) o.assetsDir = defaultAssetsDir(programPath);
+    if (!o.assetsGiven) o.assetsDir = defaultAssetsDir(programPath);
     return parsed;
 }
 

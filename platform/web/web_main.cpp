@@ -76,13 +76,13 @@ int startGame(const Options& options) {
     auto game = std::make_unique<WebGame>();
     std::optional<std::vector<ScriptCommand>> script;
     if (options.script && !(script = readScriptFile(*options.script, std::cerr))) return 2;
-    std::string whyNot;
+    WindowFailure failure;
     // The page's canvas is WebGL, which the browser draws however it can, at
     // the screen's own pixels (the input maps from the page's CSS pixels).
     game->window =
-        DesktopWindow::open(options.window, RendererChoice::Gpu, whyNot, DesktopWindow::Density::DisplayPixels);
+        DesktopWindow::open(options.window, RendererChoice::Gpu, failure, DesktopWindow::Density::DisplayPixels);
     if (!game->window) {
-        std::cerr << "holiday: the page has no canvas to draw in (" << whyNot << ")\n";
+        std::cerr << "holiday: the page has no canvas to draw in (" << failure.reason << ")\n";
         return 1;
     }
     game->progress = std::make_unique<SavedProgress>(game->log);

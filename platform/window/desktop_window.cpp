@@ -1,18 +1,32 @@
 #include "platform/window/desktop_window.h"
 
+#include <string_view>
+
 #include "engine/base/log.h"
 #include "platform/window/gl_probe.h"
 #include "platform/window/renderer_choice.h"
 
 namespace holiday {
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererChoice choice, std::string& whyNot,
+namespace {
+
+// SDL falls back to these when no display answers; a window there is never seen.
+bool showsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+}  // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererChoice choice, WindowFailure& failure,
                                                    Density density) {
     // The probe runs before SDL's video starts here, while no thread runs.
     const RendererDecision decision =
         decideRenderer(choice, choice == RendererChoice::Auto ? probeOpenGlRenderer() : std::nullopt);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        whyNot = SDL_GetError();
+        failure = {SDL_GetError(), true};
+        return nullptr;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr && showsNothing(driver)) {
+        failure = {std::string("SDL's video driver is '") + driver + "', which shows nothing", true};
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<DesktopWindow> desktop(new DesktopWindow());
@@ -21,12 +35,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererCh
                          static_cast<int>(size.height),
                          SDL_WINDOW_RESIZABLE | (density == Density::DisplayPixels ? SDL_WINDOW_ALLOW_HIGHDPI : 0)));
     if (!desktop->window_) {
-        whyNot = SDL_GetError();
+        failure = {SDL_GetError(), false};
         return nullptr;
     }
     SDL_SetWindowMinimumSize(desktop->window_.get(), kMinimumSide, kMinimumSide);
     if (!desktop->makeRenderer(decision.software)) {
-        whyNot = SDL_GetError();
+        failure = {SDL_GetError(), false};
         return nullptr;
     }
     engine::logInfo("renderer: " +

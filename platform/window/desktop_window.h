@@ -14,6 +14,14 @@
 
 namespace holiday {
 
+// Why no window was opened.
+struct WindowFailure {
+    std::string reason;
+    // SDL's video could not start, or its driver shows nothing (offscreen,
+    // dummy): there is no display to show a window on.
+    bool noDisplay = false;
+};
+
 class DesktopWindow {
 public:
     static constexpr const char* kTitle = "Holiday activities";
@@ -25,10 +33,11 @@ public:
     // where the web page's canvas then follows the device pixel ratio).
     enum class Density { WindowUnits, DisplayPixels };
 
-    // Initialises SDL video and opens the window; null, with the reason in
-    // `whyNot`, when there is no display. Says once on standard error which
-    // renderer it draws with.
-    static std::unique_ptr<DesktopWindow> open(engine::Size size, RendererChoice choice, std::string& whyNot,
+    // Initialises SDL video and opens the window; null, saying why in
+    // `failure`, when there is no display or the window cannot be made. A
+    // video driver that shows nothing is refused rather than played on
+    // invisibly. Says once on standard error which renderer it draws with.
+    static std::unique_ptr<DesktopWindow> open(engine::Size size, RendererChoice choice, WindowFailure& failure,
                                                Density density = Density::WindowUnits);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;

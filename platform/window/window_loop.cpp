@@ -95,13 +95,15 @@ void WindowLoop::present() {
 
 void WindowLoop::reportFrames() const { engine::logInfo(stats_.report()); }
 
-void WindowLoop::printEvents(std::ostream& events) {
+void WindowLoop::printEvents(std::ostream* events) {
+    // Taken even when nobody reads them, so the log never fills.
     bool printed = false;
     for (const Json& event : session_.log().take()) {
-        events << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        if (events == nullptr) continue;
+        *events << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
         printed = true;
     }
-    if (printed) events.flush();
+    if (printed) events->flush();
 }
 
 bool WindowLoop::screenshot(const std::filesystem::path& file) {
@@ -113,7 +115,7 @@ bool WindowLoop::screenshot(const std::filesystem::path& file) {
     return writePng(file, image);
 }
 
-void WindowLoop::play(std::ostream& events) {
+void WindowLoop::play(std::ostream* events) {
     Clock::time_point last = Clock::now();
     while (!closed_ && !session_.hasEnded()) {
         // A rewarded video covers the game: the player's hands reach it again when it ends.

@@ -32,8 +32,8 @@ public:
     WindowLoop& operator=(const WindowLoop&) = delete;
 
     // Until the window is closed or the game ends; the event log is written
-    // to `events` as it fills, one JSON line per event.
-    void play(std::ostream& events);
+    // to `events` as it fills, one JSON line per event (dropped when null).
+    void play(std::ostream* events);
     // Lets `player` drive the game in this window.
     void attachTo(ScriptPlayer& player);
 
@@ -51,7 +51,7 @@ private:
     void draw();
     // Shows what the last draw drew: all of it, or just its changed parts.
     void present();
-    void printEvents(std::ostream& events);
+    void printEvents(std::ostream* events);
     void scriptFrame();
     bool videoPlaying() const;
     std::optional<double> videoProgress() const;

@@ -9,6 +9,7 @@
 #include "platform/script/script_player.h"
 #include "platform/window/desktop_window.h"
 #include "platform/window/offscreen_renderer.h"
+#include "platform/window/pictures_folder.h"
 #include "platform/window/png_file.h"
 #include "platform/window/window_loop.h"
 #include "platform/window/window_session.h"
@@ -16,41 +17,53 @@
 namespace holiday {
 namespace {
 
-int playInWindow(DesktopWindow& window, const Options& options) {
+// F12 and the script's screenshot lines: --screenshot-dir, else the
+// desktop's pictures folder (the current one only when there is no home).
+std::filesystem::path screenshotDir(const Options& options) {
+    if (options.screenshotDir) return *options.screenshotDir;
+    const std::filesystem::path pictures = defaultScreenshotFolder();
+    return pictures.empty() ? "." : pictures;
+}
+
+int playInWindow(DesktopWindow& window, const Options& options, std::ostream* jsonLines) {
     EventLog log;
     GameSession session(windowSessionConfig(options, window.pixelSize()), log);
     session.launch();
-    WindowLoop loop(window, session, options.screenshotDir.value_or("."));
+    WindowLoop loop(window, session, screenshotDir(options));
     // A script plays in real time, then the program ends with its status.
     if (options.script) {
-        ScriptPlayer player(session, std::cout, std::cerr);
+        ScriptPlayer player(session, jsonLines != nullptr ? *jsonLines : std::cout, std::cerr);
         loop.attachTo(player);
         const int status = playScriptSource(player, *options.script, std::cerr);
         loop.reportFrames();
         return status;
     }
-    loop.play(std::cout);
+    loop.play(jsonLines);
     loop.reportFrames();
-    return 0;
+    return kExitFine;
 }
 
 }  // namespace
 
-int runWindow(const Options& options) {
+int runWindow(const Options& options, std::ostream* log) {
     // The monkey relaunches the app whenever it ends, which a window cannot
     // follow (closing it ends the app).
     if (options.monkeyEvents) {
         std::cerr << "holiday: --monkey plays headless only; add --headless\n";
-        return 2;
+        return kExitRefused;
     }
-    int status = 1;
+    int status = kExitFailed;
     {
-        std::string whyNot;
-        const std::unique_ptr<DesktopWindow> window = DesktopWindow::open(options.window, options.renderer, whyNot);
+        WindowFailure failure;
+        const std::unique_ptr<DesktopWindow> window = DesktopWindow::open(options.window, options.renderer, failure);
         if (window) {
-            status = playInWindow(*window, options);
+            status = playInWindow(*window, options, log);
+        } else if (failure.noDisplay) {
+            std::cerr << "holiday: no display to show the window on (" << failure.reason
+                      << "); run it on a desktop, or play headless with --headless\n";
+            status = kExitRefused;
         } else {
-            std::cerr << "holiday: cannot open a window (" << whyNot << "); without a display use --headless\n";
+            std::cerr << "holiday: cannot open a window (" << failure.reason << ")\n";
         }
     }
     SDL_Quit();

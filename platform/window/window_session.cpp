@@ -2,6 +2,7 @@
 
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/base/log.h"
+#include "platform/window/alsa_quiet.h"
 #include "platform/window/sdl_mixer_backend.h"
 
 namespace holiday {
@@ -18,6 +19,7 @@ SessionConfig windowSessionConfig(const Options& options, engine::Size framePixe
 }
 
 std::unique_ptr<engine::AudioBackend> openWindowAudio() {
+    silenceAlsaErrors();
     std::string whyNot;
     if (auto mixer = SdlMixerBackend::open(whyNot)) return mixer;
     engine::logWarning("no sound: the audio device cannot open (" + whyNot + "); playing silent");

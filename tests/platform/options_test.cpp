@@ -14,13 +14,16 @@ namespace {
 holiday::ParsedOptions parse(std::vector<std::string> args) { return holiday::parseOptions(args, "/nowhere/holiday"); }
 
 TEST(Options, ReadsEveryOption) {
-    const auto p = parse({"--headless", "--script", "-", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--window",
-                          "1280x720", "--screenshot-dir", "/tmp/s", "--seed", "42", "--renderer", "software"});
+    const auto p =
+        parse({"--headless", "--script", "-", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--window", "1280x720",
+               "--screenshot-dir", "/tmp/s", "--seed", "42", "--renderer", "software", "--log", "-"});
     ASSERT_TRUE(p.error.empty()) << p.error;
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.script, "-");
     EXPECT_EQ(p.options.dataDir, "/tmp/d");
     EXPECT_EQ(p.options.assetsDir, "/tmp/a");
+    EXPECT_TRUE(p.options.assetsGiven);
+    EXPECT_EQ(p.options.log, "-");
     EXPECT_EQ(p.options.window, (engine::Size{1280, 720}));
     EXPECT_EQ(p.options.screenshotDir, std::filesystem::path("/tmp/s"));
     EXPECT_EQ(p.options.seed, 42u);
@@ -36,12 +39,30 @@ TEST(Options, TheMonkeyIsGuidedOnlyWhenAsked) {
     EXPECT_EQ(p.options.monkeyEvents, 10u);
 }
 
+TEST(Options, AValueMayFollowAnEqualsSign) {
+    const auto p = parse({"--window=640x480", "--script=-", "--log=events.jsonl", "--help", "--version"});
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    EXPECT_EQ(p.options.window, (engine::Size{640, 480}));
+    EXPECT_EQ(p.options.script, "-");
+    EXPECT_EQ(p.options.log, "events.jsonl");
+    EXPECT_TRUE(p.help);
+    EXPECT_TRUE(p.version);
+}
+
+TEST(Options, TheWindowSidesRunFrom64To16384) {
+    EXPECT_EQ(parse({"--window", "64x16384"}).options.window, (engine::Size{64, 16384}));
+    EXPECT_FALSE(parse({"--window", "63x100"}).error.empty());
+    EXPECT_FALSE(parse({"--window", "100x16385"}).error.empty());
+}
+
 TEST(Options, DefaultsToA1024By768WindowAndTheUsersDataFolder) {
     const auto p = parse({});
     ASSERT_TRUE(p.error.empty());
     EXPECT_FALSE(p.options.headless);
     EXPECT_EQ(p.options.window, (engine::Size{1024, 768}));
     EXPECT_EQ(p.options.renderer, holiday::RendererChoice::Auto);
+    EXPECT_FALSE(p.options.log);
+    EXPECT_FALSE(p.options.assetsGiven);
     EXPECT_EQ(p.options.dataDir, holiday::defaultDataDir());
     EXPECT_FALSE(p.options.dataDir.empty());
 }

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -60,6 +61,20 @@ void exchange(int in, int out, int err, const std::string& input, ProgramRun& ru
     if (inOpen) ::close(in);
 }
 
+// This process's environment with `changes` (NAME=VALUE) put in.
+std::vector<std::string> mergedEnvironment(const std::vector<std::string>& changes) {
+    std::vector<std::string> merged;
+    const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry(*e);
+        const bool replaced = std::any_of(changes.begin(), changes.end(),
+                                          [&](const std::string& change) { return nameOf(change) == nameOf(entry); });
+        if (!replaced) merged.push_back(entry);
+    }
+    merged.insert(merged.end(), changes.begin(), changes.end());
+    return merged;
+}
+
 }  // namespace
 
 std::vector<nlohmann::json> ProgramRun::json() const {
@@ -74,7 +89,8 @@ std::vector<nlohmann::json> ProgramRun::json() const {
     return lines;
 }
 
-ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& script) {
+ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& script,
+                      const std::vector<std::string>& environment, const std::filesystem::path& program) {
     // A child that stops reading (a bad line) must not kill the test with SIGPIPE.
     ::signal(SIGPIPE, SIG_IGN);
     int inPipe[2], outPipe[2], errPipe[2];
@@ -88,13 +104,17 @@ ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& s
     for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
         posix_spawn_file_actions_addclose(&actions, fd);
     }
-    std::vector<std::string> all{HOLIDAY_PROGRAM};
+    std::vector<std::string> all{program.string()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> env = mergedEnvironment(environment);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, HOLIDAY_PROGRAM, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, all.front().c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(inPipe[0]);
     ::close(outPipe[1]);

@@ -19,7 +19,11 @@ struct ProgramRun {
     std::vector<nlohmann::json> json() const;
 };
 
-ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& script);
+// `environment` adds NAME=VALUE entries to (or replaces them in) the test's
+// own; `program` is the program to run, the build's by default.
+ProgramRun runHoliday(const std::vector<std::string>& args, const std::string& script,
+                      const std::vector<std::string>& environment = {},
+                      const std::filesystem::path& program = HOLIDAY_PROGRAM);
 
 // From now on, programs this process starts obey file permissions even when
 // it runs as root: the capabilities that override them leave its bounding
