@@ -1,5 +1,5 @@
 # Entry points. The build itself is CMake (see CMakePresets.json).
-.PHONY: all play test bench assets deps web arm clean format format-check screenshots
+.PHONY: all play test bench package package-check assets deps web arm clean format format-check screenshots
 
 JOBS ?= $(shell nproc)
 # emcc is heavy on memory: the web build and its libraries use fewer jobs.
@@ -8,13 +8,29 @@ TSAN_TARGETS = engine_base_tests bridge_thread_tests video_locks_tests holiday
 
 all: test
 
+# SKIP_DEPS=1 skips the Debian package check (tools/setup-deps) everywhere.
 deps:
 	@tools/setup-deps
 
-play: deps
-	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS)
+# The program alone: no tests, benchmarks or JNI parts (the play preset).
+play:
+	@tools/setup-deps --player
+	cmake --preset play >/dev/null
+	cmake --build --preset play -j $(JOBS)
 	@tools/play
+
+# build/package/holiday_<version>_<arch>.deb, checked against the installation.
+package:
+	@tools/setup-deps --package
+	cmake --preset package >/dev/null
+	cmake --build --preset package -j $(JOBS)
+	@tests/install/package_test.sh build/package build/package
+
+# The .deb installed with apt into a fresh Debian (debootstrap, a few minutes
+# and a download of about 150 MB the first time) and played headless there.
+package-check: package
+	@tools/setup-deps --debootstrap
+	@tools/package-check build/package
 
 test: deps
 	# The web page for the browser tests, when the web tool chain is there.

@@ -5,6 +5,10 @@
 #include "assets/tools/manifest.h"
 #include "assets/tools/manifest_text.h"
 
+#ifndef HOLIDAY_ASSETS_FROM_BIN
+#error "HOLIDAY_ASSETS_FROM_BIN: the installed assets folder relative to the program's (through CMake)"
+#endif
+
 namespace holiday {
 namespace {
 
@@ -29,7 +33,7 @@ std::filesystem::path programLocation(const std::filesystem::path& programPath) 
 
 std::vector<std::filesystem::path> assetsFolderCandidates(const std::filesystem::path& program) {
     const std::filesystem::path folder = program.parent_path();
-    std::vector<std::filesystem::path> candidates{folder.parent_path() / "share" / "holiday"};
+    std::vector<std::filesystem::path> candidates{(folder / HOLIDAY_ASSETS_FROM_BIN).lexically_normal()};
     // build/<preset>/holiday (or deeper): climb until a folder holds assets/res.
     std::error_code ec;
     for (std::filesystem::path dir = folder; !dir.empty(); dir = dir.parent_path()) {
@@ -62,8 +66,7 @@ std::string assetsFolderProblem(const std::filesystem::path& folder) {
     if (missing.empty()) return "";
     const std::string total = std::to_string(manifest.entries.size());
     if (missing.size() == manifest.entries.size())
-        return folder.string() + " holds none of the game's " + total + " files (such as " + missingList(missing) +
-               ")";
+        return folder.string() + " holds none of the game's " + total + " files (such as " + missingList(missing) + ")";
     return folder.string() + " lacks " + std::to_string(missing.size()) + " of the game's " + total +
            " files: " + missingList(missing);
 }

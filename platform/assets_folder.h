@@ -12,7 +12,8 @@ namespace holiday {
 std::filesystem::path programLocation(const std::filesystem::path& programPath);
 
 // The folders tried, in order, for a program at `program`: share/holiday of
-// the installation the program sits in (its bin/ folder's parent), then the
+// the installation the program sits in (../share/holiday from its bin/
+// folder, as the install rules place them), then the
 // assets/res of the source tree it was built in (found by climbing from
 // its folder), for development.
 std::vector<std::filesystem::path> assetsFolderCandidates(const std::filesystem::path& program);

@@ -37,7 +37,8 @@ std::filesystem::path fromUserDirs(const std::filesystem::path& file, const std:
 
 std::filesystem::path homeFolder() {
     if (const auto home = environment("HOME"); home && home->front() == '/') return *home;
-    if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr && user->pw_dir != nullptr && *user->pw_dir == '/')
+    if (const passwd* user = ::getpwuid(::geteuid());
+        user != nullptr && user->pw_dir != nullptr && *user->pw_dir == '/')
         return user->pw_dir;
     return {};
 }
@@ -60,8 +61,7 @@ std::filesystem::path defaultScreenshotFolder() {
         config = *xdg;
     else if (!home.empty())
         config = home / ".config";
-    return screenshotFolder(environment("XDG_PICTURES_DIR"), config.empty() ? config : config / "user-dirs.dirs",
-                            home);
+    return screenshotFolder(environment("XDG_PICTURES_DIR"), config.empty() ? config : config / "user-dirs.dirs", home);
 }
 
 }  // namespace holiday

@@ -133,9 +133,9 @@ TEST_F(CommandLine, HelpNamesEveryOptionItsDefaultAndTheExitStatuses) {
 
 TEST_F(CommandLine, TheLogOptionSendsAScriptsLinesToAFile) {
     const fs::path log = work_.path() / "events.jsonl";
-    const auto result = runHoliday({"--headless", "--script", "-", "--data-dir", data().string(), "--log",
-                                    log.string()},
-                                   "wait 1\nevents\ndump\n");
+    const auto result =
+        runHoliday({"--headless", "--script", "-", "--data-dir", data().string(), "--log", log.string()},
+                   "wait 1\nevents\ndump\n");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(result.out.empty()) << result.out.substr(0, 300);
     std::ifstream in(log);
