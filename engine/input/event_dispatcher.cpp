@@ -225,6 +225,23 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     compact();
 }
 
+bool EventDispatcher::dispatchScroll(Vec2 devicePoint, float notches) {
+    const Vec2 point = Director::instance().convertToGL(devicePoint);
+    if (!isFinitePoint(point) || !std::isfinite(notches) || notches == 0) return false;
+    ++dispatching_;
+    bool used = false;
+    for (const ListenerPtr& l : orderedListeners(EventListener::Type::Mouse)) {
+        if (!isLive(*l)) continue;
+        auto& mouse = static_cast<MouseListener&>(*l);
+        if (!mouse.onMouseScroll) continue;
+        TargetGuard guard(l->target_);
+        if ((used = mouse.onMouseScroll(point, notches))) break;
+    }
+    --dispatching_;
+    compact();
+    return used;
+}
+
 void EventDispatcher::compact() {
     if (dispatching_ > 0) return;
     std::erase_if(listeners_, [](const ListenerPtr& l) { return !l->registered_; });

@@ -1,4 +1,4 @@
-// Delivers touches and keys to listeners. Scene-graph listeners are visited
+// Delivers touches, keys and the mouse wheel to listeners. Scene-graph listeners are visited
 // from the topmost drawn node down; fixed-priority listeners with a negative
 // priority come before them and positive ones after, lowest first. Listeners
 // of nodes that are not running, or paused for their node, are skipped.
@@ -28,6 +28,9 @@ public:
     // Platform input: one touch at a time, in device pixels.
     void dispatchTouch(TouchPhase phase, Vec2 devicePoint);
     void dispatchKey(KeyCode key, bool pressed);
+    // The mouse wheel turned by `notches` with the pointer at `devicePoint`
+    // (see MouseListener); returns whether a listener used it.
+    bool dispatchScroll(Vec2 devicePoint, float notches);
     bool isTouchActive() const { return touchActive_; }
     // The touch under way, if any, is cut off: its listeners hear it
     // cancelled where it last was, and its later moves and end reach nobody.

@@ -1,6 +1,8 @@
 // Listeners receive input from the event dispatcher. A touch listener claims a
 // touch by returning true from onTouchBegan and then receives its moves and
 // its end; a swallowing listener that claims hides the touch from the rest.
+// A mouse listener hears the mouse wheel; the first that uses a turn of it
+// keeps it from the rest.
 #pragma once
 
 #include <functional>
@@ -15,7 +17,7 @@ class Node;
 
 class EventListener {
 public:
-    enum class Type { Touch, Keyboard };
+    enum class Type { Touch, Keyboard, Mouse };
     virtual ~EventListener() = default;
     EventListener(const EventListener&) = delete;
     EventListener& operator=(const EventListener&) = delete;
@@ -66,6 +68,19 @@ public:
 
 private:
     KeyboardListener() : EventListener(Type::Keyboard) {}
+};
+
+class MouseListener final : public EventListener {
+public:
+    static std::shared_ptr<MouseListener> create() { return std::shared_ptr<MouseListener>(new MouseListener); }
+
+    // The wheel turned by `notches` (positive: away from the user, to see
+    // what lies above) with the pointer at `designPoint`; returns whether
+    // it was used.
+    std::function<bool(Vec2 designPoint, float notches)> onMouseScroll;
+
+private:
+    MouseListener() : EventListener(Type::Mouse) {}
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/ui/scroll_bar.h"
 
@@ -36,6 +37,9 @@ bool ScrollView::init() {
     if (!container_) return false;
     Node::addChild(container_.get());
     setScrollBarEnabled(true);
+    wheelListener_ = MouseListener::create();
+    wheelListener_->onMouseScroll = [this](Vec2 point, float notches) { return wheel(point, notches); };
+    Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(wheelListener_, this);
     return true;
 }
 
@@ -223,6 +227,20 @@ void ScrollView::endTracking(bool fling) {
         return;
     }
     startMotion();
+}
+
+// ---- the mouse wheel
+
+bool ScrollView::wheel(Vec2 worldPoint, float notches) {
+    if (!isEnabled() || direction_ == Direction::NONE || !hitTest(worldPoint)) return false;
+    // A finger on the content keeps it; the wheel over the view is still used up.
+    if (tracking_) return true;
+    motion_.stop();
+    unschedule(kMotionTimer);
+    // Away from the user shows what lies above: the container moves down.
+    const float step = getContentSize().height * kWheelShare * notches;
+    moveContainerTo(limits().clamp(container_->getPositionY() - step));
+    return true;
 }
 
 // ---- moving the content

@@ -15,8 +15,10 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "engine/base/geometry.h"
+#include "engine/input/event_listener.h"
 #include "engine/ui/scroll_motion.h"
 #include "engine/ui/widget.h"
 
@@ -42,6 +44,8 @@ public:
     static constexpr float kMaxFlingSpeed = 6000;
     // Samples of the finger this recent make the release speed.
     static constexpr double kVelocityWindow = 0.1;
+    // Share of the view's height one notch of the mouse wheel scrolls.
+    static constexpr float kWheelShare = 0.125f;
 
     static ScrollView* create();
     ScrollView();
@@ -121,9 +125,11 @@ private:
     void stepMotion(float dt);
     void report(EventType type);
     void showTop();
+    bool wheel(Vec2 worldPoint, float notches);
 
     RefPtr<Node> container_;
     RefPtr<Node> scrollBar_;
+    std::shared_ptr<MouseListener> wheelListener_;
     Direction direction_ = Direction::VERTICAL;
     bool bounce_ = false;
     EventCallback eventCallback_;

@@ -85,6 +85,11 @@ void GameSession::touch(engine::TouchPhase phase, engine::Vec2 point) {
     director.eventDispatcher().dispatchTouch(phase, director.convertToUI(point));
 }
 
+void GameSession::scroll(engine::Vec2 point, float notches) {
+    auto& director = engine::Director::instance();
+    director.eventDispatcher().dispatchScroll(director.convertToUI(point), notches);
+}
+
 void GameSession::pressKey(engine::KeyCode key) {
     auto& dispatcher = engine::Director::instance().eventDispatcher();
     dispatcher.dispatchKey(key, true);

@@ -51,6 +51,8 @@ public:
 
     // Input in design points.
     void touch(engine::TouchPhase phase, engine::Vec2 point);
+    // The mouse wheel over `point`, turned by `notches` (away from the user: positive).
+    void scroll(engine::Vec2 point, float notches);
     void pressKey(engine::KeyCode key);
     void enterBackground();
     void enterForeground();

@@ -1,10 +1,12 @@
 #include "platform/window/desktop_window.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/base/log.h"
 #include "platform/window/gl_probe.h"
 #include "platform/window/renderer_choice.h"
+#include "platform/window/window_manager.h"
 
 namespace holiday {
 
@@ -98,11 +100,45 @@ void DesktopWindow::showParts(std::span<const SDL_Rect> parts) {
     }
 }
 
+bool DesktopWindow::isFullscreen() const {
+    return windowedPlace_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void DesktopWindow::toggleFullscreen() {
+    if (windowedPlace_ || !hasWindowManager(window_.get())) {
+        toggleCoveringDisplay();
+        return;
+    }
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         engine::logWarning(std::string("cannot change to full screen: ") + SDL_GetError());
     }
+}
+
+// With no window manager the X server places and sizes the window exactly
+// as asked, which a window manager would not allow.
+void DesktopWindow::toggleCoveringDisplay() {
+    SDL_Window* window = window_.get();
+    if (windowedPlace_) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowedPlace_->w, windowedPlace_->h);
+        SDL_SetWindowPosition(window, windowedPlace_->x, windowedPlace_->y);
+        windowedPlace_.reset();
+        return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) {
+        engine::logWarning(std::string("cannot change to full screen: ") + SDL_GetError());
+        return;
+    }
+    SDL_Rect place{};
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    SDL_GetWindowSize(window, &place.w, &place.h);
+    windowedPlace_ = place;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_RaiseWindow(window);
 }
 
 }  // namespace holiday

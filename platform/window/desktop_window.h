@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -52,7 +53,11 @@ public:
     engine::Size pixelSize() const;
     // Window coordinates (mouse events) to output pixels.
     engine::Vec2 pixelsPerUnit() const;
+    // SDL's desktop full screen, and back; with no window manager to carry
+    // that out, a borderless window over the whole display, and back to the
+    // place and size it had.
     void toggleFullscreen();
+    bool isFullscreen() const;
     // Shows these parts of what the software renderer drew (nothing when
     // there are none), leaving the rest of the window as it is.
     void showParts(std::span<const SDL_Rect> parts);
@@ -60,10 +65,12 @@ public:
 private:
     DesktopWindow() = default;
     bool makeRenderer(bool software);
+    void toggleCoveringDisplay();
 
     WindowPtr window_;
     RendererPtr renderer_;
     bool software_ = false;
+    std::optional<SDL_Rect> windowedPlace_;  // while covering the display without a window manager
 };
 
 }  // namespace holiday

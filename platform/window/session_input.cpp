@@ -13,6 +13,8 @@ void SessionInput::key(engine::KeyCode key, bool pressed) {
     engine::Director::instance().eventDispatcher().dispatchKey(key, pressed);
 }
 
+void SessionInput::scroll(engine::Vec2 designPoint, float notches) { session_.scroll(designPoint, notches); }
+
 // In the background the sound holds still below the game, whose own
 // background rules stay as they are.
 void SessionInput::enterBackground() {

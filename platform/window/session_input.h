@@ -13,6 +13,7 @@ public:
     explicit SessionInput(GameSession& session) : session_(session) {}
     void touch(engine::TouchPhase phase, engine::Vec2 designPoint) override;
     void key(engine::KeyCode key, bool pressed) override;
+    void scroll(engine::Vec2 designPoint, float notches) override;
     void enterBackground() override;
     void enterForeground() override;
 

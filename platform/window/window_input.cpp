@@ -50,6 +50,14 @@ void WindowInput::release(const SDL_MouseButtonEvent& event, engine::Vec2 pixels
     touch(engine::TouchPhase::Ended, at, pixelsPerUnit);
 }
 
+// A touch screen sends no wheel events, so only a mouse (or a touchpad's
+// two-finger scroll, in fractions of a notch) ever scrolls this way.
+void WindowInput::wheel(const SDL_MouseWheelEvent& event, engine::Vec2 pixelsPerUnit) {
+    const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    const engine::Vec2 at{static_cast<float>(event.mouseX), static_cast<float>(event.mouseY)};
+    sink_.scroll(engine::Director::instance().convertToGL(toPixels(at, pixelsPerUnit)), notches);
+}
+
 void WindowInput::cancelTouch() {
     if (!touching_) return;
     touching_ = false;
@@ -81,6 +89,9 @@ WindowAction WindowInput::handle(const SDL_Event& event, engine::Vec2 pixelsPerU
             return WindowAction::None;
         case SDL_MOUSEMOTION:
             motion(event.motion, pixelsPerUnit);
+            return WindowAction::None;
+        case SDL_MOUSEWHEEL:
+            if (gameInput && event.wheel.preciseY != 0) wheel(event.wheel, pixelsPerUnit);
             return WindowAction::None;
         case SDL_MOUSEBUTTONUP:
             release(event.button, pixelsPerUnit);

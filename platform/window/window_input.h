@@ -1,9 +1,10 @@
 // The player's hands on the window, turned into the game's input: the left
 // mouse button (or a finger, which SDL reports as the mouse) is the single
-// touch, Escape and Backspace are the back key, and minimising and restoring
-// the window send the app to the background and back. A touch the window
-// loses (released outside it, focus lost, minimised) is cancelled where the
-// game last saw it. What only the window
+// touch, Escape and Backspace are the back key, the mouse wheel scrolls what
+// lies under the pointer, and minimising and restoring the window send the
+// app to the background and back. A touch the window loses (released
+// outside it, focus lost, minimised) is cancelled where the game last saw
+// it. What only the window
 // itself handles (closing, full screen, screenshots, resizing, showing its
 // pixels again) is handed back.
 #pragma once
@@ -28,6 +29,8 @@ public:
     virtual ~InputSink() = default;
     virtual void touch(engine::TouchPhase phase, engine::Vec2 designPoint) = 0;
     virtual void key(engine::KeyCode key, bool pressed) = 0;
+    // The wheel turned by `notches` (positive: away from the user).
+    virtual void scroll(engine::Vec2 designPoint, float notches) = 0;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
 };
@@ -56,6 +59,7 @@ private:
     void touch(engine::TouchPhase phase, engine::Vec2 windowPoint, engine::Vec2 pixelsPerUnit);
     void motion(const SDL_MouseMotionEvent& event, engine::Vec2 pixelsPerUnit);
     void release(const SDL_MouseButtonEvent& event, engine::Vec2 pixelsPerUnit);
+    void wheel(const SDL_MouseWheelEvent& event, engine::Vec2 pixelsPerUnit);
 
     InputSink& sink_;
     bool touching_ = false;

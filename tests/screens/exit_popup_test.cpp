@@ -12,6 +12,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "tests/support/screens_fixture.h"
 
 namespace {
@@ -199,6 +200,20 @@ TEST_F(ExitPopupTest, MoreGamesIsNeverBlockedAndTheQuestionTakesNoTouch) {
     EXPECT_EQ(activity_->touches, activityTouches);
     EXPECT_EQ(popupLayers().size(), 1u);
     EXPECT_EQ(open_check, 1);
+}
+
+TEST_F(ExitPopupTest, TheMouseWheelScrollsTheTileColumnOfAPopupOverThePausedActivity) {
+    Exit_PopUp_Ad_View* popup = openWithBackKey();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(paused());
+    engine::ui::ScrollView* column = popup->tileColumn().view;
+    const engine::Vec2 overTheColumn = centreOf(column);
+    engine().wheel(overTheColumn, -3);
+    const float down = column->getScrolledPercentVertical();
+    EXPECT_GT(down, 10);
+    engine().wheel(overTheColumn, 1);
+    EXPECT_LT(column->getScrolledPercentVertical(), down);
+    EXPECT_EQ(popupLayers().size(), 1u);
 }
 
 }  // namespace

@@ -117,4 +117,23 @@ TEST_F(LevelListTest, TheScrollHandleFollowsTheScrolledPercentWithinItsStops) {
     EXPECT_GT(middleSeen, 10);
 }
 
+TEST_F(LevelListTest, TheMouseWheelOverTheTilesScrollsTheListAndMovesTheHandle) {
+    auto* list = openList();
+    engine::ui::ScrollView* view = list->scrollView();
+    const engine::Vec2 overATile = centreOf(tile(3));
+    engine().wheel(overATile, -2);  // toward the user: down the list
+    const float down = view->getScrolledPercentVertical();
+    EXPECT_GT(down, 20);
+    EXPECT_NEAR(list->scrollHandle()->getPositionY(), 476 - 3 * down, 0.01);
+    engine().wheel(overATile, -20);
+    EXPECT_FLOAT_EQ(view->getScrolledPercentVertical(), 100);
+    engine().wheel(overATile, 20);
+    EXPECT_FLOAT_EQ(view->getScrolledPercentVertical(), 0);
+    // The wheel opens nothing, and off the list it does nothing.
+    engine().wheel({100, 700}, -5);
+    EXPECT_FLOAT_EQ(view->getScrolledPercentVertical(), 0);
+    EXPECT_EQ(runningClass(), "LevelScreenScrollNew");
+    EXPECT_EQ(saved(3), 0);
+}
+
 }  // namespace

@@ -87,6 +87,11 @@ void EngineHarness::drag(Vec2 from, Vec2 to, int moves) {
     touchUp(to);
 }
 
+void EngineHarness::wheel(Vec2 point, float notches) {
+    Director::instance().eventDispatcher().dispatchScroll(toDevice(point), notches);
+    frames(1);
+}
+
 void EngineHarness::pressKey(engine::KeyCode key) {
     auto& dispatcher = Director::instance().eventDispatcher();
     dispatcher.dispatchKey(key, true);

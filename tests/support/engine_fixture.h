@@ -47,6 +47,9 @@ public:
     void touchUp(engine::Vec2 point);
     void tap(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, int moves = 20);
+    // The mouse wheel turned by `notches` (positive: away from the user) with
+    // the pointer at `point`, then one frame.
+    void wheel(engine::Vec2 point, float notches);
     // Key press and release (the back key by default), then one frame.
     void pressKey(engine::KeyCode key = engine::KeyCode::Back);
 

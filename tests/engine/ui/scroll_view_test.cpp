@@ -192,6 +192,25 @@ TEST_F(ScrollViewTest, ATapReachesATileAndADragCancelsIt) {
     EXPECT_EQ(touches_, (std::vector<Touch>{Touch::BEGAN, Touch::MOVED, Touch::CANCELED}));
 }
 
+TEST_F(ScrollViewTest, TheMouseWheelScrollsAnEighthOfTheViewANotchUpToTheEnds) {
+    view_->setBounceEnabled(true);   // the wheel never pulls an elastic end
+    tile(100, 750);                  // world centre (200, 450): over a tile too
+    engine().wheel({200, 450}, -1);  // toward the user: what lies below
+    EXPECT_FLOAT_EQ(containerY(), -562.5f);
+    EXPECT_EQ(count(Event::SCROLLING), 1);
+    engine().wheel({200, 450}, 2.5f);
+    EXPECT_FLOAT_EQ(containerY(), -600);
+    engine().wheel({200, 450}, -100);
+    EXPECT_FLOAT_EQ(containerY(), 0);
+    EXPECT_EQ(count(Event::SCROLL_TO_BOTTOM), 1);
+    engine().frames(30);
+    EXPECT_FLOAT_EQ(containerY(), 0);
+    // Beside the view the wheel reaches nothing; it never presses a tile.
+    engine().wheel({50, 450}, 3);
+    EXPECT_FLOAT_EQ(containerY(), 0);
+    EXPECT_TRUE(touches_.empty());
+}
+
 TEST_F(ScrollViewTest, TilesOutsideTheViewCannotBeHit) {
     tile(100, 450);  // world (200, 150): below the view, clipped away
     engine().tap({200, 150});

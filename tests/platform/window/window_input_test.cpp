@@ -26,10 +26,12 @@ class RecordingSink final : public InputSink {
 public:
     void touch(engine::TouchPhase phase, engine::Vec2 designPoint) override { touches.push_back({phase, designPoint}); }
     void key(engine::KeyCode key, bool pressed) override { keys.push_back({key, pressed}); }
+    void scroll(engine::Vec2 designPoint, float notches) override { scrolls.push_back({designPoint, notches}); }
     void enterBackground() override { life.push_back(Life::Background); }
     void enterForeground() override { life.push_back(Life::Foreground); }
     std::vector<Touched> touches;
     std::vector<Keyed> keys;
+    std::vector<std::pair<engine::Vec2, float>> scrolls;
     std::vector<Life> life;
 };
 
@@ -49,6 +51,17 @@ SDL_Event mouseMotion(int x, int y, Uint32 buttons = SDL_BUTTON_LMASK) {
     e.motion.x = x;
     e.motion.y = y;
     e.motion.state = buttons;
+    return e;
+}
+
+SDL_Event wheelEvent(int x, int y, float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = notches;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.direction = direction;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
     return e;
 }
 
@@ -95,6 +108,18 @@ TEST_F(WindowInputTest, TheLeftButtonIsTheSingleTouchInDesignPoints) {
     EXPECT_EQ(sink.touches[2].phase, engine::TouchPhase::Ended);
     EXPECT_FLOAT_EQ(sink.touches[2].at.y, 768);
     EXPECT_FALSE(input.isTouching());
+}
+
+TEST_F(WindowInputTest, TheWheelScrollsAtThePointerInDesignPoints) {
+    send(wheelEvent(320, 180, 1), {2, 2});
+    send(wheelEvent(640, 360, 0.5f, SDL_MOUSEWHEEL_FLIPPED));  // "natural" scrolling: the other way round
+    send(wheelEvent(640, 360, 3), {1, 1}, false);              // a script or a video holds the game
+    ASSERT_EQ(sink.scrolls.size(), 2u);
+    EXPECT_FLOAT_EQ(sink.scrolls[0].first.x, 512);
+    EXPECT_FLOAT_EQ(sink.scrolls[0].first.y, 384);
+    EXPECT_FLOAT_EQ(sink.scrolls[0].second, 1);
+    EXPECT_FLOAT_EQ(sink.scrolls[1].second, -0.5f);
+    EXPECT_TRUE(sink.touches.empty());
 }
 
 TEST_F(WindowInputTest, WindowUnitsBecomePixelsOnAScaledWindow) {
