@@ -41,6 +41,13 @@ std::optional<RendererChoice> parseRenderer(const std::string& text) {
     return std::nullopt;
 }
 
+// A value that names something (a file, a folder): any text but an empty one.
+template <typename Field>
+bool takeName(Field& field, const std::string& value) {
+    field = value;
+    return !value.empty();
+}
+
 // One option of the command line. `value` names its value in the help (empty:
 // the option takes none), `need` says what the value must be, and `apply`
 // takes it into the options, false when it is not such a value. --help is
@@ -60,10 +67,7 @@ constexpr OptionSpec kOptions[] = {
     {"--script", "", "FILE|-", "a file name or -",
      "play the input script FILE (- reads standard input), then end with its status; in the window it plays in "
      "real time",
-     [](ParsedOptions& p, const std::string& v) {
-         p.options.script = v;
-         return !v.empty();
-     }},
+     [](ParsedOptions& p, const std::string& v) { return takeName(p.options.script, v); }},
     {"--monkey", "", "N", "a number of events",
      "play N seeded random events over every screen (with --headless); the seed is printed first",
      [](ParsedOptions& p, const std::string& v) { return (p.options.monkeyEvents = parseUnsigned(v)).has_value(); }},
@@ -76,18 +80,11 @@ constexpr OptionSpec kOptions[] = {
      [](ParsedOptions& p, const std::string& v) { return (p.options.seed = parseUnsigned(v)).has_value(); }},
     {"--data-dir", "", "DIR", "a folder",
      "the folder that keeps the player's progress (default: $XDG_DATA_HOME/holiday, else ~/.local/share/holiday)",
-     [](ParsedOptions& p, const std::string& v) {
-         p.options.dataDir = v;
-         return !v.empty();
-     }},
+     [](ParsedOptions& p, const std::string& v) { return takeName(p.options.dataDir, v); }},
     {"--assets", "", "DIR", "a folder",
      "the game's pictures, sounds and font (default: share/holiday of the installation the program is in, else "
      "assets/res of the source tree it was built in)",
-     [](ParsedOptions& p, const std::string& v) {
-         p.options.assetsDir = v;
-         p.options.assetsGiven = true;
-         return !v.empty();
-     }},
+     [](ParsedOptions& p, const std::string& v) { return p.options.assetsGiven = takeName(p.options.assetsDir, v); }},
     {"--window", "", "WxH", "WxH with each side from 64 to 16384, e.g. 1280x720",
      "the window's size in pixels, each side from 64 to 16384; headless, the size of the screenshots (default: "
      "1024x768)",
@@ -106,17 +103,11 @@ constexpr OptionSpec kOptions[] = {
     {"--screenshot-dir", "", "DIR", "a folder",
      "where screenshots go: F12 and the script's screenshot lines (default: in the window $XDG_PICTURES_DIR/holiday, "
      "else ~/Pictures/holiday; headless, none are taken without it)",
-     [](ParsedOptions& p, const std::string& v) {
-         p.options.screenshotDir = v;
-         return !v.empty();
-     }},
+     [](ParsedOptions& p, const std::string& v) { return takeName(p.options.screenshotDir, v); }},
     {"--log", "", "FILE|-", "a file name or -",
      "where the JSON lines go, - for standard output: the window's event log as it fills, a script's dump and events "
      "lines (default: standard output for a script's lines; none in the window's free play)",
-     [](ParsedOptions& p, const std::string& v) {
-         p.options.log = v;
-         return !v.empty();
-     }},
+     [](ParsedOptions& p, const std::string& v) { return takeName(p.options.log, v); }},
     {"--help", "-h", "", "", "print this help and exit",
      [](ParsedOptions& p, const std::string&) { return p.help = true; }},
     {"--version", "", "", "", "print the version and exit",

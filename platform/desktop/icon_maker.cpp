@@ -21,10 +21,10 @@
 namespace {
 
 constexpr int kChannels = 4;
-constexpr int kMaster = 512;              // drawn at this size, then scaled to each
-constexpr float kFigureHeight = 0.88f;    // of the icon's height
-constexpr float kFigureBottom = 0.96f;    // where its feet stand, from the top
-constexpr float kCornerRadius = 0.18f;    // of the icon's side
+constexpr int kMaster = 512;            // drawn at this size, then scaled to each
+constexpr float kFigureHeight = 0.88f;  // of the icon's height
+constexpr float kFigureBottom = 0.96f;  // where its feet stand, from the top
+constexpr float kCornerRadius = 0.18f;  // of the icon's side
 
 struct Picture {
     int width = 0;
@@ -89,11 +89,11 @@ void roundCorners(Picture& picture) {
 
 Picture compose(const Picture& background, const Picture& figure) {
     const int square = std::min(background.width, background.height);
-    Picture icon = scaled(background, (background.width - square) / 2, (background.height - square) / 2, square,
-                          square, kMaster, kMaster);
+    Picture icon = scaled(background, (background.width - square) / 2, (background.height - square) / 2, square, square,
+                          kMaster, kMaster);
     const int height = static_cast<int>(std::lround(kMaster * kFigureHeight));
-    const int width = std::max(1, static_cast<int>(std::lround(static_cast<double>(figure.width) * height /
-                                                               std::max(1, figure.height))));
+    const int width = std::max(
+        1, static_cast<int>(std::lround(static_cast<double>(figure.width) * height / std::max(1, figure.height))));
     const Picture standing = scaled(figure, 0, 0, figure.width, figure.height, width, height);
     drawOver(icon, standing, (kMaster - width) / 2, static_cast<int>(std::lround(kMaster * kFigureBottom)) - height);
     roundCorners(icon);
@@ -102,7 +102,8 @@ Picture compose(const Picture& background, const Picture& figure) {
 
 bool write(const Picture& master, int size, const std::filesystem::path& out) {
     const Picture icon = scaled(master, 0, 0, master.width, master.height, size, size);
-    const std::filesystem::path file = out / (std::to_string(size) + "x" + std::to_string(size)) / "apps" / "holiday.png";
+    const std::filesystem::path file =
+        out / (std::to_string(size) + "x" + std::to_string(size)) / "apps" / "holiday.png";
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (stbi_write_png(file.c_str(), size, size, kChannels, icon.rgba.data(), size * kChannels) == 0) {
