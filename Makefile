@@ -26,8 +26,8 @@ package:
 	cmake --build --preset package -j $(JOBS)
 	@tests/install/package_test.sh build/package build/package
 
-# The .deb installed with apt into a fresh Debian (debootstrap, a few minutes
-# and a download of about 150 MB the first time) and played headless there.
+# The .deb installed with apt into a fresh Debian (debootstrap: the base
+# system is made once, some 200 MB) and played headless there. Needs root.
 package-check: package
 	@tools/setup-deps --debootstrap
 	@tools/package-check build/package
