@@ -18,6 +18,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build's package is for its target (the toolchain files name it).
+if(HOLIDAY_CROSS_DEBIAN_ARCH)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HOLIDAY_CROSS_DEBIAN_ARCH})
+endif()
 set(HOLIDAY_PACKAGE_MAINTAINER "the Holiday activities developers <holiday@example.org>" CACHE STRING
   "The Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${HOLIDAY_PACKAGE_MAINTAINER}")

@@ -5,13 +5,14 @@
 # mount namespace where one can be made (as root), otherwise simply far away.
 # It must pass every screen of the demo, dress-up last, with every picture,
 # sound and font found, and the installation must hold the menu entry, the
-# icons, the licences and (when the build made one) the manual page.
+# licences and what else the build made to install: the icons, the manual
+# page.
 #
-#   install_test.sh BUILD_DIR SOURCE_DIR MANUAL(ON|OFF)
+#   install_test.sh BUILD_DIR SOURCE_DIR MADE   (MADE: e.g. icons,manual)
 set -euo pipefail
-build=${1:?usage: install_test.sh BUILD_DIR SOURCE_DIR MANUAL}
+build=${1:?usage: install_test.sh BUILD_DIR SOURCE_DIR MADE}
 source=$(cd "${2:?}" && pwd)
-manual=${3:-OFF}
+made=,${3:-},
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,12 +20,13 @@ fail() { echo "$1"; for f in "$work"/err "$work"/out; do [ -f "$f" ] && { echo "
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed: $(cat "$work/install.log")"
-for file in bin/holiday share/holiday/bg.png share/holiday/arial.ttf share/holiday/arial-LICENSE.txt \
-            share/doc/holiday/LICENSE share/applications/holiday.desktop \
-            share/icons/hicolor/48x48/apps/holiday.png share/icons/hicolor/256x256/apps/holiday.png; do
+files=(bin/holiday share/holiday/bg.png share/holiday/arial.ttf share/holiday/arial-LICENSE.txt
+       share/doc/holiday/LICENSE share/applications/holiday.desktop)
+case "$made" in *,icons,*) files+=(share/icons/hicolor/48x48/apps/holiday.png share/icons/hicolor/256x256/apps/holiday.png) ;; esac
+for file in "${files[@]}"; do
   [ -s "$prefix/$file" ] || fail "the installation has no $file"
 done
-if [ "$manual" = ON ]; then
+if [[ $made == *,manual,* ]]; then
   [ -s "$prefix/share/man/man6/holiday.6" ] || fail "the installation has no manual page"
   grep -q 'screenshot' "$prefix/share/man/man6/holiday.6" && grep -q 'Exit status' "$prefix/share/man/man6/holiday.6" ||
     fail "the manual page lacks the options or the exit statuses"
