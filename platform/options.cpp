@@ -125,8 +125,8 @@ const OptionSpec* findOption(std::string_view name) {
 constexpr std::string_view kExitStatuses =
     "Exit status:\n"
     "  0  the game, its script or the monkey ended normally\n"
-    "  1  the window or its renderer could not be made; a guided monkey never reached\n"
-    "     some activity's end\n"
+    "  1  the window or its renderer could not be made; a guided monkey never\n"
+    "     reached some activity's end\n"
     "  2  a fault in the command line, a script line or a script file; an assets or\n"
     "     data folder refused; no display to show the window on\n"
     "  3  another program is using the data folder\n";

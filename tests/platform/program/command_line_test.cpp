@@ -60,6 +60,7 @@ TEST_F(CommandLine, EachFaultIsNamedAndEndsWithStatusTwoBeforeAnythingStarts) {
         {"script missing", {"--script"}, "--script needs a file name or -"},
         {"renderer", {"--renderer", "opengl"}, "--renderer needs auto, gpu or software (not opengl)"},
         {"script and monkey", {"--script", "a", "--monkey", "3"}, "--script and --monkey cannot be used together"},
+        {"guided without the monkey", {"--headless", "--guided"}, "holiday: --guided goes with --monkey N"},
         {"a flag with a value", {"--headless=yes"}, "--headless takes no value"},
         {"empty data folder name", {"--data-dir", ""}, "--data-dir needs a folder"},
         {"headless with nothing to play", {"--headless"}, "holiday: --headless needs --script FILE|- or --monkey N"},
@@ -112,9 +113,9 @@ TEST_F(CommandLine, HelpNamesEveryOptionItsDefaultAndTheExitStatuses) {
     const auto result = run({"--help"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.rfind("Usage: holiday [OPTION]...\n", 0), 0u) << result.out;
-    for (const char* option :
-         {"--headless", "--script FILE|-", "--monkey N", "--seed N", "--data-dir DIR", "--assets DIR", "--window WxH",
-          "--renderer auto|gpu|software", "--screenshot-dir DIR", "--log FILE|-", "-h, --help", "--version"})
+    for (const char* option : {"--headless", "--script FILE|-", "--monkey N", "--guided", "--seed N", "--data-dir DIR",
+                               "--assets DIR", "--window WxH", "--renderer auto|gpu|software", "--screenshot-dir DIR",
+                               "--log FILE|-", "-h, --help", "--version"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
     // The descriptions wrap: their facts are looked for with the spaces run together.
     std::string flowing;
