@@ -2,13 +2,16 @@
 //
 //   asset_generator --manifest FILE --styles FILE --out DIR --work DIR
 //                   --label-font TTF --font-source TTF --font-licence FILE
-//                   [--sheet PNG] [--only picture|sound|particle|font] [--match TEXT]
+//                   [--sheet PNG] [--dressup-sheet PNG] [--only picture|sound|particle|font]
+//                   [--match TEXT]
 //
 // Pictures are drawn with cairo (illustrations stored with an 8-bit palette
 // by pngquant), sounds made with festival, sox and lame,
 // particle files written from presets, and the font copied with its licence
 // beside it as NAME-LICENSE.txt. Without --only, files in the output folder
 // that the manifest does not list are removed, so the folder matches it.
+// --dressup-sheet writes the check sheet of the girl wearing each dress-up
+// item, from the pictures in the output folder, whenever pictures were drawn.
 #include <cairo.h>
 
 #include <filesystem>
@@ -20,6 +23,7 @@
 
 #include "assets/tools/art/canvas.h"
 #include "assets/tools/contact_sheet.h"
+#include "assets/tools/dressup_sheet.h"
 #include "assets/tools/label_font.h"
 #include "assets/tools/manifest.h"
 #include "assets/tools/particle_writer.h"
@@ -99,6 +103,24 @@ public:
         const auto sheet = options_.get("sheet");
         if (sheet.empty() || (!only(options_).empty() && only(options_) != "picture")) return true;
         return sheet_.write(sheet);
+    }
+
+    // The dress-up sheet reads the pictures on disk, so a partial run that
+    // redrew some of them shows them too.
+    bool dressupSheet() {
+        const auto sheet = options_.get("dressup-sheet");
+        const auto filter = options_.get("only");
+        if (sheet.empty() || (!filter.empty() && filter != "picture")) return true;
+        std::string error;
+        const fs::path drawn = work_ / "dressup_sheet.png";
+        if (!assets::writeDressupSheet(out_, font_, drawn, error) ||
+            !assets::runTool(
+                {"pngquant", "--speed", "1", "--nofs", "--strip", "--force", "--output", sheet, "--", drawn.string()},
+                error)) {
+            std::cerr << "dress-up sheet: " << error << '\n';
+            return false;
+        }
+        return true;
     }
 
 private:
@@ -187,7 +209,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!parseArgs(argc, argv, options)) {
         std::cerr << "usage: asset_generator --manifest FILE --styles FILE --out DIR --work DIR --label-font TTF "
-                     "--font-source TTF --font-licence FILE [--sheet PNG] [--only KIND] [--match TEXT]\n";
+                     "--font-source TTF --font-licence FILE [--sheet PNG] [--dressup-sheet PNG] [--only KIND] "
+                     "[--match TEXT]\n";
         return 2;
     }
     const auto manifest = assets::readManifest(options.get("manifest"));
@@ -218,6 +241,7 @@ int main(int argc, char** argv) {
         std::cerr << "cannot write the contact sheet\n";
         ++failures;
     }
+    if (!generator.dressupSheet()) ++failures;
     std::cout << made - failures << " of " << made << " files made in " << options.get("out") << '\n';
     return failures == 0 ? 0 : 1;
 }

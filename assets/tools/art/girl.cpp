@@ -186,14 +186,40 @@ void drawHead(cairo_t* cr, const GirlLook& look, const Face& face) {
     drawEyes(cr, look, face);
 }
 
-Point handOf(const Figure& f, const Pose& pose, bool left) {
+Limb armOf(const Figure& f, const Pose& pose, bool left) {
     const int side = left ? -1 : 1;
     const double angle = (left ? pose.leftArm : pose.rightArm) * kPi / 180;
     const double bend = (left ? pose.leftBend : pose.rightBend) * kPi / 180;
+    const double reach = left ? pose.leftReach : pose.rightReach;
     const Point shoulder{f.feet.x + side * f.shoulderHalf(), f.shoulderY() + f.headR() * 0.08};
     const double half = f.armLength() / 2;
     const Point elbow{shoulder.x + side * std::sin(angle) * half, shoulder.y + std::cos(angle) * half};
-    return {elbow.x + side * std::sin(angle + bend) * half, elbow.y + std::cos(angle + bend) * half};
+    const double forearm = half * reach;
+    return {shoulder,
+            elbow,
+            {elbow.x + side * std::sin(angle + bend) * forearm, elbow.y + std::cos(angle + bend) * forearm}};
+}
+
+Point handOf(const Figure& f, const Pose& pose, bool left) { return armOf(f, pose, left).end; }
+
+void drawArm(cairo_t* cr, const GirlLook& look, const Figure& f, const Pose& pose, bool left, double line) {
+    const double hr = f.headR();
+    const Limb arm = armOf(f, pose, left);
+    draw(cr, join({rod(arm.root, arm.joint, hr * 0.17), rod(arm.joint, arm.end, hr * 0.17, hr * 0.15)}),
+         skinLook(look, line));
+    drawHand(cr, look, arm.end, hr * 0.2);
+}
+
+Limb legOf(const Figure& f, int side, double hipY) {
+    const Point hip{f.feet.x + side * f.legHalf() * 1.3, hipY};
+    const Point ankle{f.feet.x + side * f.legHalf() * 1.5, f.feet.y - f.headR() * 0.22};
+    return {hip, {(hip.x + ankle.x) / 2, (hip.y + ankle.y) / 2}, ankle};
+}
+
+void drawLeg(cairo_t* cr, const GirlLook& look, const Figure& f, int side, double hipY, double line, double thickness) {
+    const Limb leg = legOf(f, side, hipY);
+    draw(cr, rod(leg.root, leg.end, f.legHalf() * 0.95 * thickness, f.legHalf() * 0.8 * thickness),
+         skinLook(look, line));
 }
 
 Look skinLook(const GirlLook& look, double line) {
@@ -226,26 +252,15 @@ void drawStandingGirl(cairo_t* cr, const GirlLook& look, const Figure& f, const 
     face.r = hr;
     drawHairBack(cr, look, face);
 
-    const Look skin = skinLook(look, line);
     // Legs and shoes.
     for (int side : {-1, 1}) {
-        const Point hip{f.feet.x + side * f.legHalf() * 1.3, f.hemY() - hr * 0.2};
-        const Point ankle{f.feet.x + side * f.legHalf() * 1.5, f.feet.y - hr * 0.22};
-        draw(cr, rod(hip, ankle, f.legHalf() * 0.95, f.legHalf() * 0.8), skin);
+        drawLeg(cr, look, f, side, f.hemY() - hr * 0.2, line);
+        const Point ankle = legOf(f, side, 0).end;
         draw(cr, ellipse({ankle.x + side * hr * 0.1, f.feet.y - hr * 0.12}, hr * 0.32, hr * 0.16),
              art::look(look.shoes, line));
     }
     // Arms, behind the sleeves.
-    for (bool left : {true, false}) {
-        const int side = left ? -1 : 1;
-        const double angle = (left ? pose.leftArm : pose.rightArm) * kPi / 180;
-        const Point shoulder{f.feet.x + side * f.shoulderHalf(), f.shoulderY() + hr * 0.08};
-        const double half = f.armLength() / 2;
-        const Point elbow{shoulder.x + side * std::sin(angle) * half, shoulder.y + std::cos(angle) * half};
-        const Point hand = handOf(f, pose, left);
-        draw(cr, join({rod(shoulder, elbow, hr * 0.17), rod(elbow, hand, hr * 0.17, hr * 0.15)}), skin);
-        drawHand(cr, look, hand, hr * 0.2);
-    }
+    for (bool left : {true, false}) drawArm(cr, look, f, pose, left, line);
     // The dress: a flared shape with a rounded hem, and puffed sleeves.
     const double sy = f.shoulderY(), wy = f.waistY(), hy = f.hemY();
     const double sh = f.shoulderHalf(), hh = f.hemHalf();
@@ -264,7 +279,7 @@ void drawStandingGirl(cairo_t* cr, const GirlLook& look, const Figure& f, const 
     for (int side : {-1, 1})
         draw(cr, ellipse({f.feet.x + side * sh, sy + hr * 0.16}, hr * 0.24, hr * 0.2), art::look(look.dress, line));
     // Neck and head.
-    draw(cr, rod({f.feet.x, f.neck().y - hr * 0.2}, {f.feet.x, sy + hr * 0.02}, hr * 0.16), skin);
+    draw(cr, rod({f.feet.x, f.neck().y - hr * 0.2}, {f.feet.x, sy + hr * 0.02}, hr * 0.16), skinLook(look, line));
     drawHead(cr, look, face);
 }
 

@@ -61,6 +61,15 @@ struct Pose {
     double rightArm = 12;
     double leftBend = 0;  // forearm bend at the elbow, degrees
     double rightBend = 0;
+    // How much of the forearm shows: less than 1 when it points towards the
+    // viewer (a hand held out in front, carrying something).
+    double leftReach = 1;
+    double rightReach = 1;
+};
+
+// A limb's three points: shoulder, elbow and hand (or hip, knee and ankle).
+struct Limb {
+    Point root, joint, end;
 };
 
 void drawHairBack(cairo_t* cr, const GirlLook& look, const Face& face);
@@ -69,8 +78,16 @@ void drawHead(cairo_t* cr, const GirlLook& look, const Face& face);
 void drawEyes(cairo_t* cr, const GirlLook& look, const Face& face);
 // Skin-coloured lids with lashes, drawn over open eyes to close them.
 void drawClosedLids(cairo_t* cr, const GirlLook& look, const Face& face, Colour lid);
-// The ends of her arms: where a hand of the pose is.
+// Her arm of the pose, and its end: where the hand is.
+Limb armOf(const Figure& figure, const Pose& pose, bool left);
 Point handOf(const Figure& figure, const Pose& pose, bool left);
+// One arm with its hand, in skin (drawn before the clothes' sleeves).
+void drawArm(cairo_t* cr, const GirlLook& look, const Figure& figure, const Pose& pose, bool left, double line);
+// A leg from the hip (at hipY) to the ankle above the sole; side -1 is the
+// picture's left. Thickness widens or narrows it.
+Limb legOf(const Figure& figure, int side, double hipY);
+void drawLeg(cairo_t* cr, const GirlLook& look, const Figure& figure, int side, double hipY, double line,
+             double thickness = 1);
 void drawHand(cairo_t* cr, const GirlLook& look, Point at, double r);
 // A hand seen from above holding on to something (a blanket's edge, a handle).
 void drawGrippingHand(cairo_t* cr, const GirlLook& look, Point at, double r, double turn = 0);

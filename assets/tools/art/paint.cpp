@@ -311,6 +311,49 @@ void groundShadow(cairo_t* cr, Point centre, double rx, double ry, double alpha)
     fill(cr, ellipse(centre, rx, ry), Colour{0.15, 0.1, 0.25, alpha});
 }
 
+Box inkExtents(const Painting& paint) {
+    // Painted at half size into a mask, which is then searched: cairo's own
+    // ink extents count the groups that soft outlines and shades use as
+    // unbounded. The painting may reach from -1024 to 2048 on both axes.
+    constexpr double kFrom = -1024, kScale = 0.5;
+    constexpr int kSide = 1536;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, kSide, kSide);
+    cairo_t* cr = cairo_create(mask);
+    cairo_scale(cr, kScale, kScale);
+    cairo_translate(cr, -kFrom, -kFrom);
+    paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    int x0 = kSide, y0 = kSide, x1 = -1, y1 = -1;
+    for (int y = 0; y < kSide; ++y) {
+        const unsigned char* row = data + y * stride;
+        for (int x = 0; x < kSide; ++x) {
+            if (row[x] == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    cairo_surface_destroy(mask);
+    if (x1 < 0) return {};
+    return {kFrom + x0 / kScale, kFrom + y0 / kScale, (x1 - x0 + 1) / kScale, (y1 - y0 + 1) / kScale};
+}
+
+void paintFitted(cairo_t* cr, Box into, const Painting& paint, double maxScale, double stretchX, double stretchY) {
+    const Box ink = inkExtents(paint);
+    if (ink.w <= 0 || ink.h <= 0) return;
+    const double scale = std::min({into.w / (ink.w * stretchX), into.h / (ink.h * stretchY), maxScale});
+    cairo_save(cr);
+    cairo_translate(cr, into.cx(), into.cy());
+    cairo_scale(cr, scale * stretchX, scale * stretchY);
+    cairo_translate(cr, -ink.cx(), -ink.cy());
+    paint(cr);
+    cairo_restore(cr);
+}
+
 Scatter::Scatter(const std::string& seed) : state_(2166136261u) {
     for (unsigned char c : seed) state_ = (state_ ^ c) * 16777619u;
 }

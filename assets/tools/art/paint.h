@@ -81,6 +81,19 @@ void groundShadow(cairo_t* cr, Point centre, double rx, double ry, double alpha 
 // The box the path covers when filled.
 Box extentsOf(cairo_t* cr, const Path& path);
 
+// Painting through a function, for pictures that show the same drawing at
+// another size (a thumbnail of a placed item, an icon).
+using Painting = std::function<void(cairo_t*)>;
+// The box the painting covers (its ink, outlines included, to a pixel), in the
+// units it paints in (from -1024 to 2048).
+Box inkExtents(const Painting& paint);
+// Paints it scaled to fit the box, centred, at most `maxScale` times its own
+// size. stretchX and stretchY widen or heighten it after the fit, for a
+// picture the game shows squeezed (drawn 1 / 0.7 tall for a sprite the game
+// scales to 0.7): the fit leaves room for the stretch.
+void paintFitted(cairo_t* cr, Box into, const Painting& paint, double maxScale = 1, double stretchX = 1,
+                 double stretchY = 1);
+
 // Deterministic scatter for texture: the same seed, the same picture.
 class Scatter {
 public:
