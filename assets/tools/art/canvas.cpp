@@ -18,6 +18,11 @@ Registry& registry() {
 
 }  // namespace
 
+void drawInPlaceOf(cairo_t* cr, const Placement& from, const Placement& into) {
+    cairo_translate(cr, (from.centreX - from.w / 2) - (into.centreX - into.w / 2),
+                    (into.centreY + into.h / 2) - (from.centreY + from.h / 2));
+}
+
 Registration::Registration(std::string_view kind, Drawing drawing) {
     auto& r = registry();
     if (!r.drawings.emplace(std::string(kind), drawing).second) {

@@ -47,6 +47,11 @@ struct Placement {
     double y(double designY) const { return centreY - designY + h / 2; }
 };
 
+// Sets up the context so that the pixels of a picture placed at `from` land
+// where the game shows them in a picture placed at `into`: a drawing made in
+// one picture's space (a girl, a card) paints in place in another.
+void drawInPlaceOf(cairo_t* cr, const Placement& from, const Placement& into);
+
 using Drawing = void (*)(const Canvas&);
 
 // Registers a drawing under a kind name, "scene.thing" by convention. A name

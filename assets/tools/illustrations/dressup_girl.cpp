@@ -31,11 +31,7 @@ const UnderPalette kUnder;
 
 }  // namespace
 
-void fromGirlSpace(cairo_t* cr, const Placement& picture) {
-    const double girlLeft = kGirlPicture.centreX - kGirlPicture.w / 2;
-    const double girlTop = kGirlPicture.centreY + kGirlPicture.h / 2;
-    cairo_translate(cr, girlLeft - picture.centreX + picture.w / 2, picture.centreY + picture.h / 2 - girlTop);
-}
+void fromGirlSpace(cairo_t* cr, const Placement& picture) { drawInPlaceOf(cr, kGirlPicture, picture); }
 
 Figure girlFigure() {
     const dressup::Vec2 eyes = kLooks[kGoggles].wornPlace;
