@@ -207,13 +207,13 @@ void drawClosedCard(const Canvas& c) {
     paper(cr, front, 0, 3);
     clipped(cr, front, [&] {
         fill(cr, rounded({cover.x - 2, cover.y + cover.h * 0.62, cover.w + 4, 30}, 0), kCard.ribbon);
-        fill(cr, rounded({cover.x + cover.w * 0.36, cover.y - 2, 30, cover.h + 4}, 0), kCard.ribbon);
+        fill(cr, rounded({cover.cx() - 15, cover.y - 2, 30, cover.h + 4}, 0), kCard.ribbon);
     });
     outline(cr, front, inkOf(kCard.paperShade), 3);
     Look heartLook = look(kCard.heart, 3);
     heartLook.gloss = true;
     draw(cr, heart({cover.cx() - 70, cover.y + 70, 140, 124}), heartLook);
-    const Point knot{cover.x + cover.w * 0.36 + 15, cover.y + cover.h * 0.62 + 15};
+    const Point knot{cover.cx(), cover.y + cover.h * 0.62 + 15};
     for (int side : {-1, 1})
         draw(cr, polygon({knot, {knot.x + side * 34, knot.y - 22}, {knot.x + side * 34, knot.y + 22}}),
              look(darker(kCard.ribbon, 0.08), 2.5));

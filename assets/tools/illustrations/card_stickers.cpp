@@ -95,7 +95,7 @@ void rainbowSticker(cairo_t* cr) {
     for (int side : {-1, 1}) {
         Look l = look(kStickers.cloud, 2.5);
         l.ink = rgb(0x9fcbe8);
-        draw(cr, cloud({side * 40.0 - 22, 6, 44, 24}, 3), l);
+        draw(cr, cloud({side * 34.0 - 19, 6, 38, 22}, 3), l);
     }
 }
 
@@ -120,6 +120,8 @@ void balloons(cairo_t* cr) {
 }
 
 void iceCream(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, 4);
     const Path cone = polygon({{-22, 4}, {22, 4}, {0, 50}});
     draw(cr, cone, look(kStickers.cone, kLine));
     clipped(cr, cone, [&] {
@@ -133,7 +135,8 @@ void iceCream(cairo_t* cr) {
     Look c = look(kStickers.cherry, 2);
     c.gloss = true;
     draw(cr, circle({2, -48}, 7), c);
-    stroke(cr, smooth({{2, -54}, {6, -60}, {12, -62}}, false), kStickers.leafDark, 2);
+    stroke(cr, smooth({{2, -54}, {6, -58}, {11, -59}}, false), kStickers.leafDark, 2);
+    cairo_restore(cr);
 }
 
 void cupcake(cairo_t* cr) {
@@ -421,7 +424,7 @@ void drawFlowers(const Canvas& c) {
 }
 
 void drawFlowersThumbnail(const Canvas& c) {
-    paintFitted(c.cr, Box{0, 0, c.w, c.h}.inset(4), flowerCorner(c.number()), 1);
+    paintFitted(c.cr, Box{0, 0, c.w, c.h}.inset(4), flowerCorner(c.number()), 1.5);
 }
 
 void drawGreeting(const Canvas& c) { paintGreeting(c.cr, c.font, c.number(), c.w, c.h); }
