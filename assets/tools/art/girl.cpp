@@ -24,13 +24,6 @@ double lineOf(const Face& face) { return std::max(1.5, face.r / 22); }
 
 Point eyeCentre(double r, int side) { return {side * 0.36 * r, 0.14 * r}; }
 
-void bow(cairo_t* cr, const GirlLook& look, Point at, double size, double line) {
-    const Look l = look.bow.a > 0 ? art::look(look.bow, line) : Look{};
-    draw(cr, polygon({{at.x, at.y}, {at.x - size, at.y - size * 0.7}, {at.x - size, at.y + size * 0.7}}), l);
-    draw(cr, polygon({{at.x, at.y}, {at.x + size, at.y - size * 0.7}, {at.x + size, at.y + size * 0.7}}), l);
-    draw(cr, circle(at, size * 0.32), l);
-}
-
 }  // namespace
 
 GirlLook nightLook() {
@@ -62,7 +55,8 @@ void drawHairBack(cairo_t* cr, const GirlLook& look, const Face& face) {
             draw(cr, ellipse({side * 1.08 * r, 0.32 * r}, 0.3 * r, 0.52 * r, side * -18.0), hair);
         }
         draw(cr, circle({0, -0.04 * r}, 1.06 * r), hair);
-        for (int side : {-1, 1}) bow(cr, look, {side * 0.98 * r, -0.22 * r}, 0.2 * r, line);
+        const Look bowLook = look.bow.a > 0 ? art::look(look.bow, line) : Look{};
+        for (int side : {-1, 1}) bow(cr, {side * 0.98 * r, -0.22 * r}, 0.2 * r, bowLook);
     });
 }
 

@@ -176,6 +176,14 @@ void flower(cairo_t* cr, Point centre, double r, Colour petal, Colour middle, do
     draw(cr, circle(centre, r * 0.32), look(middle, line * 0.8));
 }
 
+void bow(cairo_t* cr, Point at, double size, const Look& l) {
+    for (int side : {-1, 1})
+        draw(cr,
+             polygon({{at.x, at.y}, {at.x + side * size, at.y - size * 0.7}, {at.x + side * size, at.y + size * 0.7}}),
+             l);
+    draw(cr, circle(at, size * 0.32), l);
+}
+
 void twinkle(cairo_t* cr, Point c, double r, Colour colour) {
     const double w = r * 0.22;
     fill(cr,

@@ -34,6 +34,8 @@ void foliage(cairo_t* cr, Box box, Colour leaf, double line, const std::string& 
 void grassTufts(cairo_t* cr, double x0, double x1, double y, Colour colour, double height, const std::string& seed);
 // A five-petal flower with a round centre.
 void flower(cairo_t* cr, Point centre, double r, Colour petal, Colour middle, double line);
+// A bow tied at `at`: two loops `size` out to each side and the knot.
+void bow(cairo_t* cr, Point at, double size, const Look& look);
 // A four-pointed twinkle and the usual five-pointed star.
 void twinkle(cairo_t* cr, Point centre, double r, Colour colour);
 void starShape(cairo_t* cr, Point centre, double r, Colour colour, double line, double turn = 0);

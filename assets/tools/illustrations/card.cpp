@@ -214,10 +214,7 @@ void drawClosedCard(const Canvas& c) {
     heartLook.gloss = true;
     draw(cr, heart({cover.cx() - 70, cover.y + 70, 140, 124}), heartLook);
     const Point knot{cover.cx(), cover.y + cover.h * 0.62 + 15};
-    for (int side : {-1, 1})
-        draw(cr, polygon({knot, {knot.x + side * 34, knot.y - 22}, {knot.x + side * 34, knot.y + 22}}),
-             look(darker(kCard.ribbon, 0.08), 2.5));
-    draw(cr, circle(knot, 10), look(darker(kCard.ribbon, 0.08), 2.5));
+    bow(cr, knot, 32, look(darker(kCard.ribbon, 0.08), 2.5));
     Scatter s("card.closed.confetti");
     for (int i = 0; i < 7; ++i)
         starShape(cr, {s.between(cover.x + 24, cover.x + cover.w - 24), s.between(cover.y + 24, cover.y + 70)},

@@ -186,11 +186,7 @@ void clutch(cairo_t* cr, const Hold& h) {
     stroke(cr, loop, lighter(kBags.clutch, 0.2), 3);
     draw(cr, rounded(b, 14), look(kBags.clutch, h.line));
     stroke(cr, polygon({{b.x + 4, b.y + 18}, {b.x + b.w - 4, b.y + 18}}), shadeOf(kBags.clutch), 2);
-    const Point knot{b.cx() + 10, b.y + 18};
-    for (int side : {-1, 1})
-        draw(cr, polygon({knot, {knot.x + side * 18, knot.y - 11}, {knot.x + side * 18, knot.y + 11}}),
-             look(kBags.pink, 1.6));
-    draw(cr, circle(knot, 5), look(kBags.pink, 1.6));
+    bow(cr, {b.cx() + 10, b.y + 18}, 17, look(kBags.pink, 1.6));
 }
 
 void flowerBasket(cairo_t* cr, const Hold& h) {

@@ -189,15 +189,7 @@ void topHat(cairo_t* cr, const Head& h) {
     draw(cr, ellipse({x, y - h.r * 1.45}, h.r * 0.68, h.r * 0.1), look(darker(kHats.topHat, 0.25), h.line));
     clipped(cr, tube, [&] { fill(cr, rounded({x - h.r, y - h.r * 0.5, h.r * 2, h.r * 0.3}, 0), kHats.bow); });
     outline(cr, tube, inkOf(kHats.topHat), h.line);
-    const Point knot{x + h.r * 0.42, y - h.r * 0.35};
-    for (int side : {-1, 1}) {
-        draw(cr,
-             polygon({knot,
-                      {knot.x + side * h.r * 0.26, knot.y - h.r * 0.17},
-                      {knot.x + side * h.r * 0.26, knot.y + h.r * 0.17}}),
-             look(kHats.bow, h.line * 0.8));
-    }
-    draw(cr, circle(knot, h.r * 0.08), look(kHats.bow, h.line * 0.8));
+    bow(cr, {x + h.r * 0.42, y - h.r * 0.35}, h.r * 0.25, look(kHats.bow, h.line * 0.8));
     draw(cr, ellipse({x, y + 2}, h.r * 1.0, h.r * 0.13), look(kHats.topHat, h.line));
 }
 

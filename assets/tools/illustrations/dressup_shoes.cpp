@@ -210,11 +210,7 @@ void princessShoes(cairo_t* cr, const Foot& ft) {
     l.gloss = true;
     draw(cr, upper(ft, ft.sole - 20, ft.legR * 1.18), l);
     const double x = ft.toeX();
-    const Point knot{x, ft.sole - 20};
-    for (int side : {-1, 1})
-        draw(cr, polygon({knot, {knot.x + side * 11, knot.y - 7}, {knot.x + side * 11, knot.y + 7}}),
-             look(kShoes.pink, 1.3));
-    draw(cr, circle(knot, 3.5), look(kShoes.pink, 1.2));
+    bow(cr, {x, ft.sole - 20}, 11, look(kShoes.pink, 1.3));
     twinkle(cr, {x - ft.legR * 0.6, ft.sole - 10}, 5, rgb(0xffffff));
     twinkle(cr, {x + ft.legR * 0.7, ft.sole - 8}, 3.5, rgb(0xffffff));
 }
