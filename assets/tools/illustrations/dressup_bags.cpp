@@ -93,11 +93,7 @@ void heartPurse(cairo_t* cr, const Hold& h) {
     const Point a{b.x + 18, b.y + 12}, c{b.x + b.w - 18, b.y + 12};
     const Path chain = smooth({a, {h.hand.x - 6, h.hand.y - 2}, {h.hand.x + 6, h.hand.y - 2}, c}, false);
     stroke(cr, chain, inkOf(kBags.chain), 5.5);
-    cairo_save(cr);
-    const double dashes[] = {5, 3};
-    cairo_set_dash(cr, dashes, 2, 0);
-    stroke(cr, chain, kBags.chain, 3);
-    cairo_restore(cr);
+    dashed(cr, chain, kBags.chain, 3, 5, 3);
     Look l = look(kBags.pink, h.line);
     l.gloss = true;
     draw(cr, heart(b), l);
@@ -110,11 +106,7 @@ void starPurse(cairo_t* cr, const Hold& h) {
     Look l = look(kBags.yellow, h.line);
     l.gloss = true;
     draw(cr, star({b.cx(), b.cy() + 4}, b.w / 2, b.w / 4, 5), l);
-    cairo_save(cr);
-    const double dashes[] = {4, 3};
-    cairo_set_dash(cr, dashes, 2, 0);
-    stroke(cr, star({b.cx(), b.cy() + 4}, b.w / 2 - 7, b.w / 4 - 4, 5), darker(kBags.yellow, 0.25), 1.4);
-    cairo_restore(cr);
+    dashed(cr, star({b.cx(), b.cy() + 4}, b.w / 2 - 7, b.w / 4 - 4, 5), darker(kBags.yellow, 0.25), 1.4, 4, 3);
 }
 
 void bearBag(cairo_t* cr, const Hold& h) {

@@ -265,11 +265,8 @@ void dungarees(cairo_t* cr, const Body& b) {
     const Box pocket{b.x - 14, b.shoulderY + 46, 28, 22};
     draw(cr, rounded(pocket, 4), look(lighter(kDresses.denim, 0.1), 1.6));
     flower(cr, {pocket.cx(), pocket.cy()}, 8, rgb(0xff8fb8), kDresses.tee, 1.2);
-    cairo_save(cr);
-    const double dashes[] = {4, 3};
-    cairo_set_dash(cr, dashes, 2, 0);
-    stroke(cr, polygon({{b.x - 62, cut.hemY - 14}, {b.x + 62, cut.hemY - 14}}), lighter(kDresses.denim, 0.4), 1.4);
-    cairo_restore(cr);
+    dashed(cr, polyline({{b.x - 62, cut.hemY - 14}, {b.x + 62, cut.hemY - 14}}), lighter(kDresses.denim, 0.4), 1.4, 4,
+           3);
 }
 
 void gown(cairo_t* cr, const Body& b) {

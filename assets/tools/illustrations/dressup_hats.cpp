@@ -281,14 +281,11 @@ void bucketHat(cairo_t* cr, const Head& h) {
     draw(cr, brim, look(lighter(kHats.bucket, 0.12), h.line));
     // Stitching round the brim and up the crown.
     const Colour stitch = withAlpha(inkOf(kHats.bucket), 0.6);
-    cairo_save(cr);
-    const double dashes[] = {5, 4};
-    cairo_set_dash(cr, dashes, 2, 0);
-    stroke(cr, smooth({{x - h.r * 0.96, y + h.r * 0.08}, {x, y + h.r * 0.18}, {x + h.r * 0.96, y + h.r * 0.08}}, false),
-           stitch, 1.4);
-    stroke(cr, smooth({{x - h.r * 0.7, y - h.r * 0.2}, {x - h.r * 0.6, y - h.r * 0.62}}, false), stitch, 1.4);
-    stroke(cr, smooth({{x + h.r * 0.7, y - h.r * 0.2}, {x + h.r * 0.6, y - h.r * 0.62}}, false), stitch, 1.4);
-    cairo_restore(cr);
+    for (const Path& seam :
+         {smooth({{x - h.r * 0.96, y + h.r * 0.08}, {x, y + h.r * 0.18}, {x + h.r * 0.96, y + h.r * 0.08}}, false),
+          smooth({{x - h.r * 0.7, y - h.r * 0.2}, {x - h.r * 0.6, y - h.r * 0.62}}, false),
+          smooth({{x + h.r * 0.7, y - h.r * 0.2}, {x + h.r * 0.6, y - h.r * 0.62}}, false)})
+        dashed(cr, seam, stitch, 1.4, 5, 4);
     daisy(cr, {x + h.r * 0.52, y - h.r * 0.36}, h.r * 0.26, h.line * 0.7);
     daisy(cr, {x + h.r * 0.22, y - h.r * 0.22}, h.r * 0.16, h.line * 0.6);
 }
