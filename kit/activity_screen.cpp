@@ -6,13 +6,13 @@
 #include "app/globals.h"
 #include "app/sound_cues.h"
 #include "bridge/vantix.h"
-#include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "kit/activity_table.h"
 #include "kit/banner_check.h"
+#include "kit/choreography.h"
 #include "kit/coin_panal.h"
 #include "kit/navigation.h"
 #include "kit/popup_order.h"
@@ -41,8 +41,7 @@ bool ActivityScreen::runActivityPrologue(const ActivitySetup& setup) {
     Vantix::hideRectangleBanner();
     Vantix::removeVantixRewardListener();
     checkBannerAndMusic(this);
-    runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(1), engine::CallFunc::create([this] { checkBannerAndMusic(this); }))));
+    runAction(kit::forever(kit::after(1, engine::CallFunc::create([this] { checkBannerAndMusic(this); }))));
     setTag(row->layerTag);
     computeScaleFactors();
     setKeypadEnabled(true);
@@ -78,11 +77,9 @@ unsigned ActivityScreen::playLoopedEffect(std::string_view file) {
     return id;
 }
 
-void ActivityScreen::scheduleForEachEvent(std::string_view name, std::function<void()> call, float delay,
-                                          unsigned repeat, float interval) {
-    schedule(
-        std::string(name) + "#" + std::to_string(++eventTimers_), [call = std::move(call)](float) { call(); }, interval,
-        repeat, delay);
+void ActivityScreen::armEventTimer(const std::string& key, TimerCallback call, float delay, unsigned repeat,
+                                   float interval) {
+    schedule(key + "#" + std::to_string(++eventTimers_), std::move(call), interval, repeat, delay);
 }
 
 // A loop already ended with all effects is not stopped again.

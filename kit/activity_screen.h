@@ -6,7 +6,7 @@
 // before the exit popup.
 #pragma once
 
-#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,13 +41,6 @@ public:
     // The activity's loops that still play (or are paused).
     const std::vector<unsigned>& loopedEffects() const { return liveLoops(); }
 
-    // A call armed by one event, on a timer of its own: `call` runs `delay`
-    // later, and `repeat` times more `interval` apart, however close the
-    // next event comes (a second timer under one name would only keep the
-    // first). For what the game gives each event: a sound per peg placed.
-    void scheduleForEachEvent(std::string_view name, std::function<void()> call, float delay, unsigned repeat = 0,
-                              float interval = 0);
-
     coin_panal* panel() const { return panel_; }
     // The activity's video locks, or null when it has none.
     const VideoLocks* videoLocks() const { return locks_; }
@@ -59,14 +52,24 @@ protected:
     // The activity's video locks, whose popup the back key puts away.
     void useVideoLocks(VideoLocks* locks) { locks_ = locks; }
 
+    // `Member` armed by one event, on a timer of its own: it runs `delay`
+    // seconds later, and `repeat` times more `interval` apart, however close
+    // the next event comes (callAfter's one timer per member would only keep
+    // the first). For what the game gives each event: a sound per peg placed.
+    template <auto Member>
+    void callForEachEvent(float delay, unsigned repeat = 0, float interval = 0) {
+        armEventTimer(timerKey<Member>(), memberCall<Member>(), delay, repeat, interval);
+    }
+
 private:
+    void armEventTimer(const std::string& key, TimerCallback call, float delay, unsigned repeat, float interval);
     // Forgets the loops a stop of every effect has ended, first.
     const std::vector<unsigned>& liveLoops() const;
 
     coin_panal* panel_ = nullptr;
     VideoLocks* locks_ = nullptr;
     mutable std::vector<unsigned> loops_;
-    unsigned eventTimers_ = 0;  // numbers the timers of scheduleForEachEvent
+    unsigned eventTimers_ = 0;  // numbers the timers of callForEachEvent
 };
 
 // The activity back key: ends a touch under way, pauses the game and the

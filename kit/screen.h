@@ -4,12 +4,31 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/input/event_listener.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 
 namespace kit {
+
+namespace detail {
+// A name of its own for each member function, made by the compiler: the key
+// of the timers that call it.
+template <auto Member>
+constexpr std::string_view timerKeyOf() {
+    return __PRETTY_FUNCTION__;
+}
+
+template <typename>
+struct MemberOwner;
+template <typename Result, typename Owner, typename... Args>
+struct MemberOwner<Result (Owner::*)(Args...)> {
+    using type = Owner;
+};
+}  // namespace detail
 
 // sx = window width / 1024, sy = window height / 768. Design points are
 // placed at (x * sx, y * sy); after launch both are 1.
@@ -48,6 +67,41 @@ protected:
     // this layer's node space.
     engine::Vec2 touchPointOf(const engine::Touch& touch) const;
     void computeScaleFactors();
+
+    // ---- timers keyed by the member they call (`&Class::member`, taking the
+    // timer's float or nothing), so no key is ever typed twice.
+    // `Member` runs `delay` seconds from now. One timer per member: while one
+    // is pending, calling again keeps the first.
+    template <auto Member>
+    void callAfter(float delay) {
+        scheduleOnce(timerKey<Member>(), memberCall<Member>(), delay);
+    }
+    // `Member` runs every `interval` seconds, `repeat` times more after the
+    // first, the first time `delay` seconds from now (the interval when 0).
+    template <auto Member>
+    void callEvery(float interval, unsigned repeat = kRepeatForever, float delay = 0) {
+        schedule(timerKey<Member>(), memberCall<Member>(), interval, repeat, delay);
+    }
+    template <auto Member>
+    void stopCalling() {
+        unschedule(timerKey<Member>());
+    }
+    template <auto Member>
+    static std::string timerKey() {
+        return std::string(detail::timerKeyOf<Member>());
+    }
+    template <auto Member>
+    TimerCallback memberCall() {
+        using Owner = typename detail::MemberOwner<decltype(Member)>::type;
+        auto* self = static_cast<Owner*>(this);
+        return [self](float dt) {
+            if constexpr (std::is_invocable_v<decltype(Member), Owner*, float>) {
+                (self->*Member)(dt);
+            } else {
+                (self->*Member)();
+            }
+        };
+    }
 
     float sx = 1;
     float sy = 1;

@@ -10,6 +10,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
+#include "kit/choreography.h"
 #include "kit/screen.h"
 
 namespace kit {
@@ -65,8 +66,7 @@ UnlockPopup UnlockPopup::addTo(engine::Node* screen, const ButtonHandler& handle
         popup.layer->addChild(piece);
     }
     const float open = f.mean();
-    popup.watch->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(kPulseTime, kPulseLow * open), engine::ScaleTo::create(kPulseTime, open))));
+    popup.watch->runAction(kit::forever(kit::pulse(kPulseTime, kPulseLow * open, open)));
     popup.watch->addTouchEventListener(handler);
     popup.close->addTouchEventListener(handler);
     return popup;
@@ -74,8 +74,8 @@ UnlockPopup UnlockPopup::addTo(engine::Node* screen, const ButtonHandler& handle
 
 void openUnlockPopup(engine::Layer* popup) {
     restart(popup);
-    popup->runAction(engine::Sequence::create(engine::DelayTime::create(kOpenDelay), engine::Show::create(),
-                                              hopTo(kOpenTime, OrientationFactors::fromWindow().mean())));
+    popup->runAction(
+        kit::after(kOpenDelay, engine::Show::create(), hopTo(kOpenTime, OrientationFactors::fromWindow().mean())));
 }
 
 void closeUnlockPopup(engine::Layer* popup) {

@@ -10,6 +10,7 @@
 #include "engine/actions/move_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
+#include "kit/choreography.h"
 
 using namespace card_layout;
 
@@ -104,13 +105,12 @@ void Cardmakingview::addPageButtons() {
 
 void Cardmakingview::addHintHands() {
     hintHand1 = addSprite(kHandPicture, kHand1At);
-    hintHand1->runAction(
-        engine::RepeatForever::create(engine::JumpTo::create(kMoveTime, hintHand1->getPosition(), kHandJumpHeight, 1)));
+    hintHand1->runAction(kit::forever(engine::JumpTo::create(kMoveTime, hintHand1->getPosition(), kHandJumpHeight, 1)));
     hintHand2 = addSprite(kHandPicture, kHand2At);
     hintHand2->setRotation(kHand2Rotation);
     hintHand2->setVisible(false);
-    hintHand2->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveTo::create(kMoveTime, scaled(kHand2At)), engine::MoveTo::create(kMoveTime, scaled(kHand2Out)))));
+    hintHand2->runAction(kit::forever(engine::Sequence::create(engine::MoveTo::create(kMoveTime, scaled(kHand2At)),
+                                                               engine::MoveTo::create(kMoveTime, scaled(kHand2Out)))));
 }
 
 void Cardmakingview::moveallobject() {

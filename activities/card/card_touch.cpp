@@ -10,6 +10,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
+#include "kit/choreography.h"
 
 using namespace card_layout;
 
@@ -64,7 +65,7 @@ void Cardmakingview::tapTableCard() {
     hintHand1->stopAllActions();
     closedCard->runAction(engine::Spawn::create(engine::MoveTo::create(kMoveTime, scaled(kClosedCardDropped)),
                                                 engine::CallFunc::create([this] { iconsound(); })));
-    hintHand2->runAction(engine::Sequence::create(engine::DelayTime::create(kHand2Delay), engine::Show::create()));
+    hintHand2->runAction(kit::showAfter(kHand2Delay));
 }
 
 void Cardmakingview::tapClosedCard() {
@@ -82,8 +83,8 @@ void Cardmakingview::tapClosedCard() {
     girl->runAction(engine::Spawn::create(engine::MoveTo::create(kMoveTime, scaled(kGirlGone)),
                                           engine::CallFunc::create([this] { iconsound(); })));
     for (int category = 1; category <= kCategoryCount; ++category) {
-        categoryIcons[category]->runAction(engine::Sequence::create(
-            engine::DelayTime::create(kIcons[category].delay),
+        categoryIcons[category]->runAction(kit::after(
+            kIcons[category].delay,
             engine::Spawn::create(engine::MoveTo::create(kMoveTime, scaled({kIconShownX, kIcons[category].y})),
                                   engine::RotateBy::create(kMoveTime, kIconTurn),
                                   engine::CallFunc::create([this] { iconsound(); }))));
@@ -158,8 +159,7 @@ void Cardmakingview::beginPageTurn() {
 
 void Cardmakingview::endPageTurn() {
     touchGuard = kGuardOn;
-    scheduleOnce(
-        "TouchManageMethod", [this](float dt) { TouchManageMethod(dt); }, kPageTurnGuard);
+    callAfter<&Cardmakingview::TouchManageMethod>(kPageTurnGuard);
 }
 
 // The paper row has two pages and no page-turn flag.

@@ -9,6 +9,7 @@
 #include "engine/widgets/draw_node.h"
 #include "engine/widgets/particle_system.h"
 #include "kit/bursts.h"
+#include "kit/choreography.h"
 #include "kit/coin_panal.h"
 #include "kit/sprites.h"
 
@@ -111,9 +112,7 @@ void Connectdotsview::announceFirstShape() {
 }
 
 void Connectdotsview::pulsePen() {
-    pen->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(timing::kPenPulseStep, kPenPulseSmall),
-                                 engine::ScaleTo::create(timing::kPenPulseStep, kPenPulseFull))));
+    pen->runAction(kit::forever(kit::pulse(timing::kPenPulseStep, kPenPulseSmall, kPenPulseFull)));
 }
 
 // Both pieces run the same motion, so each sound starts twice at once.
@@ -136,8 +135,7 @@ void Connectdotsview::charcome() { app::playEffect(app::sounds::kToolFlyIn); }
 void Connectdotsview::thinkpopopen(int n) {
     thinkingPopup->runAction(engine::Spawn::create(engine::ScaleTo::create(timing::kPopupGrow, kPopupOpenScale),
                                                    engine::CallFunc::create([this] { openpopup(); })));
-    popupThumbnails[n]->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kThumbnailDelay), engine::Show::create()));
+    popupThumbnails[n]->runAction(kit::showAfter(timing::kThumbnailDelay));
 }
 
 void Connectdotsview::openpopup() { app::playEffect(kPopupOpenSound); }

@@ -8,6 +8,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/draw_node.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
 
 using namespace dots;
@@ -54,39 +55,36 @@ void Connectdotsview::sendShapeToBasket(int shape) {
     popupThumbnails[shape]->setVisible(false);
 
     linePictures[shape]->setTexture(kit::numberedName(kShapePattern, shape));
-    linePictures[shape]->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kOutlineHides), engine::Hide::create()));
+    linePictures[shape]->runAction(kit::hideAfter(timing::kOutlineHides));
 
     // Back on the board first: the last round left it in the basket.
     finishedShapes[shape]->setPosition(scaled(place.board));
-    finishedShapes[shape]->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kOutlineHides), engine::Show::create(),
-                                 engine::MoveTo::create(timing::kShapeFlight, scaled(place.basket)),
-                                 engine::Hide::create(), engine::CallFunc::create([this] { particleshow(); })));
+    finishedShapes[shape]->runAction(kit::after(timing::kOutlineHides, engine::Show::create(),
+                                                engine::MoveTo::create(timing::kShapeFlight, scaled(place.basket)),
+                                                engine::Hide::create(),
+                                                engine::CallFunc::create([this] { particleshow(); })));
 }
 
 void Connectdotsview::carryBasketAway(int drawn, int next) {
-    basketShapes[drawn]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kBasketShapeShows), engine::Show::create(),
-        engine::DelayTime::create(timing::kBasketShapeStays),
+    basketShapes[drawn]->runAction(kit::after(
+        timing::kBasketShapeShows, engine::Show::create(), engine::DelayTime::create(timing::kBasketShapeStays),
         engine::Spawn::create(engine::Hide::create(), engine::CallFunc::create([this] { basketaction(); })),
         engine::DelayTime::create(timing::kAnnounceAfterBasket),
         engine::CallFunc::create([this, next] { thinkpopopen(next); })));
 }
 
 void Connectdotsview::showNextShape(int next, bool cycleEnds) {
-    auto nextShows = [] { return engine::DelayTime::create(timing::kNextShapeShows); };
+    constexpr float shows = timing::kNextShapeShows;
     engine::Sprite* outline = linePictures[next];
     if (cycleEnds) {
-        outline->runAction(engine::Sequence::create(nextShows(), engine::CallFunc::create([this] { changeobject(); }),
-                                                    engine::Show::create()));
+        outline->runAction(
+            kit::after(shows, engine::CallFunc::create([this] { changeobject(); }), engine::Show::create()));
     } else {
-        outline->runAction(engine::Sequence::create(nextShows(), engine::Show::create()));
+        outline->runAction(kit::showAfter(shows));
     }
-    dotSprites[1]->runAction(engine::Sequence::create(nextShows(), engine::Show::create()));
+    dotSprites[1]->runAction(kit::showAfter(shows));
     // The pen takes the finger again only once it and dot 1 are back.
-    pen->runAction(engine::Sequence::create(nextShows(), engine::Show::create(),
-                                            engine::CallFunc::create([this] { releasePen(); })));
+    pen->runAction(kit::after(shows, engine::Show::create(), engine::CallFunc::create([this] { releasePen(); })));
 }
 
 void Connectdotsview::releasePen() { penLocked = 0; }

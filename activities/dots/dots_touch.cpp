@@ -7,6 +7,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/draw_node.h"
+#include "kit/choreography.h"
 
 using namespace dots;
 
@@ -77,8 +78,7 @@ void Connectdotsview::closeOutline() {
     reachedDot = kOutlineClosed;
     lineLayer->drawSegment(dotSprites[kDotCount]->getPosition(), dotSprites[1]->getPosition(), kSegmentRadius,
                            kSegmentColour);
-    scheduleOnce(
-        "last_tatoo_creator", [this](float dt) { last_tatoo_creator(dt); }, timing::kCompletionDelay);
+    callAfter<&Connectdotsview::last_tatoo_creator>(timing::kCompletionDelay);
     penLocked = 1;
     rubberBand->clear();
 }
@@ -91,7 +91,5 @@ void Connectdotsview::circle_texture(float) {
     next->setVisible(true);
     if (target == 1) return;  // dot 1 keeps its picture and never pulses
     next->setTexture(target % 2 == 0 ? kEvenDot : kOddDot);
-    next->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(timing::kDotPulseStep, kDotPulseLarge),
-                                 engine::ScaleTo::create(timing::kDotPulseStep, kDotPulseSmall))));
+    next->runAction(kit::forever(kit::pulse(timing::kDotPulseStep, kDotPulseLarge, kDotPulseSmall)));
 }

@@ -6,6 +6,7 @@
 #include "engine/actions/move_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
 
 using namespace dressup;
@@ -111,10 +112,9 @@ void Dressup::flyIconsIn() {
         const float delay = timing::kIconFirstDelay + timing::kIconDelayStep * static_cast<float>(c);
         const engine::Vec2 arrival = scaled({kIconX, kLooks[c].iconY});
         icons[c]->runAction(
-            engine::Sequence::create(engine::DelayTime::create(delay),
-                                     engine::Spawn::create(engine::MoveTo::create(timing::kIconFlight, arrival),
-                                                           engine::RotateBy::create(timing::kIconFlight, 360),
-                                                           engine::CallFunc::create([this] { iconsound(); }))));
+            kit::after(delay, engine::Spawn::create(engine::MoveTo::create(timing::kIconFlight, arrival),
+                                                    engine::RotateBy::create(timing::kIconFlight, 360),
+                                                    engine::CallFunc::create([this] { iconsound(); }))));
     }
 }
 

@@ -100,7 +100,6 @@ private:
     void slideItems(int category, int first, int last, const dressup::Row& row, float duration);
     void slideClothPage(int page, float duration);
     void slide(engine::Node* node, engine::Vec2 to, float duration);
-    void afterDelay(float seconds, void (Dressup::*step)());
     void chooseItem(int category, int item);
     void flyCopyToGirl(int category, int item);
     void burstParticles(int category);

@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
 #include "kit/bursts.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
 
 using namespace dressup;
@@ -72,13 +73,6 @@ void Dressup::slide(engine::Node* node, engine::Vec2 to, float duration) {
     node->runAction(engine::MoveTo::create(duration, scaled(to)));
 }
 
-// The guards come back on a timer of the layer, not at the end of a slide,
-// so that parking the sliding node cannot leave them closed.
-void Dressup::afterDelay(float seconds, void (Dressup::*step)()) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
-                                       engine::CallFunc::create([this, step] { (this->*step)(); })));
-}
-
 void Dressup::slideItems(int category, int first, int last, const Row& row, float duration) {
     for (int i = first; i <= last; ++i) {
         slide(thumbnails[category][i], {row.x[category], row.y[i - first]}, duration);
@@ -108,9 +102,11 @@ void Dressup::openCategory(int category) {
         slideItems(category, 1, 5, kOpeningRow, timing::kThumbnailSlide);
     }
     downButtons[category]->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kDownButtonDelay),
-                                 engine::MoveTo::create(timing::kDownButtonSlide, scaled(kDownShown))));
-    afterDelay(timing::kDownButtonDelay + timing::kDownButtonSlide, &Dressup::iconman);
+        kit::moveAfter(timing::kDownButtonDelay, timing::kDownButtonSlide, scaled(kDownShown)));
+    // The guards come back by an action of the layer, not at the end of a
+    // slide, so that parking the sliding node cannot leave them closed.
+    runAction(kit::after(timing::kDownButtonDelay + timing::kDownButtonSlide,
+                         engine::CallFunc::create([this] { iconman(); })));
 }
 
 void Dressup::showLowerPage(int category) {
@@ -142,7 +138,7 @@ void Dressup::turnClothPageForward() {
     if (from == 1) slide(up, kUpShown, timing::kClothTurn);
     // The last page has nothing further: the down button leaves.
     if (clothPage == kLastClothPage) slide(down, kDownParked, timing::kButtonLeave);
-    afterDelay(timing::kClothTurn, &Dressup::nextbackman);
+    runAction(kit::after(timing::kClothTurn, engine::CallFunc::create([this] { nextbackman(); })));
 }
 
 void Dressup::turnClothPageBack() {
@@ -163,7 +159,7 @@ void Dressup::turnClothPageBack() {
     }
     // The first page has nothing before it: the up button leaves.
     if (clothPage == kFirstClothPage) slide(up, kUpParked, timing::kButtonLeave);
-    afterDelay(timing::kClothTurn, &Dressup::nextbackman);
+    runAction(kit::after(timing::kClothTurn, engine::CallFunc::create([this] { nextbackman(); })));
 }
 
 void Dressup::chooseItem(int category, int item) {

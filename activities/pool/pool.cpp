@@ -6,6 +6,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
 
 using namespace pool;
@@ -104,27 +105,26 @@ void Swimingpool::addToyPanel() {
 // The hands bob whether shown or not, so showing one later needs no new action.
 void Swimingpool::startHintBobbing() {
     for (engine::Sprite* hand : {hintHand2, hintHand3}) {
-        hand->runAction(engine::RepeatForever::create(
-            engine::JumpTo::create(timing::kHandBob, hand->getPosition(), kHandBobHeight, 1)));
+        hand->runAction(kit::forever(engine::JumpTo::create(timing::kHandBob, hand->getPosition(), kHandBobHeight, 1)));
     }
 }
 
 void Swimingpool::startOpening() {
-    netThumb->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kNetArrivalDelay),
-                                 engine::Spawn::create(engine::MoveTo::create(timing::kToolFlight, scaled(kNetPlace)),
-                                                       engine::CallFunc::create([this] { charcome(); })),
-                                 engine::CallFunc::create([this] { hanpointer(1); })));
+    netThumb->runAction(kit::after(timing::kNetArrivalDelay,
+                                   engine::Spawn::create(engine::MoveTo::create(timing::kToolFlight, scaled(kNetPlace)),
+                                                         engine::CallFunc::create([this] { charcome(); })),
+                                   engine::CallFunc::create([this] { hanpointer(1); })));
 }
 
 void Swimingpool::flyAfter(engine::Node* tool, float delay, engine::Vec2 place, Flight flight, bool praise) {
-    engine::FiniteActions steps;
-    steps.push_back(engine::DelayTime::create(delay));
-    steps.push_back(engine::Spawn::create(
+    auto move = engine::Spawn::create(
         engine::MoveTo::create(timing::kToolFlight, scaled(place)),
-        engine::CallFunc::create([this, flight] { flight == Flight::In ? charcome() : chargoback(); })));
-    if (praise) steps.push_back(engine::CallFunc::create([this] { rendomsound(); }));
-    tool->runAction(engine::Sequence::create(std::move(steps)));
+        engine::CallFunc::create([this, flight] { flight == Flight::In ? charcome() : chargoback(); }));
+    if (praise) {
+        tool->runAction(kit::after(delay, std::move(move), engine::CallFunc::create([this] { rendomsound(); })));
+    } else {
+        tool->runAction(kit::after(delay, std::move(move)));
+    }
 }
 
 void Swimingpool::charcome() { app::playEffect(app::sounds::kToolFlyIn); }
@@ -140,7 +140,7 @@ void Swimingpool::chargoback() {
 // then, the hand would travel over the whole play.
 void Swimingpool::hanpointer(int which) {
     if (which != 1 || poolStage != PoolStage::NetWaiting) return;
-    hintHand1->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    hintHand1->runAction(kit::forever(engine::Sequence::create(
         engine::Show::create(), engine::MoveTo::create(timing::kHandToPool, scaled(kHand1Target)),
         engine::Hide::create(), engine::MoveTo::create(timing::kHandBack, scaled(kHand1Place)))));
 }

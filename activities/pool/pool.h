@@ -114,6 +114,7 @@ private:
     void drain();
     void fill();
     void startPouring(std::string_view loop);
+    void bringNextButton();
 
     unsigned pouringLoop_ = 0;  // the drain's or the fill's looped sound, 0 when none
 };

@@ -8,6 +8,7 @@
 #include "engine/actions/move_actions.h"
 #include "engine/scene/sprite.h"
 #include "kit/bursts.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
 
 using namespace pool;
@@ -162,12 +163,11 @@ void Swimingpool::emptyNet() {
 
 void Swimingpool::sendNetAndBinsAway() {
     for (engine::Sprite* net : {netFront, netBack}) {
-        net->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kNetLeaves), engine::Hide::create()));
+        net->runAction(kit::hideAfter(timing::kNetLeaves));
     }
     for (engine::Sprite* bin : {binBack, binFront}) flyAfter(bin, timing::kBinsLeave, kBinParked, Flight::Back);
     flyAfter(drainPipe, timing::kDrainArrives, kDrainPipePlace, Flight::In);
-    hintHand2->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kHand2Shows), engine::Show::create()));
+    hintHand2->runAction(kit::showAfter(timing::kHand2Shows));
     flyAfter(drainTap, timing::kDrainArrives, kDrainTapPlace, Flight::In);
     poolStage = PoolStage::LeavesDone;
 }

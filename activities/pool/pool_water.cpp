@@ -8,17 +8,15 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
+#include "kit/choreography.h"
 #include "kit/coin_panal.h"
 
 using namespace pool;
 
-namespace {
-
-std::unique_ptr<engine::Sequence> moveAfter(float delay, engine::Vec2 to, float duration) {
-    return engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(duration, to));
+// The activity counts as finished from here on.
+void Swimingpool::bringNextButton() {
+    if (panel() != nullptr) panel()->Enter_Next_Btn();
 }
-
-}  // namespace
 
 void Swimingpool::startPouring(std::string_view loop) {
     app::playEffect(app::sounds::kGeneralClick);
@@ -34,8 +32,7 @@ void Swimingpool::drain() {
     flyAfter(drainPipe, timing::kDrainToolsLeave, parked(kDrainPipePlace), Flight::Back);
     flyAfter(drainTap, timing::kDrainToolsLeave, parked(kDrainTapPlace), Flight::Back);
     flyAfter(hose, timing::kFillToolsArrive, kHosePlace, Flight::In, true);
-    hintHand3->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kHand3Shows), engine::Show::create()));
+    hintHand3->runAction(kit::showAfter(timing::kHand3Shows));
     flyAfter(fillTap, timing::kFillToolsArrive, kFillTapPlace, Flight::In);
     poolStage = PoolStage::Drained;
 }
@@ -49,18 +46,12 @@ void Swimingpool::fill() {
         engine::Show::create(), engine::DelayTime::create(timing::kWaterChange), engine::Hide::create()));
     flyAfter(hose, timing::kFillToolsLeave, parked(kHosePlace), Flight::Back, true);
     flyAfter(fillTap, timing::kFillToolsLeave, parked(kFillTapPlace), Flight::Back);
-    toyPanel->runAction(moveAfter(timing::kPanelArrives, scaled(kPanelPlace), timing::kPanelSlide));
+    toyPanel->runAction(kit::moveAfter(timing::kPanelArrives, timing::kPanelSlide, scaled(kPanelPlace)));
     for (int toy = 1; toy <= kToysPerPage; ++toy) {
         panelToys[toy]->runAction(
-            moveAfter(timing::kPanelArrives, scaled({kPanelToyX, kPanelToyYs[toy]}), timing::kPanelSlide));
+            kit::moveAfter(timing::kPanelArrives, timing::kPanelSlide, scaled({kPanelToyX, kPanelToyYs[toy]})));
     }
-    // The activity counts as finished from here on.
-    scheduleOnce(
-        "next button",
-        [this](float) {
-            if (panel() != nullptr) panel()->Enter_Next_Btn();
-        },
-        timing::kNextButtonShows);
-    downButton->runAction(moveAfter(timing::kDownButtonArrives, scaled(kDownButtonPlace), timing::kPanelSlide));
+    callAfter<&Swimingpool::bringNextButton>(timing::kNextButtonShows);
+    downButton->runAction(kit::moveAfter(timing::kDownButtonArrives, timing::kPanelSlide, scaled(kDownButtonPlace)));
     poolStage = PoolStage::Filled;
 }

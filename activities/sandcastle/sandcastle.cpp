@@ -7,6 +7,7 @@
 #include "engine/actions/move_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
 
 using namespace sandcastle;
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int kActivityNumber = 5;
 constexpr int kHandZ = 1;
-
-std::unique_ptr<engine::RepeatForever> forever(std::unique_ptr<engine::ActionInterval> round) {
-    return engine::RepeatForever::create(std::move(round));
-}
 
 }  // namespace
 
@@ -35,8 +32,7 @@ bool SandCastleView::init() {
     addCastleChoice();
     addBoxes();
     addDecorationPanel();
-    scheduleOnce(
-        "Tool_come", [this](float) { Tool_come(); }, timing::kToolsCome);
+    callAfter<&SandCastleView::Tool_come>(timing::kToolsCome);
     return true;
 }
 
@@ -57,17 +53,15 @@ engine::Sprite* SandCastleView::addHidden(std::string_view picture, engine::Vec2
 void SandCastleView::addScenery() {
     backdrop = addSprite(kBackdrop, kScreenCentre);
     backdrop->setOpacity(kBackdropStartOpacity);
-    backdrop->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kBackdropDelay),
-                                                 engine::FadeIn::create(timing::kBackdropFade)));
+    backdrop->runAction(kit::fadeInAfter(timing::kBackdropDelay, timing::kBackdropFade));
     sun = addSprite(kSun, kSunStart);
-    sun->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kSunDelay),
-                                            engine::MoveTo::create(timing::kSunRise, scaled(kSunRisen))));
+    sun->runAction(kit::moveAfter(timing::kSunDelay, timing::kSunRise, scaled(kSunRisen)));
     beach = addSprite(kBeach, kScreenCentre);
 
     bird = addSprite(kBirdUp, kBirdStart);
-    bird->runAction(forever(engine::Animate::create(
+    bird->runAction(kit::forever(engine::Animate::create(
         engine::Animation::fromPictures({std::string(kBirdDown), std::string(kBirdUp)}, timing::kBirdFlap))));
-    bird->runAction(forever(engine::Sequence::create(
+    bird->runAction(kit::forever(engine::Sequence::create(
         engine::MoveTo::create(timing::kBirdCrossing, scaled(kBirdGone)), engine::Hide::create(),
         engine::MoveTo::create(timing::kBirdReturn, scaled(kBirdStart)), engine::Show::create())));
 
@@ -75,7 +69,7 @@ void SandCastleView::addScenery() {
     for (std::size_t c = 0; c < kClouds.size(); ++c) {
         const Drift& drift = kClouds[c];
         clouds[c] = kit::addSprite(this, drift.picture, scaled(drift.start));
-        clouds[c]->runAction(forever(engine::Sequence::create(
+        clouds[c]->runAction(kit::forever(engine::Sequence::create(
             engine::MoveTo::create(drift.crossing, scaled(drift.end)), engine::Hide::create(),
             engine::MoveTo::create(timing::kCloudReturn, scaled(returns[c])), engine::Show::create())));
     }
@@ -145,8 +139,7 @@ void SandCastleView::addBoxes() {
         boxes[b] = box;
     }
     doneButton = addHidden(kDoneButton, kDonePlace);
-    doneButton->runAction(forever(engine::Sequence::create(engine::ScaleTo::create(timing::kDonePulseHalf, kDonePulse),
-                                                           engine::ScaleTo::create(timing::kDonePulseHalf, 1))));
+    doneButton->runAction(kit::forever(kit::pulse(timing::kDonePulseHalf, kDonePulse)));
 }
 
 void SandCastleView::addDecorationPanel() {

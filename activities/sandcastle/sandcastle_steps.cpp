@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "activities/sandcastle/sandcastle.h"
-#include "activities/sandcastle/sandcastle_actions.h"
 #include "app/sound_cues.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
 #include "kit/bursts.h"
+#include "kit/choreography.h"
 #include "kit/coin_panal.h"
 #include "kit/sprites.h"
 
@@ -32,14 +32,11 @@ void SandCastleView::Tool_come() {
     for (int p = 1; p <= kPlanks; ++p) {
         engine::Sprite* plank = planks[p];
         // A plank taken from its hidden place already lies in the frame.
-        if (plank->getOpacity() == kFresh) plank->runAction(showAfter(timing::kPlankStep * static_cast<float>(p)));
+        if (plank->getOpacity() == kFresh) plank->runAction(kit::showAfter(timing::kPlankStep * static_cast<float>(p)));
     }
-    schedule(
-        "anim_sound", [this](float) { anim_sound(); }, timing::kSwishInterval, timing::kSwishRepeats,
-        timing::kSwishInterval);
-    hintHand->runAction(showAfter(timing::kHandShows));
-    scheduleOnce(
-        "Indicator_action", [this](float) { Indicator_action(); }, timing::kFirstHint);
+    callEvery<&SandCastleView::anim_sound>(timing::kSwishInterval, timing::kSwishRepeats, timing::kSwishInterval);
+    hintHand->runAction(kit::showAfter(timing::kHandShows));
+    callAfter<&SandCastleView::Indicator_action>(timing::kFirstHint);
 }
 
 void SandCastleView::anim_sound() { app::playEffect(kSwish); }
@@ -66,15 +63,13 @@ void SandCastleView::Indicator_action() {
     const float a = meanFactor();
     const auto slideForever = [this](const HintSlide& hint) {
         hintHand->setPosition(scaled(hint.from));
-        hintHand->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        hintHand->runAction(kit::forever(engine::Sequence::create(
             engine::MoveTo::create(hint.seconds, scaled(hint.to)), engine::Hide::create(),
             engine::MoveTo::create(timing::kHintReturn, scaled(hint.back)), engine::Show::create())));
     };
     switch (buildStep) {
         case BuildStep::Planks:
-            hintHand->runAction(engine::RepeatForever::create(
-                engine::Sequence::create(engine::ScaleTo::create(timing::kHandPulseHalf, kHandRaised * a),
-                                         engine::ScaleTo::create(timing::kHandPulseHalf, a))));
+            hintHand->runAction(kit::forever(kit::pulse(timing::kHandPulseHalf, kHandRaised * a, a)));
             break;
         case BuildStep::HammerOffered:
             slideForever(kHammerHint);
@@ -106,19 +101,18 @@ void SandCastleView::usePlank(int plank) {
         engine::Spawn::create(engine::RotateTo::create(timing::kPlankFlight, kBoxTurn),
                               engine::MoveTo::create(timing::kPlankFlight, scaled(kFramePlace))),
         engine::Hide::create()));
-    framePieces[plank]->runAction(showAfter(timing::kPlankFlight));
+    framePieces[plank]->runAction(kit::showAfter(timing::kPlankFlight));
     if (!allPlanksUsed()) return;
     app::playEffect(kFrameDone);
     hintHand->stopAllActions();
     hintHand->setPosition(kHandAway);
-    hammer->runAction(moveAfter(timing::kHammerComesAfter, timing::kHammerComes, scaled(kHammerOffered)));
+    hammer->runAction(kit::moveAfter(timing::kHammerComesAfter, timing::kHammerComes, scaled(kHammerOffered)));
     for (int n = 1; n <= kNailsPerSide; ++n) {
         leftMarks[n]->setVisible(true);
         rightMarks[n]->setVisible(true);
     }
     buildStep = BuildStep::HammerOffered;
-    scheduleOnce(
-        "Indicator_action", [this](float) { Indicator_action(); }, timing::kHammerHint);
+    callAfter<&SandCastleView::Indicator_action>(timing::kHammerHint);
 }
 
 bool SandCastleView::allPlanksUsed() const {
@@ -151,11 +145,10 @@ void SandCastleView::Touch_true() {
 
 void SandCastleView::bringSandTools() {
     hammer->runAction(engine::MoveTo::create(timing::kHammerLeaves, {kHammerParked.x * fx, hammer->getPositionY()}));
-    bucket->runAction(moveAfter(timing::kSandToolsComeAfter, timing::kSandToolsCome, scaled(kBucketOffered)));
-    shovel->runAction(moveAfter(timing::kSandToolsComeAfter, timing::kSandToolsCome, scaled(kShovelOffered)));
-    lumps[1]->runAction(showAfter(timing::kFirstLumpShows));
-    scheduleOnce(
-        "Indicator_action", [this](float) { Indicator_action(); }, timing::kShovelHint);
+    bucket->runAction(kit::moveAfter(timing::kSandToolsComeAfter, timing::kSandToolsCome, scaled(kBucketOffered)));
+    shovel->runAction(kit::moveAfter(timing::kSandToolsComeAfter, timing::kSandToolsCome, scaled(kShovelOffered)));
+    lumps[1]->runAction(kit::showAfter(timing::kFirstLumpShows));
+    callAfter<&SandCastleView::Indicator_action>(timing::kShovelHint);
     hammerState = HammerState::AllNailed;
     shovelState = ShovelState::Ready;
 }
@@ -182,9 +175,7 @@ void SandCastleView::chooseDesign(int design) {
     castleChoice = CastleChoice::Chosen;
     for (engine::Sprite* shadow : shadows) shadow->setVisible(false);
     const float a = meanFactor();
-    thumbnails[design]->runAction(
-        engine::Sequence::create(engine::ScaleTo::create(timing::kThumbnailPulseHalf, kHandRaised * a),
-                                 engine::ScaleTo::create(timing::kThumbnailPulseHalf, a)));
+    thumbnails[design]->runAction(kit::pulse(timing::kThumbnailPulseHalf, kHandRaised * a, a));
     shadows[design]->setVisible(true);
 }
 
@@ -198,8 +189,8 @@ void SandCastleView::confirmDesign() {
     for (int b = 1; b <= kBoxes; ++b) {
         if (!boxInSet(castleType, b)) continue;
         engine::Sprite* box = boxes[b];
-        box->runAction(moveAfter(timing::kBoxRiseStep * static_cast<float>(b), timing::kBoxRise,
-                                 {box->getPositionX(), box->getPositionY() + kBoxDrop}));
+        box->runAction(kit::moveAfter(timing::kBoxRiseStep * static_cast<float>(b), timing::kBoxRise,
+                                      {box->getPositionX(), box->getPositionY() + kBoxDrop}));
     }
     castlePanel->runAction(engine::MoveTo::create(timing::kChoiceLeaves, scaled(kCastlePanelParked)));
     for (int d = 1; d <= kDesigns; ++d) {
@@ -245,7 +236,7 @@ void SandCastleView::pourBox(int box) {
     const auto& pieces = castlePieces[castleType];
     for (const PieceCue& cue : pour->pieces) {
         if (cue.piece == 0) continue;
-        pieces[cue.piece]->runAction(showAfter(cue.delay));
+        pieces[cue.piece]->runAction(kit::showAfter(cue.delay));
     }
     // Only the box that completes the set finishes the castle, once.
     if (designSetUsed()) finishCastle();
@@ -263,13 +254,13 @@ void SandCastleView::finishCastle() {
     panel()->Enter_Next_Btn();
     addBurst(kFinishBurst, scaled(kFinishBurstPlace));
     decorationPanel->runAction(
-        moveAfter(timing::kDecorationPanelAfter, timing::kDecorationPanelComes, scaled(kDecorationPanelShown)));
+        kit::moveAfter(timing::kDecorationPanelAfter, timing::kDecorationPanelComes, scaled(kDecorationPanelShown)));
     for (int i = 1; i <= kDecorationsPerPage; ++i) {
         decorationItems[i]->runAction(
-            moveAfter(timing::kDecorationsAfter, timing::kDecorationsCome, scaled(kDecorationShown[i])));
+            kit::moveAfter(timing::kDecorationsAfter, timing::kDecorationsCome, scaled(kDecorationShown[i])));
     }
     decorationDownButton->runAction(
-        moveAfter(timing::kDecorationsAfter, timing::kDecorationsCome, scaled(kDownButtonShown)));
+        kit::moveAfter(timing::kDecorationsAfter, timing::kDecorationsCome, scaled(kDownButtonShown)));
 }
 
 void SandCastleView::addBurst(std::string_view plist, engine::Vec2 at) {

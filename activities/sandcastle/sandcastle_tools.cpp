@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "activities/sandcastle/sandcastle.h"
-#include "activities/sandcastle/sandcastle_actions.h"
 #include "app/sound_cues.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/ease_actions.h"
@@ -12,6 +11,7 @@
 #include "engine/actions/move_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
 
 using namespace sandcastle;
@@ -70,15 +70,17 @@ bool SandCastleView::allMouldsPressed() const {
 
 void SandCastleView::endMouldStage() {
     trayState = TrayState::AllDone;
-    tray->runAction(easedMoveAfter(timing::kTrayLeavesAfter, timing::kTrayLeaves, scaled(kTrayGone)));
-    castlePanel->runAction(moveAfter(timing::kCastlePanelAfter, timing::kCastlePanelComes, scaled(kCastlePanelShown)))
+    tray->runAction(kit::after(timing::kTrayLeavesAfter,
+                               engine::EaseBackInOut(engine::MoveTo::create(timing::kTrayLeaves, scaled(kTrayGone)))));
+    castlePanel
+        ->runAction(kit::moveAfter(timing::kCastlePanelAfter, timing::kCastlePanelComes, scaled(kCastlePanelShown)))
         ->setTag(kChoiceArrivalTag);
     for (int d = 1; d <= kDesigns; ++d) {
         thumbnails[d]
-            ->runAction(moveAfter(timing::kThumbnailsAfter, timing::kThumbnailsCome, scaled(kThumbnailShown[d])))
+            ->runAction(kit::moveAfter(timing::kThumbnailsAfter, timing::kThumbnailsCome, scaled(kThumbnailShown[d])))
             ->setTag(kChoiceArrivalTag);
     }
-    doneButton->runAction(showAfter(timing::kDoneShows))->setTag(kChoiceArrivalTag);
+    doneButton->runAction(kit::showAfter(timing::kDoneShows))->setTag(kChoiceArrivalTag);
 }
 
 // ---- hammer and nails
@@ -113,12 +115,11 @@ void SandCastleView::strike(Side side, int nail) {
                                                engine::RotateTo::create(timing::kSwingStep, blow.swing[1]),
                                                engine::RotateTo::create(timing::kSwingStep, blow.swing[2]),
                                                engine::RotateTo::create(timing::kSwingStep, blow.swing[3])));
-    mark->runAction(hideAfter(timing::kNailShows));
-    driven->runAction(showAfter(timing::kNailShows));
+    mark->runAction(kit::hideAfter(timing::kNailShows));
+    driven->runAction(kit::showAfter(timing::kNailShows));
     hammerState = HammerState::Resting;
     pauseOwnTouch();
-    scheduleOnce(
-        "Touch_true", [this](float) { Touch_true(); }, timing::kBlowRest);
+    callAfter<&SandCastleView::Touch_true>(timing::kBlowRest);
 }
 
 // ---- shovel and sand
@@ -141,14 +142,15 @@ void SandCastleView::deliverLoad() {
     }
     if (load == kLoads) {
         shovel->setPosition(scaled(kShovelOffered));
-        shovel->runAction(easedMoveAfter(timing::kSandToolsLeaveAfter, timing::kSandToolsLeave, scaled(kShovelGone)));
-        bucket->runAction(easedMoveAfter(timing::kSandToolsLeaveAfter, timing::kSandToolsLeave, scaled(kBucketGone)));
-        shells->runAction(showAfter(timing::kShellsShow));
-        for (engine::Sprite* toy : moulds) toy->runAction(showAfter(timing::kMouldsShow));
+        shovel->runAction(kit::after(timing::kSandToolsLeaveAfter, engine::EaseBackInOut(engine::MoveTo::create(
+                                                                       timing::kSandToolsLeave, scaled(kShovelGone)))));
+        bucket->runAction(kit::after(timing::kSandToolsLeaveAfter, engine::EaseBackInOut(engine::MoveTo::create(
+                                                                       timing::kSandToolsLeave, scaled(kBucketGone)))));
+        shells->runAction(kit::showAfter(timing::kShellsShow));
+        for (engine::Sprite* toy : moulds) toy->runAction(kit::showAfter(timing::kMouldsShow));
         buildStep = BuildStep::Moulds;
-        tray->runAction(moveAfter(timing::kTrayComesAfter, timing::kTrayComes, scaled(kTrayOffered)));
-        scheduleOnce(
-            "Indicator_action", [this](float) { Indicator_action(); }, timing::kTrayHint);
+        tray->runAction(kit::moveAfter(timing::kTrayComesAfter, timing::kTrayComes, scaled(kTrayOffered)));
+        callAfter<&SandCastleView::Indicator_action>(timing::kTrayHint);
         loadCount = kSandIn;
     }
     lumps[load]->setVisible(false);

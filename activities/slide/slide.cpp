@@ -8,6 +8,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/progress_timer.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
 
 using namespace slide;
@@ -48,15 +49,13 @@ void Sliderepaireview::addRepairStage() {
     }
 }
 
-std::unique_ptr<engine::RepeatForever> Sliderepaireview::standardPulse() {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(timing::kPulseHalf, timing::kPulseScale),
-                                 engine::ScaleTo::create(timing::kPulseHalf, 1)));
+std::unique_ptr<engine::RepeatForever> Sliderepaireview::takeMePulse() {
+    return kit::forever(kit::pulse(timing::kPulseHalf, timing::kPulseScale));
 }
 
 void Sliderepaireview::addTools() {
     panelBoltTool = addSprite(repairLayer, kBoltTool, kBoltToolHome);
-    panelBoltTool->runAction(standardPulse());
+    panelBoltTool->runAction(takeMePulse());
     panelSpray = addSprite(repairLayer, kPanelSpray, kSprayHome);
     panelSpray->setTag(kToolNotReady);
     panelColourTool = addSprite(repairLayer, kPanelColourTool, kColourToolHome);
@@ -108,8 +107,7 @@ void Sliderepaireview::addHintHands() {
         engine::Sprite* hand = addSprite(this, kHintHand, kHintHandPlaces[n], kHintHandZ);
         hand->setFlippedY(true);
         hand->setVisible(false);
-        hand->runAction(
-            engine::RepeatForever::create(engine::JumpTo::create(timing::kHintJump, at, kHintJumpHeight, kHintJumps)));
+        hand->runAction(kit::forever(engine::JumpTo::create(timing::kHintJump, at, kHintJumpHeight, kHintJumps)));
         hintHands[n] = hand;
     }
 }

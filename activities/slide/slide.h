@@ -5,7 +5,6 @@
 // rocks them.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -92,7 +91,7 @@ private:
     engine::Sprite* addSprite(engine::Node* parent, std::string_view picture, engine::Vec2 at, int z = 0);
     engine::Vec2 scaled(engine::Vec2 at) const { return {at.x * sx, at.y * sy}; }
     // Scale to 0.8 in 0.5 s and back to 1 in 0.5 s, for ever: "take me".
-    static std::unique_ptr<engine::RepeatForever> standardPulse();
+    static std::unique_ptr<engine::RepeatForever> takeMePulse();
 
     // touch (slide_touch.cpp)
     void seatGirl(engine::Sprite* standing, engine::Sprite* seated, engine::Sprite* hand);
@@ -118,8 +117,8 @@ private:
     void startSprayLoop();
     void stopSprayLoop();
     void sparkle();
-    // Runs `step` on `target` after `seconds` (stopping the target's actions cancels it).
-    void afterDelay(engine::Node* target, float seconds, std::function<void()> step);
+    // Marks the panel tool ready after `seconds` (stopping its actions cancels it).
+    static void markReadyAfter(engine::Node* tool, float seconds);
 
     unsigned sprayLoop_ = 0;  // the looped spray sound while the spray is in hand
 };

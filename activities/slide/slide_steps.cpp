@@ -15,6 +15,7 @@
 #include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_timer.h"
 #include "kit/bursts.h"
+#include "kit/choreography.h"
 #include "kit/coin_panal.h"
 
 using namespace slide;
@@ -50,11 +51,9 @@ void Sliderepaireview::fitBolt(int boltNumber) {
                               engine::Sequence::create(turnAndMove(2, scaled(bolt.firstWobble)),
                                                        turnAndMove(-2, scaled(bolt.secondWobble)))));
     loose->runAction(engine::Sequence::create(turnAndSquash(5, 0.8f), turnAndSquash(-5, 0.6f), engine::Hide::create()));
-    fittedBolts[boltNumber]->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kFittedBoltShows), engine::Show::create()));
-    if (bolt.armsSpray) afterDelay(panelSpray, timing::kAfterBolt, [this] { panelSpray->setTag(kToolReady); });
-    scheduleOnce(
-        "tooman", [this](float dt) { tooman(dt); }, timing::kAfterBolt);
+    fittedBolts[boltNumber]->runAction(kit::showAfter(timing::kFittedBoltShows));
+    if (bolt.armsSpray) markReadyAfter(panelSpray, timing::kAfterBolt);
+    callAfter<&Sliderepaireview::tooman>(timing::kAfterBolt);
     rendomsound();
 }
 
@@ -68,9 +67,8 @@ void Sliderepaireview::finishDust() {
     pointY = kMarkerStartY;
     panelSpray->setVisible(true);
     sprayInHand->setVisible(false);
-    afterDelay(panelColourTool, timing::kAfterDust, [this] { panelColourTool->setTag(kToolReady); });
-    scheduleOnce(
-        "tooman", [this](float dt) { tooman(dt); }, timing::kAfterDust);
+    markReadyAfter(panelColourTool, timing::kAfterDust);
+    callAfter<&Sliderepaireview::tooman>(timing::kAfterDust);
 }
 
 void Sliderepaireview::finishPaint() {
@@ -81,8 +79,7 @@ void Sliderepaireview::finishPaint() {
     sparkle();
     app::playEffect(sounds::kClapping);
     rendomsound();
-    scheduleOnce(
-        "tooman", [this](float dt) { tooman(dt); }, timing::kAfterPaint);
+    callAfter<&Sliderepaireview::tooman>(timing::kAfterPaint);
     if (coinpanel_sliderepaireview != nullptr) coinpanel_sliderepaireview->Enter_Next_Btn();
 }
 
@@ -110,7 +107,7 @@ void Sliderepaireview::openNextBolt() {
 void Sliderepaireview::closeBoltStep() {
     boltStep = kAllBoltsIn;
     toolStage = stage::kBoltFitted;
-    panelSpray->runAction(standardPulse());
+    panelSpray->runAction(takeMePulse());
     for (engine::Sprite* loose : looseBolts) loose->setVisible(false);
     boltToolInHand->setPosition(scaled(kBoltToolHome));
     sparkle();
@@ -121,35 +118,24 @@ void Sliderepaireview::closeBoltStep() {
 
 // The colour tool invites the take; taking it shows the tool and the bar.
 void Sliderepaireview::offerColourTool() {
-    panelColourTool->runAction(standardPulse());
+    panelColourTool->runAction(takeMePulse());
     progressBack->setVisible(false);
     progressBar->setPercentage(0);
     progressMarker->setVisible(false);
     progressMarker->setPosition(scaled({kMarkerX, kMarkerStartY}));
 }
 
-namespace {
-
-std::unique_ptr<engine::Sequence> moveAfter(float delay, engine::Vec2 to) {
-    return engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(timing::kSlide, to));
-}
-
-}  // namespace
-
 void Sliderepaireview::changeToPlayStage() {
     progressBack->setVisible(false);
     progressBar->setPercentage(0);
     progressMarker->setVisible(false);
-    repairLayer->runAction(moveAfter(timing::kRepairLeaves, scaled(kRepairLayerLeft)));
-    playLayer->runAction(moveAfter(timing::kPlayArrives, scaled(kPlayLayerShown)));
-    seesawPlank->runAction(moveAfter(timing::kSeesawArrives, scaled(kSeesawShown)));
-    seesawBack->runAction(moveAfter(timing::kSeesawArrives, scaled(kSeesawShown)));
-    standingGirl1->runAction(moveAfter(timing::kGirlsArrive, scaled(kStandingGirl1Shown)));
-    standingGirl2->runAction(moveAfter(timing::kGirlsArrive, scaled(kStandingGirl2Shown)));
-    for (int n : {1, 2}) {
-        hintHands[n]->runAction(
-            engine::Sequence::create(engine::DelayTime::create(timing::kHintHandsShow), engine::Show::create()));
-    }
+    repairLayer->runAction(kit::moveAfter(timing::kRepairLeaves, timing::kSlide, scaled(kRepairLayerLeft)));
+    playLayer->runAction(kit::moveAfter(timing::kPlayArrives, timing::kSlide, scaled(kPlayLayerShown)));
+    seesawPlank->runAction(kit::moveAfter(timing::kSeesawArrives, timing::kSlide, scaled(kSeesawShown)));
+    seesawBack->runAction(kit::moveAfter(timing::kSeesawArrives, timing::kSlide, scaled(kSeesawShown)));
+    standingGirl1->runAction(kit::moveAfter(timing::kGirlsArrive, timing::kSlide, scaled(kStandingGirl1Shown)));
+    standingGirl2->runAction(kit::moveAfter(timing::kGirlsArrive, timing::kSlide, scaled(kStandingGirl2Shown)));
+    for (int n : {1, 2}) hintHands[n]->runAction(kit::showAfter(timing::kHintHandsShow));
     toolStage = stage::kPlayStage;
 }
 
@@ -169,7 +155,7 @@ void Sliderepaireview::showLooseBolt(int boltNumber) {
     engine::Sprite* loose = looseBolts[boltNumber];
     loose->stopAllActions();
     loose->setVisible(true);
-    loose->runAction(standardPulse());
+    loose->runAction(takeMePulse());
 }
 
 void Sliderepaireview::startSprayLoop() { sprayLoop_ = playLoopedEffect(sounds::kSpray); }
@@ -187,7 +173,6 @@ void Sliderepaireview::sparkle() {
     }
 }
 
-void Sliderepaireview::afterDelay(engine::Node* target, float seconds, std::function<void()> step) {
-    target->runAction(
-        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))));
+void Sliderepaireview::markReadyAfter(engine::Node* tool, float seconds) {
+    tool->runAction(kit::after(seconds, engine::CallFunc::create([tool] { tool->setTag(kToolReady); })));
 }

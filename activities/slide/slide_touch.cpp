@@ -70,8 +70,7 @@ void Sliderepaireview::rockSeesaw(int& seatReady, const Rock& rock, engine::Spri
     seesawPlank->runAction(engine::RotateTo::create(timing::kRock, 0, rock.plankSkewY));
     seatedGirl1->runAction(engine::MoveTo::create(timing::kRock, scaled(rock.seatedGirl1)));
     seatedGirl2->runAction(engine::MoveTo::create(timing::kRock, scaled(rock.seatedGirl2)));
-    scheduleOnce(
-        "charmange", [this](float dt) { charmange(dt); }, timing::kRearm);
+    callAfter<&Sliderepaireview::charmange>(timing::kRearm);
     if (handToHide != nullptr) handToHide->setVisible(false);
     rendomsound();
 }

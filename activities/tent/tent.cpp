@@ -14,6 +14,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
+#include "kit/choreography.h"
 #include "kit/coin_panal.h"
 #include "kit/sprites.h"
 
@@ -22,10 +23,6 @@ using namespace tent;
 namespace {
 
 constexpr int kActivityNumber = 4;
-
-std::unique_ptr<engine::RepeatForever> forever(std::unique_ptr<engine::ActionInterval> loop) {
-    return engine::RepeatForever::create(std::move(loop));
-}
 
 }  // namespace
 
@@ -86,13 +83,13 @@ void Tent_Making_View::addCampingScene() {
 void Tent_Making_View::startAmbientAnimation() {
     const auto flap =
         engine::Animation::fromPictures({std::string(kBirdFrame2), std::string(kBirdFrame1)}, timing::kBirdFrame);
-    bird->runAction(forever(engine::Animate::create(flap)));
-    bird->runAction(forever(engine::Sequence::create(
+    bird->runAction(kit::forever(engine::Animate::create(flap)));
+    bird->runAction(kit::forever(engine::Sequence::create(
         engine::MoveTo::create(timing::kBirdFlight, scaled(kBirdGone)), engine::Hide::create(),
         engine::MoveTo::create(timing::kBirdReturn, scaled(kBirdStart)), engine::Show::create())));
     for (int c = 1; c <= kCloudCount; ++c) {
         const CloudDrift& drift = kClouds[c];
-        clouds[c]->runAction(forever(engine::Sequence::create(
+        clouds[c]->runAction(kit::forever(engine::Sequence::create(
             engine::MoveTo::create(drift.drift, scaled(drift.far)), engine::Hide::create(),
             engine::MoveTo::create(timing::kCloudReturn, scaled(drift.restart)), engine::Show::create())));
     }
@@ -183,23 +180,21 @@ void Tent_Making_View::addMarkers() {
 void Tent_Making_View::addHintHands() {
     tapHint = addSprite(kHand, kTapHintAt);
     tapHint->runAction(
-        forever(engine::Sequence::create(engine::DelayTime::create(timing::kTapHintBlink), engine::Hide::create(),
-                                         engine::DelayTime::create(timing::kTapHintBlink), engine::Show::create())));
+        kit::forever(kit::after(timing::kTapHintBlink, engine::Hide::create(),
+                                engine::DelayTime::create(timing::kTapHintBlink), engine::Show::create())));
     for (const Side side : {Side::Left, Side::Right}) {
         const PoleSide& data = sideData(side);
         engine::Sprite* hand = addHint(kPoleHintHome);
         hand->runAction(
-            forever(engine::Sequence::create(engine::MoveTo::create(data.hintSweep, scaled(data.hintSweepTo)),
-                                             engine::MoveTo::create(data.hintSweep, scaled(kPoleHintHome)))));
+            kit::forever(engine::Sequence::create(engine::MoveTo::create(data.hintSweep, scaled(data.hintSweepTo)),
+                                                  engine::MoveTo::create(data.hintSweep, scaled(kPoleHintHome)))));
         row(side).hint = hand;
     }
     for (int n = 1; n <= kPegCount; ++n) {
         engine::Sprite* hand = addHint(kPegs[n].hintAt);
         hand->setRotation(kPegs[n].hintRotation);
         hand->setScale(kPegHintScale * sx, kPegHintScale * sy);
-        hand->runAction(
-            forever(engine::Sequence::create(engine::ScaleTo::create(timing::kPegHintPulse, kPegHintPulseScale),
-                                             engine::ScaleTo::create(timing::kPegHintPulse, kPegHintScale))));
+        hand->runAction(kit::forever(kit::pulse(timing::kPegHintPulse, kPegHintPulseScale, kPegHintScale)));
         pegHints[n] = hand;
     }
     doorHint = addHint(kDoorHintAt);
@@ -219,21 +214,4 @@ bool Tent_Making_View::touched(const engine::Node* node) const { return kit::hit
 
 bool Tent_Making_View::meet(const engine::Node* a, const engine::Node* b) {
     return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}
-
-// One timer per name: a step that a second scheduling would only keep.
-void Tent_Making_View::after(std::string key, Member member, float delay) {
-    scheduleOnce(
-        std::move(key), [this, member](float dt) { (this->*member)(dt); }, delay);
-}
-
-// A sound the game gives each event: every event arms its own timer.
-void Tent_Making_View::afterEach(std::string_view name, Member member, float delay) {
-    scheduleForEachEvent(
-        name, [this, member] { (this->*member)(0); }, delay);
-}
-
-void Tent_Making_View::twiceEach(std::string_view name, Member member, float first, float again) {
-    scheduleForEachEvent(
-        name, [this, member] { (this->*member)(0); }, first, 1, again);
 }

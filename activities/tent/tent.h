@@ -24,7 +24,6 @@ public:
     using PerPole = tent::PerPole<T>;
     template <typename T>
     using PerPeg = tent::PerPeg<T>;
-    using Member = void (Tent_Making_View::*)(float);
 
     using ScreenFactory::create;  // not the engine layer's
     bool init() override;
@@ -168,6 +167,7 @@ private:
     void pushIn(tent::Side side, int n);
     void pushInLastLeft();
     void pushInLastRight();
+    void callNextPole(tent::Side side, int n);
     void runPolePath(tent::Side side, int n);
     void growRidgeBar(tent::Side side, int n);
     void showHintLater(engine::Sprite* hint, float delay);
@@ -193,7 +193,4 @@ private:
     bool touched(const engine::Node* node) const;
     static bool meet(const engine::Node* a, const engine::Node* b);
     engine::Vec2 scaled(engine::Vec2 design) const { return {design.x * sx, design.y * sy}; }
-    void after(std::string key, Member member, float delay);
-    void afterEach(std::string_view name, Member member, float delay);
-    void twiceEach(std::string_view name, Member member, float first, float again);
 };

@@ -12,15 +12,12 @@
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
 #include "kit/bursts.h"
+#include "kit/choreography.h"
 #include "kit/coin_panal.h"
 
 using namespace tent;
 
 namespace {
-
-std::unique_ptr<engine::Sequence> fadeInAfter(float delay) {
-    return engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeIn::create(timing::kFadeIn));
-}
 
 // `sweeps` times: show, slide to `to`, hide, slide back to `from`.
 std::unique_ptr<engine::Repeat> sweepHint(engine::Vec2 from, engine::Vec2 to, float there, float back, int sweeps) {
@@ -43,14 +40,14 @@ void Tent_Making_View::Tent_FinalView_Change2(float) {
         part->runAction(engine::Sequence::create(engine::FadeOut::create(timing::kFadeAway),
                                                  engine::MoveTo::create(timing::kPark, kFarther)));
     }
-    campingBackground->runAction(fadeInAfter(timing::kFadeInDelay));
+    campingBackground->runAction(kit::fadeInAfter(timing::kFadeInDelay, timing::kFadeIn));
     girl->setLocalZOrder(kFinaleGirlZ);
     girl->runAction(engine::Sequence::create(engine::ScaleTo::create(timing::kGirlFinaleMove, kGirlScale),
                                              engine::MoveTo::create(timing::kGirlFinaleMove, scaled(kGirlFinaleAt)),
                                              engine::DelayTime::create(timing::kGirlFinaleDelay),
                                              engine::FadeIn::create(timing::kFadeIn)));
     for (engine::Sprite* part : {tentSteps[kDoorClosedStep], part3Pegs[1], part3Pegs[2]}) {
-        part->runAction(fadeInAfter(timing::kFadeInDelay));
+        part->runAction(kit::fadeInAfter(timing::kFadeInDelay, timing::kFadeIn));
     }
     startDoorHint();
 }
@@ -75,35 +72,26 @@ void Tent_Making_View::openDoor() {
     doorHint->stopAllActions();
     doorHint->setVisible(false);
     doorHint->runAction(engine::MoveTo::create(timing::kDoorHintLeave, kFarAway));
-    tentSteps[kDoorClosedStep]->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep1Hide), engine::Hide::create()));
-    tentSteps[kDoorOpeningStep]->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep1Hide), engine::Show::create(),
-                                 engine::DelayTime::create(timing::kDoorStep2Shown), engine::Hide::create()));
-    tentSteps[kDoorOpenStep]->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kDoorStep3Show), engine::Show::create()));
-    after("Wow_Sound", &Tent_Making_View::Wow_Sound, delay::kWow);
-    sleepingBag->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kBagComesDelay),
-                                 engine::EaseBackOut(engine::MoveTo::create(timing::kBagComes, scaled(kBagHome)))));
-    bagHint->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kBagHintDelay),
-                                                sweepHint(scaled(kBagHintAt), scaled(kBagHintTo), timing::kBagHintSweep,
-                                                          timing::kBagHintBack, kBagHintSweeps)));
+    tentSteps[kDoorClosedStep]->runAction(kit::hideAfter(timing::kDoorStep1Hide));
+    tentSteps[kDoorOpeningStep]->runAction(kit::showFor(timing::kDoorStep1Hide, timing::kDoorStep2Shown));
+    tentSteps[kDoorOpenStep]->runAction(kit::showAfter(timing::kDoorStep3Show));
+    callAfter<&Tent_Making_View::Wow_Sound>(cue::kWow.delay);
+    sleepingBag->runAction(kit::after(
+        timing::kBagComesDelay, engine::EaseBackOut(engine::MoveTo::create(timing::kBagComes, scaled(kBagHome)))));
+    bagHint->runAction(
+        kit::after(timing::kBagHintDelay, sweepHint(scaled(kBagHintAt), scaled(kBagHintTo), timing::kBagHintSweep,
+                                                    timing::kBagHintBack, kBagHintSweeps)));
 }
 
 void Tent_Making_View::placeBag() {
     bagState = kBagPlaced;
-    twiceEach("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnBag,
-              delay::kSuccessOnBagAgain - delay::kSuccessOnBag);
-    after("ViewEnd_Sound", &Tent_Making_View::ViewEnd_Sound, delay::kViewEnd);
-    tentDoneBurst->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kTentDoneDelay), engine::Show::create(),
-                                 engine::DelayTime::create(timing::kBurstShown), engine::Hide::create()));
+    callForEachEvent<&Tent_Making_View::Success_Sound>(cue::kSuccessOnBag.delay, 1, cue::kSuccessOnBag.again);
+    callAfter<&Tent_Making_View::ViewEnd_Sound>(cue::kViewEnd.delay);
+    tentDoneBurst->runAction(kit::showFor(timing::kTentDoneDelay, timing::kBurstShown));
     sleepingBag->runAction(
         engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kBagGone)));
     tentSteps[kDoorOpenStep]->setVisible(false);
-    tentSteps[kBagInsideStep]->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kFinishedTentDelay), engine::Show::create()));
+    tentSteps[kBagInsideStep]->runAction(kit::showAfter(timing::kFinishedTentDelay));
     app::playEffect(kCheerSound);
     bringPanelNextButton();
     addPaperBurst();

@@ -9,45 +9,35 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
+#include "kit/choreography.h"
 
 using namespace tent;
-
-namespace {
-
-std::unique_ptr<engine::Sequence> delayed(float delay, std::unique_ptr<engine::FiniteTimeAction> then) {
-    engine::FiniteActions steps;
-    steps.push_back(engine::DelayTime::create(delay));
-    steps.push_back(std::move(then));
-    return engine::Sequence::create(std::move(steps));
-}
-
-}  // namespace
 
 // ---- pegs
 
 void Tent_Making_View::Spikes_Come(float) {
     for (int n = 1; n <= kPegCount; ++n) {
-        pegs[n]->runAction(delayed(kPegs[n].arrivalDelay, engine::EaseBackOut(engine::MoveTo::create(
-                                                              timing::kPegArrival, scaled(kPegs[n].home)))));
+        pegs[n]->runAction(kit::after(kPegs[n].arrivalDelay, engine::EaseBackOut(engine::MoveTo::create(
+                                                                 timing::kPegArrival, scaled(kPegs[n].home)))));
     }
 }
 
 void Tent_Making_View::placePeg(int n) {
     const PegData& data = kPegs[n];
     pegState[n] = kPegPlaced;
-    afterEach("SpikeFit_Sound", &Tent_Making_View::SpikeFit_Sound, delay::kSpikeFit);
+    callForEachEvent<&Tent_Making_View::SpikeFit_Sound>(cue::kSpikeFit.delay);
     pegHints[n]->setVisible(false);
     pegs[n]->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::RotateBy::create(timing::kPegSettle, data.spin),
                               engine::MoveTo::create(timing::kPegSettle, scaled(data.placedAt)),
                               engine::ScaleTo::create(timing::kPegSettle, kPlacedPegScale)),
         engine::Hide::create()));
-    standingPegs[n]->runAction(delayed(timing::kPegSettle, engine::Show::create()));
+    standingPegs[n]->runAction(kit::showAfter(timing::kPegSettle));
 }
 
 void Tent_Making_View::bringHammer() {
-    hammer->runAction(delayed(timing::kHammerComesDelay,
-                              engine::EaseBackOut(engine::MoveTo::create(timing::kHammerComes, scaled(kHammerRest)))));
+    hammer->runAction(kit::after(timing::kHammerComesDelay, engine::EaseBackOut(engine::MoveTo::create(
+                                                                timing::kHammerComes, scaled(kHammerRest)))));
 }
 
 // ---- hammer strokes
@@ -58,16 +48,14 @@ void Tent_Making_View::HammerVar9_Method(float) { hammerStep = 9; }
 
 void Tent_Making_View::strike(int n) {
     hammerStep += 1;
-    afterEach("Hammer1_Sound", &Tent_Making_View::Hammer1_Sound, delay::kHammer1);
-    afterEach("Hammer2_Sound", &Tent_Making_View::Hammer2_Sound, delay::kHammer2);
-    afterEach("Hammer3_Sound", &Tent_Making_View::Hammer3_Sound, delay::kHammer3);
+    callForEachEvent<&Tent_Making_View::Hammer1_Sound>(cue::kHammer1.delay);
+    callForEachEvent<&Tent_Making_View::Hammer2_Sound>(cue::kHammer2.delay);
+    callForEachEvent<&Tent_Making_View::Hammer3_Sound>(cue::kHammer3.delay);
     pegHints[n]->setVisible(false);
     hammer->runAction(strokeOf(n));
-    standingPegs[n]->runAction(delayed(timing::kPegSwap, engine::Hide::create()));
-    drivenPegs[n]->runAction(delayed(timing::kPegSwap, engine::Show::create()));
-    hammerBursts[n]->runAction(
-        engine::Sequence::create(engine::DelayTime::create(timing::kHammerBurstDelay), engine::Show::create(),
-                                 engine::DelayTime::create(timing::kBurstShown), engine::Hide::create()));
+    standingPegs[n]->runAction(kit::hideAfter(timing::kPegSwap));
+    drivenPegs[n]->runAction(kit::showAfter(timing::kPegSwap));
+    hammerBursts[n]->runAction(kit::showFor(timing::kHammerBurstDelay, timing::kBurstShown));
     strikeExtras(n);
 }
 
@@ -98,19 +86,19 @@ std::unique_ptr<engine::FiniteTimeAction> Tent_Making_View::strokeOf(int n) cons
 void Tent_Making_View::strikeExtras(int n) {
     switch (n) {
         case 1:
-            after("HammerVar3_Method", &Tent_Making_View::HammerVar3_Method, timing::kNextPegReady);
+            callAfter<&Tent_Making_View::HammerVar3_Method>(timing::kNextPegReady);
             break;
         case 2:
-            after("HammerVar6_Method", &Tent_Making_View::HammerVar6_Method, timing::kNextPegReady);
-            after("Good_Job_Sound", &Tent_Making_View::Good_Job_Sound, delay::kGoodJob);
+            callAfter<&Tent_Making_View::HammerVar6_Method>(timing::kNextPegReady);
+            callAfter<&Tent_Making_View::Good_Job_Sound>(cue::kGoodJob.delay);
             break;
         case 3:
-            after("HammerVar9_Method", &Tent_Making_View::HammerVar9_Method, timing::kNextPegReady);
+            callAfter<&Tent_Making_View::HammerVar9_Method>(timing::kNextPegReady);
             break;
         default:
-            after("Tent_FinalView_Change2", &Tent_Making_View::Tent_FinalView_Change2, timing::kFinalViewChange);
-            after("DoneTent_HiddenDefault", &Tent_Making_View::DoneTent_HiddenDefault, timing::kSwipeArmed);
-            after("Gotskills_Sound", &Tent_Making_View::Gotskills_Sound, delay::kGotSkills);
+            callAfter<&Tent_Making_View::Tent_FinalView_Change2>(timing::kFinalViewChange);
+            callAfter<&Tent_Making_View::DoneTent_HiddenDefault>(timing::kSwipeArmed);
+            callAfter<&Tent_Making_View::Gotskills_Sound>(cue::kGotSkills.delay);
             foldedTent->runAction(
                 engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kFarther)));
             finaleReady = kFinaleReady;

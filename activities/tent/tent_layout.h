@@ -369,50 +369,38 @@ inline constexpr float kTentDoneDelay = 0.1f;
 inline constexpr float kFinishedTentDelay = 0.1f;
 }  // namespace timing
 
-// ---- the sound schedule: delays of the scheduled sound members
-namespace delay {
+// ---- the scheduled sounds: the file each sound member plays and how long
+// after the step that arms it (for the two that sound twice, `again` is the
+// time from the first to the second)
+struct SoundCue {
+    std::string_view file;
+    float delay;
+    float again = 0;
+};
+namespace cue {
+inline constexpr std::string_view kSuccessFile = "success.mp3";
 // folded tent
-inline constexpr float kNice = 0.8f;
-inline constexpr float kSuccessOnTap = 0.4f;
-// poles: cloth twice, 1.1 s and 2.4 s after each push in
-inline constexpr float kClothFirst = 1.1f;
-inline constexpr float kClothAgain = 1.3f;
-inline constexpr float kWelldone = 3;
-inline constexpr float kSuccessOnPoles = 3;
-inline constexpr float kAmazing = 3.5f;
+inline constexpr SoundCue kNice{"nice.mp3", 0.8f};
+inline constexpr SoundCue kSuccessOnTap{kSuccessFile, 0.4f};
+// poles
+inline constexpr SoundCue kStickInCloth{"cloth.mp3", 1.1f, 1.3f};
+inline constexpr SoundCue kWelldone{"well_done_02.mp3", 3};
+inline constexpr SoundCue kSuccessOnPoles{kSuccessFile, 3};
+inline constexpr SoundCue kAmazing{"amazing_02.mp3", 3.5f};
 // pegs
-inline constexpr float kSpikeFit = 0.5f;
-inline constexpr float kPerfect = 0.5f;
+inline constexpr SoundCue kSpikeFit{"hit_target.mp3", 0.5f};
+inline constexpr SoundCue kPerfect{"perfect_01.mp3", 0.5f};
 // hammer
-inline constexpr float kHammer1 = 0.68f;
-inline constexpr float kHammer2 = 1.26f;
-inline constexpr float kHammer3 = 1.84f;
-inline constexpr float kGoodJob = 2.3f;
-inline constexpr float kGotSkills = 2.5f;
+inline constexpr SoundCue kHammer1{"hammer1.mp3", 0.68f};
+inline constexpr SoundCue kHammer2{"hammer2.mp3", 1.26f};
+inline constexpr SoundCue kHammer3{"hammer3.mp3", 1.84f};
+inline constexpr SoundCue kGoodJob{"good_01.mp3", 2.3f};
+inline constexpr SoundCue kGotSkills{"youve_got_skills.mp3", 2.5f};
 // finale: success 0.1 s and again 1 s after the bag is placed
-inline constexpr float kWow = 0.9f;
-inline constexpr float kSuccessOnBag = 0.1f;
-inline constexpr float kSuccessOnBagAgain = 1;
-inline constexpr float kViewEnd = 0.5f;
-}  // namespace delay
-
-// Files of the scheduled sound members.
-namespace sound {
-inline constexpr std::string_view kNice = "nice.mp3";
-inline constexpr std::string_view kSuccess = "success.mp3";
-inline constexpr std::string_view kStickInCloth = "cloth.mp3";
-inline constexpr std::string_view kWelldone = "well_done_02.mp3";
-inline constexpr std::string_view kAmazing = "amazing_02.mp3";
-inline constexpr std::string_view kSpikeFit = "hit_target.mp3";
-inline constexpr std::string_view kPerfect = "perfect_01.mp3";
-inline constexpr std::string_view kHammer1 = "hammer1.mp3";
-inline constexpr std::string_view kHammer2 = "hammer2.mp3";
-inline constexpr std::string_view kHammer3 = "hammer3.mp3";
-inline constexpr std::string_view kGoodJob = "good_01.mp3";
-inline constexpr std::string_view kGotSkills = "youve_got_skills.mp3";
-inline constexpr std::string_view kWow = "wow.mp3";
-inline constexpr std::string_view kViewEnd = "win_contest_music_mathutaru.mp3";
-}  // namespace sound
+inline constexpr SoundCue kWow{"wow.mp3", 0.9f};
+inline constexpr SoundCue kSuccessOnBag{kSuccessFile, 0.1f, 1 - 0.1f};
+inline constexpr SoundCue kViewEnd{"win_contest_music_mathutaru.mp3", 0.5f};
+}  // namespace cue
 
 // The panel's buttons, moved by the activity: x = factor fx * a + b, y = 705 fy.
 inline constexpr float kPanelButtonY = 705;

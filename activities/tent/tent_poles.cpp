@@ -14,6 +14,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/particle_system.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
 
 using namespace tent;
@@ -22,19 +23,6 @@ namespace {
 
 // The pending "show again" of a pole hint, so that it can be called off.
 constexpr int kPendingHintTag = 4100;
-
-std::unique_ptr<engine::Sequence> showFor(float delay, float shown) {
-    return engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
-                                    engine::DelayTime::create(shown), engine::Hide::create());
-}
-
-std::unique_ptr<engine::Sequence> fadeInAfter(float delay, float fade) {
-    return engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeIn::create(fade));
-}
-
-std::unique_ptr<engine::Sequence> showAfter(float delay) {
-    return engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create());
-}
 
 engine::Animation unfoldFrames() {
     std::vector<std::string> frames;
@@ -49,26 +37,23 @@ engine::Animation unfoldFrames() {
 void Tent_Making_View::unfold() {
     clothOpened = 1;
     app::playEffect(app::sounds::kButtonPress);
-    after("Nice_Sound", &Tent_Making_View::Nice_Sound, delay::kNice);
-    afterEach("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnTap);
+    callAfter<&Tent_Making_View::Nice_Sound>(cue::kNice.delay);
+    callForEachEvent<&Tent_Making_View::Success_Sound>(cue::kSuccessOnTap.delay);
     // The blink would only go on far off screen.
     tapHint->stopAllActions();
     tapHint->runAction(
         engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kFarAway)));
     foldedTent->runAction(engine::Animate::create(unfoldFrames()));
-    foldedTent->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kCampingFadeDelay),
-                                                   engine::FadeOut::create(timing::kCampingFade)));
-    unfoldStars->runAction(showFor(timing::kStarsDelay, timing::kStarsShown));
-    campingBackground->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kCampingFadeDelay),
-                                                          engine::FadeOut::create(timing::kCampingFade)));
-    girl->runAction(engine::Sequence::create(
-        engine::DelayTime::create(timing::kGirlJumpDelay),
-        engine::JumpTo::create(timing::kGirlJump, scaled(kGirlJumpTo), kGirlJumpHeight, 1),
+    foldedTent->runAction(kit::fadeOutAfter(timing::kCampingFadeDelay, timing::kCampingFade));
+    unfoldStars->runAction(kit::showFor(timing::kStarsDelay, timing::kStarsShown));
+    campingBackground->runAction(kit::fadeOutAfter(timing::kCampingFadeDelay, timing::kCampingFade));
+    girl->runAction(kit::after(
+        timing::kGirlJumpDelay, engine::JumpTo::create(timing::kGirlJump, scaled(kGirlJumpTo), kGirlJumpHeight, 1),
         engine::DelayTime::create(timing::kGirlFadeDelay), engine::FadeOut::create(timing::kCampingFade)));
     for (engine::Sprite* part : {closeUpBackground, cloth, raisedCloth}) {
-        part->runAction(fadeInAfter(timing::kCampingFadeDelay, timing::kCampingFade));
+        part->runAction(kit::fadeInAfter(timing::kCampingFadeDelay, timing::kCampingFade));
     }
-    after("Stick_InClothLeft1_Come", &Tent_Making_View::Stick_InClothLeft1_Come, timing::kFirstPole);
+    callAfter<&Tent_Making_View::Stick_InClothLeft1_Come>(timing::kFirstPole);
 }
 
 // ---- arrivals
@@ -86,29 +71,30 @@ void Tent_Making_View::poleComes(Side side, int n) {
     row(side).poles[n]->runAction(engine::EaseBackOut(engine::MoveTo::create(timing::kPoleArrival, scaled(kPoleHome))));
 }
 
-namespace {
-
-struct Arrival {
-    const char* key;
-    Tent_Making_View::Member member;
-};
 // The pole that comes after pole n of a side (n = 1 to 3).
-const kit::ByNumber<Arrival, kPoleCount - 1> kNextLeft{
-    {{"Stick_InClothLeft2_Come", &Tent_Making_View::Stick_InClothLeft2_Come},
-     {"Stick_InClothLeft3_Come", &Tent_Making_View::Stick_InClothLeft3_Come},
-     {"Stick_InClothLeft4_Come", &Tent_Making_View::Stick_InClothLeft4_Come}}};
-const kit::ByNumber<Arrival, kPoleCount - 1> kNextRight{
-    {{"Stick_InClothRight2_Come", &Tent_Making_View::Stick_InClothRight2_Come},
-     {"Stick_InClothRight3_Come", &Tent_Making_View::Stick_InClothRight3_Come},
-     {"Stick_InClothRight4_Come", &Tent_Making_View::Stick_InClothRight4_Come}}};
-
-}  // namespace
+void Tent_Making_View::callNextPole(Side side, int n) {
+    const bool left = side == Side::Left;
+    switch (n) {
+        case 1:
+            left ? callAfter<&Tent_Making_View::Stick_InClothLeft2_Come>(timing::kNextPole)
+                 : callAfter<&Tent_Making_View::Stick_InClothRight2_Come>(timing::kNextPole);
+            break;
+        case 2:
+            left ? callAfter<&Tent_Making_View::Stick_InClothLeft3_Come>(timing::kNextPole)
+                 : callAfter<&Tent_Making_View::Stick_InClothRight3_Come>(timing::kNextPole);
+            break;
+        default:
+            left ? callAfter<&Tent_Making_View::Stick_InClothLeft4_Come>(timing::kNextPole)
+                 : callAfter<&Tent_Making_View::Stick_InClothRight4_Come>(timing::kNextPole);
+            break;
+    }
+}
 
 // ---- push in
 
 void Tent_Making_View::pushIn(Side side, int n) {
     PoleRow& sideRow = row(side);
-    twiceEach("StickINCloth_Sound", &Tent_Making_View::StickINCloth_Sound, delay::kClothFirst, delay::kClothAgain);
+    callForEachEvent<&Tent_Making_View::StickINCloth_Sound>(cue::kStickInCloth.delay, 1, cue::kStickInCloth.again);
     poleState(side)[n] = kPolePushedIn;
     sideRow.poles[n]->setLocalZOrder(0);
     raisedCloth->setVisible(true);
@@ -132,31 +118,30 @@ void Tent_Making_View::pushIn(Side side, int n) {
     }
     sideRow.hint->setVisible(false);
     showHintLater(sideRow.hint, timing::kPoleHintAgain);
-    const Arrival& next = (side == Side::Left ? kNextLeft : kNextRight)[n];
-    after(next.key, next.member, timing::kNextPole);
+    callNextPole(side, n);
 }
 
 void Tent_Making_View::pushInLastLeft() {
     cancelPendingHint(leftRow.hint);
     leftRow.hint->setVisible(false);
-    after("Stick_InClothRight1_Come", &Tent_Making_View::Stick_InClothRight1_Come, timing::kFirstRightPole);
-    for (const int b : {1, 2}) cornerBars[b]->runAction(showAfter(timing::kCornerBarsShow));
+    callAfter<&Tent_Making_View::Stick_InClothRight1_Come>(timing::kFirstRightPole);
+    for (const int b : {1, 2}) cornerBars[b]->runAction(kit::showAfter(timing::kCornerBarsShow));
     showHintLater(rightRow.hint, timing::kRightHintFirst);
-    after("Welldone_Sound", &Tent_Making_View::Welldone_Sound, delay::kWelldone);
+    callAfter<&Tent_Making_View::Welldone_Sound>(cue::kWelldone.delay);
 }
 
 void Tent_Making_View::pushInLastRight() {
     cancelPendingHint(rightRow.hint);
     rightRow.hint->setVisible(false);
-    afterEach("Success_Sound", &Tent_Making_View::Success_Sound, delay::kSuccessOnPoles);
+    callForEachEvent<&Tent_Making_View::Success_Sound>(cue::kSuccessOnPoles.delay);
     polesDoneBurst->runAction(
         engine::Sequence::create(engine::MoveTo::create(timing::kPolesDoneMove, scaled(kPolesDoneTo)),
-                                 showFor(timing::kPolesDoneDelay, timing::kBurstShown)));
+                                 kit::showFor(timing::kPolesDoneDelay, timing::kBurstShown)));
     for (engine::Node* part : {cloth, raisedCloth, leftRow.ridgeBar, rightRow.ridgeBar}) part->setLocalZOrder(0);
     growRidgeBar(Side::Right, kPoleCount);
-    for (const int b : {3, 4}) cornerBars[b]->runAction(showAfter(timing::kCornerBarsShow));
-    after("Amazing_Sound", &Tent_Making_View::Amazing_Sound, delay::kAmazing);
-    after("Spikes_Come", &Tent_Making_View::Spikes_Come, timing::kPegsComeAfterPoles);
+    for (const int b : {3, 4}) cornerBars[b]->runAction(kit::showAfter(timing::kCornerBarsShow));
+    callAfter<&Tent_Making_View::Amazing_Sound>(cue::kAmazing.delay);
+    callAfter<&Tent_Making_View::Spikes_Come>(timing::kPegsComeAfterPoles);
 }
 
 void Tent_Making_View::runPolePath(Side side, int n) {
@@ -169,15 +154,15 @@ void Tent_Making_View::runPolePath(Side side, int n) {
 
 void Tent_Making_View::growRidgeBar(Side side, int n) {
     const float height = static_cast<float>(n) / kPoleCount;
-    row(side).ridgeBar->runAction(engine::Sequence::create(engine::DelayTime::create(timing::kRidgeGrowDelay),
-                                                           engine::ScaleTo::create(timing::kRidgeGrow, 1, height)));
+    row(side).ridgeBar->runAction(
+        kit::after(timing::kRidgeGrowDelay, engine::ScaleTo::create(timing::kRidgeGrow, 1, height)));
 }
 
 // ---- pole hints
 
 void Tent_Making_View::showHintLater(engine::Sprite* hint, float delay) {
     cancelPendingHint(hint);
-    auto pending = showAfter(delay);
+    auto pending = kit::showAfter(delay);
     pending->setTag(kPendingHintTag);
     hint->runAction(std::move(pending));
 }

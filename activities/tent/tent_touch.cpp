@@ -142,7 +142,7 @@ void Tent_Making_View::checkAllPegsPlaced() {
         if (state != kPegPlaced) return;
     }
     pegState.fill(kPegsAllPlaced);
-    after("Perfect_Sound", &Tent_Making_View::Perfect_Sound, delay::kPerfect);
+    callAfter<&Tent_Making_View::Perfect_Sound>(cue::kPerfect.delay);
     bringHammer();
 }
 
