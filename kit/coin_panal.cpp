@@ -9,18 +9,13 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
+#include "kit/coin_panal_layout.h"
 #include "kit/navigation.h"
+#include "kit/sprites.h"
+
+using namespace coin_panal_layout;
 
 namespace {
-
-constexpr float kNextParkedOffset = 1000;  // above the screen until Enter_Next_Btn
-
-engine::Sprite* addButton(engine::Node* panel, const char* picture, engine::Vec2 at) {
-    auto* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(at);
-    panel->addChild(sprite);
-    return sprite;
-}
 
 void pushScene(engine::Scene* scene) {
     if (scene != nullptr) engine::Director::instance().pushScene(scene);
@@ -35,20 +30,27 @@ bool coin_panal::init() {
     const auto factors = kit::OrientationFactors::fromWindow();
     fx = factors.fx;
     fy = factors.fy;
-    busyTimer = addButton(this, "next_button11.png", {20000, 20000});
-    nextButton = addButton(this, "holiday_new_next_btn.png", {370 * fx, 705 * fy + kNextParkedOffset});
-    levelButton = addButton(this, "holiday_level.png", {60 * fx, 705 * fy});
-    playButton = addButton(this, "holiday_play.png", {170 * fx, 705 * fy});
-    moreButton = addButton(this, "holiday_more.png", {280 * fx, 705 * fy});
+    busyTimer = kit::addSprite(this, kBusyTimerPicture, kBusyTimerAt);
+    nextButton = kit::addSprite(this, kNextPicture, place(kNextWaitingAt) + engine::Vec2{0, kNextWaitingRaise});
+    levelButton = kit::addSprite(this, kLevelPicture, place(kLevelAt));
+    playButton = kit::addSprite(this, kPlayPicture, place(kPlayAt));
+    moreButton = kit::addSprite(this, kMorePicture, place(kMoreAt));
     enableSingleTouch(false);
     return true;
 }
 
-void coin_panal::Enter_Next_Btn() { nextButton->setPosition(390 * fx, 705 * fy); }
+engine::Vec2 coin_panal::place(engine::Vec2 design) const { return {design.x * fx, design.y * fy}; }
+
+engine::Vec2 coin_panal::shiftedRight(engine::Vec2 design) {
+    const auto f = kit::OrientationFactors::fromWindow();
+    return {design.x * f.fx + kShiftRight, design.y * f.fy};
+}
+
+void coin_panal::Enter_Next_Btn() { nextButton->setPosition(place(kNextAt)); }
 
 bool coin_panal::onTouchBegan(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    auto hit = [this](const engine::Sprite* s) { return s->getBoundingBox().containsPoint(touchPoint); };
+    auto hit = [this](const engine::Sprite* s) { return kit::hits(s, touchPoint); };
     if (hit(levelButton) && levelButton->getNumberOfRunningActions() == 0) {
         pressLevel();
     } else if (hit(playButton) && playButton->getNumberOfRunningActions() == 0) {
@@ -66,31 +68,33 @@ void coin_panal::onTouchEnded(engine::Touch& touch, engine::Event&) { touchPoint
 
 void coin_panal::pressLevel() {
     app::playEffect(app::sounds::kButtonPress);
-    levelButton->runAction(engine::Sequence::create(engine::EaseBackOut(engine::ScaleTo::create(0.2f, 1.1f)),
-                                                    engine::EaseBackOut(engine::ScaleTo::create(0.2f, 1.0f)),
-                                                    engine::CallFunc::create([this] { Replace_Level(); })));
+    levelButton->runAction(
+        engine::Sequence::create(engine::EaseBackOut(engine::ScaleTo::create(kPressStep, kPressScale)),
+                                 engine::EaseBackOut(engine::ScaleTo::create(kPressStep, 1.0f)),
+                                 engine::CallFunc::create([this] { Replace_Level(); })));
 }
 
 void coin_panal::pressPlay() {
     app::playEffect(app::sounds::kButtonPress);
-    playButton->runAction(
-        engine::Sequence::create(engine::EaseBackOut(engine::ScaleTo::create(0.2f, 1.1f * fx, 1.1f * fy)),
-                                 engine::EaseBackOut(engine::ScaleTo::create(0.2f, fx, fy)),
-                                 engine::CallFunc::create([] { pushScene(kit::makeLevelPickerScene()); })));
+    playButton->runAction(engine::Sequence::create(
+        engine::EaseBackOut(engine::ScaleTo::create(kPressStep, kPressScale * fx, kPressScale * fy)),
+        engine::EaseBackOut(engine::ScaleTo::create(kPressStep, fx, fy)),
+        engine::CallFunc::create([] { pushScene(kit::makeLevelPickerScene()); })));
 }
 
 void coin_panal::pressMore() {
     app::playEffect(app::sounds::kButtonPress);
-    moreButton->runAction(engine::DelayTime::create(1));
+    moreButton->runAction(engine::DelayTime::create(kMoreBusy));
     Vantix::showMoreApps();
 }
 
 void coin_panal::pressNext() {
     app::playEffect(app::sounds::kButtonPress);
-    busyTimer->runAction(engine::DelayTime::create(2));
-    nextButton->runAction(engine::Sequence::create(engine::EaseBackOut(engine::ScaleTo::create(0.2f, 1.0f, 0.9f)),
-                                                   engine::EaseBackOut(engine::ScaleTo::create(1.0f, 1.0f)),
-                                                   engine::CallFunc::create([this] { Replace_Next(); })));
+    busyTimer->runAction(engine::DelayTime::create(kNextBusy));
+    nextButton->runAction(
+        engine::Sequence::create(engine::EaseBackOut(engine::ScaleTo::create(kPressStep, 1.0f, kNextPressSquash)),
+                                 engine::EaseBackOut(engine::ScaleTo::create(kNextPressSettle, 1.0f)),
+                                 engine::CallFunc::create([this] { Replace_Next(); })));
 }
 
 void coin_panal::Replace_Level() {
@@ -98,7 +102,7 @@ void coin_panal::Replace_Level() {
 }
 
 void coin_panal::Replace_Next() {
-    nextButton->setOpacity(254);
+    nextButton->setOpacity(kNextPressedOpacity);
     Which_View_Redirect = Which_View_Redirect == 7 ? 1 : Which_View_Redirect + 1;
     if (engine::Scene* loader = kit::makeLoaderScene()) engine::Director::instance().replaceScene(loader);
 }

@@ -22,6 +22,9 @@ public:
 
     // Brings the next button to its place on screen; harmless when repeated.
     void Enter_Next_Btn();
+    // A panel place for the activities that move more and next to the right
+    // of the screen (coin_panal_layout::kShiftRight).
+    static engine::Vec2 shiftedRight(engine::Vec2 design);
     void Replace_Level();
     void Replace_Next();
 
@@ -34,6 +37,7 @@ public:
     engine::Sprite* busyTimer = nullptr;  // a running delay on it marks next as busy
 
 private:
+    engine::Vec2 place(engine::Vec2 design) const;
     void pressLevel();
     void pressPlay();
     void pressMore();

@@ -11,6 +11,7 @@
 #include "kit/bursts.h"
 #include "kit/choreography.h"
 #include "kit/coin_panal.h"
+#include "kit/coin_panal_layout.h"
 #include "kit/sprites.h"
 
 using namespace dots;
@@ -40,10 +41,8 @@ bool Connectdotsview::init() {
 // More and next stand 520 points right of the panel's own places, which
 // brings next on screen from the start.
 void Connectdotsview::placePanelButtons() {
-    const auto f = kit::OrientationFactors::fromWindow();
-    auto place = [&f](engine::Vec2 at) { return engine::Vec2{at.x * f.fx + kPanelButtonShift, at.y * f.fy}; };
-    panel()->moreButton->setPosition(place(kMoreButtonPlace));
-    panel()->nextButton->setPosition(place(kNextButtonPlace));
+    panel()->moreButton->setPosition(coin_panal::shiftedRight(coin_panal_layout::kMoreAt));
+    panel()->nextButton->setPosition(coin_panal::shiftedRight(coin_panal_layout::kNextAt));
 }
 
 engine::Vec2 Connectdotsview::scaled(engine::Vec2 at) const { return {at.x * sx, at.y * sy}; }

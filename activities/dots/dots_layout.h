@@ -68,12 +68,6 @@ inline constexpr engine::Vec2 kBurstPlace{250.4f, 136.4f};
 inline constexpr engine::Vec2 kPenTipOffset{-5, 41};
 inline constexpr engine::Vec2 kFirstPenTip{617.8f, 502.8f};
 
-// The navigation panel's more and next buttons, moved this far right of
-// their places at set-up.
-inline constexpr engine::Vec2 kMoreButtonPlace{280, 705};
-inline constexpr engine::Vec2 kNextButtonPlace{390, 705};
-inline constexpr float kPanelButtonShift = 520;
-
 // ---- drawing
 inline constexpr float kSegmentRadius = 3;
 inline constexpr engine::Color4F kSegmentColour{1, 0, 0, 1};

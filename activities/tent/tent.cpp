@@ -16,6 +16,7 @@
 #include "engine/widgets/particle_system.h"
 #include "kit/choreography.h"
 #include "kit/coin_panal.h"
+#include "kit/coin_panal_layout.h"
 #include "kit/sprites.h"
 
 using namespace tent;
@@ -28,8 +29,7 @@ constexpr int kActivityNumber = 4;
 
 bool Tent_Making_View::init() {
     if (!runActivityPrologue({kActivityNumber, false, false})) return false;
-    const auto f = kit::OrientationFactors::fromWindow();
-    panel()->moreButton->setPosition(kMoreButtonX * f.fx + kPanelButtonShift, kPanelButtonY * f.fy);
+    panel()->moreButton->setPosition(coin_panal::shiftedRight(coin_panal_layout::kMoreAt));
     engine::AudioEngine::instance().stopAllEffects();
     app::playEffect(kWelcomeSound);
     addCampingScene();

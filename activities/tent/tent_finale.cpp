@@ -14,6 +14,7 @@
 #include "kit/bursts.h"
 #include "kit/choreography.h"
 #include "kit/coin_panal.h"
+#include "kit/coin_panal_layout.h"
 
 using namespace tent;
 
@@ -98,8 +99,7 @@ void Tent_Making_View::placeBag() {
 }
 
 void Tent_Making_View::bringPanelNextButton() {
-    const auto f = kit::OrientationFactors::fromWindow();
-    panel()->nextButton->setPosition(kNextButtonX * f.fx + kPanelButtonShift, kPanelButtonY * f.fy);
+    panel()->nextButton->setPosition(coin_panal::shiftedRight(coin_panal_layout::kNextAt));
 }
 
 // The paper falls from the top edge once and then removes itself.

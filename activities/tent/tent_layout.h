@@ -402,10 +402,4 @@ inline constexpr SoundCue kSuccessOnBag{kSuccessFile, 0.1f, 1 - 0.1f};
 inline constexpr SoundCue kViewEnd{"win_contest_music_mathutaru.mp3", 0.5f};
 }  // namespace cue
 
-// The panel's buttons, moved by the activity: x = factor fx * a + b, y = 705 fy.
-inline constexpr float kPanelButtonY = 705;
-inline constexpr float kPanelButtonShift = 520;
-inline constexpr float kMoreButtonX = 280;
-inline constexpr float kNextButtonX = 390;
-
 }  // namespace tent

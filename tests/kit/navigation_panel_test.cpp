@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "kit/coin_panal_layout.h"
 #include "tests/support/screens_fixture.h"
 
 namespace {
@@ -16,9 +17,9 @@ namespace {
 using Strings = std::vector<std::string>;
 using Op = engine::Director::SceneOp;
 
-constexpr engine::Vec2 kLevel{60, 705};
-constexpr engine::Vec2 kPlay{170, 705};
-constexpr engine::Vec2 kNext{390, 705};
+constexpr engine::Vec2 kLevel = coin_panal_layout::kLevelAt;
+constexpr engine::Vec2 kPlay = coin_panal_layout::kPlayAt;
+constexpr engine::Vec2 kNext = coin_panal_layout::kNextAt;
 
 using testing_support::TouchCountingActivity;
 
@@ -83,7 +84,8 @@ TEST_F(NavigationPanelTest, ThePanelsTouchesAlsoReachTheActivity) {
 TEST_F(NavigationPanelTest, TheNextButtonIsParkedOutOfReachUntilBroughtIn) {
     openPlaceholder(5);
     // Placeholders bring it in at set-up; park it again as a finishing activity would have it.
-    coinpanel_sandCastleview->nextButton->setPosition(370, 705 + 1000);
+    coinpanel_sandCastleview->nextButton->setPosition(coin_panal_layout::kNextWaitingAt +
+                                                      engine::Vec2{0, coin_panal_layout::kNextWaitingRaise});
     engine().tap(kNext);
     engine().advance(2);
     EXPECT_EQ(openings("Loading_Screen"), 0);

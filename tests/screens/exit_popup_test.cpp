@@ -13,6 +13,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/coin_panal_layout.h"
 #include "tests/support/screens_fixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using testing_support::TouchCountingActivity;
 
-constexpr engine::Vec2 kPanelLevel{60, 705};
+constexpr engine::Vec2 kPanelLevel = coin_panal_layout::kLevelAt;
 
 bool musicPlayedSince(const std::vector<engine::AudioEvent>& events) {
     for (const auto& e : events) {

@@ -12,6 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/coin_panal_layout.h"
 #include "tests/support/screens_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using testing_support::HostAnswer;
 
-constexpr engine::Vec2 kPanelPlay{170, 705};
+constexpr engine::Vec2 kPanelPlay = coin_panal_layout::kPlayAt;
 
 // The effects operations among the audio events.
 std::vector<engine::EffectsOp> effectsOps(const std::vector<engine::AudioEvent>& events) {

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "engine/scene/sprite.h"
 #include "kit/coin_panal.h"
+#include "kit/coin_panal_layout.h"
 #include "tests/activities/card/card_test.h"
 
 using namespace card_layout;
@@ -80,7 +81,7 @@ TEST_F(CardTest, FreshScreenWaitsWithTheCardOnTheTable) {
     EXPECT_EQ(card->closedCard->getPosition(), engine::Vec2(470, 3500));
     EXPECT_EQ(card->thumbnailPanel->getPosition(), engine::Vec2(425, -300));
     EXPECT_FLOAT_EQ(card->thumbnailPanel->getScaleX(), 1.1f);
-    EXPECT_EQ(coinpanel_cardmakingview->nextButton->getPosition(), engine::Vec2(390, 705));
+    EXPECT_EQ(coinpanel_cardmakingview->nextButton->getPosition(), coin_panal_layout::kNextAt);
     for (const engine::Sprite* hidden :
          {card->cardShadow, card->openCard, card->openCardShadow, card->cardFlowers, card->cardText, card->cardClipArt,
           card->frameBack, card->framePhoto, card->cardFrame, card->openCardCaption, card->hintHand2}) {

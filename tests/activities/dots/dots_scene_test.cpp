@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "kit/coin_panal.h"
+#include "kit/coin_panal_layout.h"
 #include "kit/sprites.h"
 #include "screens/activity_launcher.h"
 #include "tests/activities/dots/dots_fixture.h"
@@ -104,12 +105,12 @@ TEST_F(DotsTest, StateMembersStartAtTheirInitialValues) {
 
 TEST_F(DotsTest, MoreAndNextStandFiveHundredTwentyRightOfThePanelsPlaces) {
     openDots();
-    expectAt(coinpanel_connectdotsview->moreButton, {800, 705});
-    expectAt(coinpanel_connectdotsview->nextButton, {910, 705});
+    expectAt(coinpanel_connectdotsview->moreButton, coin_panal::shiftedRight(coin_panal_layout::kMoreAt));
+    expectAt(coinpanel_connectdotsview->nextButton, coin_panal::shiftedRight(coin_panal_layout::kNextAt));
     Which_View_Redirect = 1;
-    engine().tap({800, 705});
+    engine().tap(coin_panal::shiftedRight(coin_panal_layout::kMoreAt));
     EXPECT_EQ(takeHostCalls().back(), "moreApps");
-    engine().tap({910, 705});
+    engine().tap(coin_panal::shiftedRight(coin_panal_layout::kNextAt));
     engine().advance(1.3);
     EXPECT_EQ(Which_View_Redirect, 2);
     EXPECT_EQ(runningClass(), "Loading_Screen");

@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "engine/storage/user_default.h"
 #include "kit/coin_panal.h"
+#include "kit/coin_panal_layout.h"
 #include "screens/activity_launcher.h"
 #include "tests/activities/dressup/dressup_fixture.h"
 
@@ -75,7 +76,7 @@ TEST_F(DressupTest, PanelIsStoredWithItsNextButtonOnScreenAndTheUnlockPopupWaits
     ASSERT_NE(coinpanel_dressup, nullptr);
     EXPECT_EQ(coinpanel_dressup->getParent(), screen);
     EXPECT_EQ(coinpanel_dressup->getLocalZOrder(), 10);
-    expectAt(coinpanel_dressup->nextButton, {390, 705});
+    expectAt(coinpanel_dressup->nextButton, coin_panal_layout::kNextAt);
     EXPECT_EQ(screen->locks.popup().layer->getLocalZOrder(), 1000);
     EXPECT_EQ(screen->locks.popup().layer->getScaleX(), 0);
     EXPECT_EQ(screen->locks.popup().layer->getScaleY(), 0);

@@ -5,6 +5,7 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/particle_system.h"
 #include "kit/coin_panal.h"
+#include "kit/coin_panal_layout.h"
 #include "tests/activities/pool/pool_fixture.h"
 
 namespace pool_testing {
@@ -118,7 +119,7 @@ const LeavingCase kLeavingCases[] = {
      true},
     {"LevelButtonPushesTheExitPopup",
      [](testing_support::EngineHarness& engine) {
-         engine.tap({60, 705});
+         engine.tap(coin_panal_layout::kLevelAt);
          engine.advance(0.5);
      },
      false},

@@ -5,6 +5,7 @@
 #include "engine/widgets/progress_timer.h"
 #include "kit/bursts.h"
 #include "kit/coin_panal.h"
+#include "kit/coin_panal_layout.h"
 #include "tests/activities/slide/slide_fixture.h"
 
 namespace slide_testing {
@@ -214,7 +215,7 @@ TEST_F(SlideTest, PaintingDoneBringsApplauseAndTheNextButton) {
     engine().touchUp(kOnSlideB);
     EXPECT_TRUE(sounds().empty());
     engine().advance(0.6);
-    expectAt(coinpanel_sliderepaireview->nextButton, {390, 705});
+    expectAt(coinpanel_sliderepaireview->nextButton, coin_panal_layout::kNextAt);
 }
 
 TEST_F(SlideTest, ReleasingTheColourToolPutsItBackAndTakingItAgainGoesOn) {

@@ -3,6 +3,7 @@
 
 #include "engine/scene/layer.h"
 #include "kit/coin_panal.h"
+#include "kit/coin_panal_layout.h"
 #include "tests/activities/slide/slide_fixture.h"
 
 namespace slide_testing {
@@ -45,7 +46,7 @@ TEST_F(SlideTest, AChildRepairsTheSlideAndRocksTheSeesaw) {
     rub(kColourPanel, kStepsToFinish);
     EXPECT_EQ(withPraise(sounds()), (Sounds{"tools_picked.mp3", "Claping.mp3", "praise"}));
     EXPECT_EQ(screen->slideColour->getOpacity(), 253);
-    expectAt(coinpanel_sliderepaireview->nextButton, {390, 705});
+    expectAt(coinpanel_sliderepaireview->nextButton, coin_panal_layout::kNextAt);
 
     // The seesaw.
     engine().advance(timing::kAfterPaint + timing::kHintHandsShow + 0.05);

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "engine/widgets/particle_system.h"
 #include "kit/coin_panal.h"
+#include "kit/coin_panal_layout.h"
 #include "tests/activities/tent/tent_fixture.h"
 
 namespace tent_testing {
@@ -103,7 +104,7 @@ TEST_F(TentFinale, TheBagLetGoOutsideTheTentGoesHomeAndCanBeTakenAgain) {
 
 TEST_F(TentFinale, TheNextButtonComesOnlyWithTheBagInTheTent) {
     swipeDoor();
-    engine().tap({910, 705});
+    engine().tap(coin_panal::shiftedRight(coin_panal_layout::kNextAt));
     EXPECT_EQ(runningClass(), "Tent_Making_View");
     EXPECT_FALSE(nextButtonOnScreen());
     takeTimedEffects();
@@ -112,7 +113,7 @@ TEST_F(TentFinale, TheNextButtonComesOnlyWithTheBagInTheTent) {
     engine().touchMove(kBagDrop);
     engine().touchUp(kBagDrop);
     EXPECT_EQ(screen->bagState, kBagPlaced);
-    expectAt(coinpanel_tentmakingview->nextButton, {910, 705});
+    expectAt(coinpanel_tentmakingview->nextButton, coin_panal::shiftedRight(coin_panal_layout::kNextAt));
     EXPECT_EQ(paperBursts(), 1u);
     engine().advance(1.1);
     EXPECT_FALSE(screen->tentSteps[3]->isVisible());
@@ -130,7 +131,7 @@ TEST_F(TentFinale, TheNextButtonComesOnlyWithTheBagInTheTent) {
     EXPECT_NEAR(timesOf(effects, "cheer_1.mp3", placed)[0], 0, 0.001);
     engine().advance(4);
     EXPECT_EQ(paperBursts(), 0u);  // spent, it removed itself
-    engine().tap({910, 705});
+    engine().tap(coin_panal::shiftedRight(coin_panal_layout::kNextAt));
     engine().advance(1.5);
     EXPECT_EQ(runningClass(), "Loading_Screen");
 }
@@ -217,7 +218,7 @@ TEST_F(TentTest, AWholePlayFromTheTapOnTheTentToTheBagInside) {
     EXPECT_EQ(screen->doorState, kDoorOpen);
     EXPECT_EQ(screen->bagState, kBagPlaced);
     EXPECT_TRUE(shows(screen->tentSteps[4]));
-    expectAt(coinpanel_tentmakingview->nextButton, {910, 705});
+    expectAt(coinpanel_tentmakingview->nextButton, coin_panal::shiftedRight(coin_panal_layout::kNextAt));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/particle_system.h"
 #include "kit/coin_panal.h"
+#include "kit/coin_panal_layout.h"
 #include "screens/activity_launcher.h"
 #include "tests/activities/tent/tent_fixture.h"
 
@@ -21,7 +22,7 @@ TEST_F(TentTest, ActivityFourIsTheTentWithItsPanelStoredAndItsMoreButtonMoved) {
     ASSERT_NE(coinpanel_tentmakingview, nullptr);
     EXPECT_EQ(coinpanel_tentmakingview->getParent(), screen);
     EXPECT_EQ(coinpanel_tentmakingview->getLocalZOrder(), 10);
-    expectAt(coinpanel_tentmakingview->moreButton, {800, 705});
+    expectAt(coinpanel_tentmakingview->moreButton, coin_panal::shiftedRight(coin_panal_layout::kMoreAt));
     EXPECT_GT(coinpanel_tentmakingview->nextButton->getPositionY(), 768);  // not on screen yet
     const auto effects = takeEffects();
     ASSERT_FALSE(effects.empty());
