@@ -23,8 +23,6 @@ void pushScene(engine::Scene* scene) {
 
 }  // namespace
 
-coin_panal* coin_panal::create() { return engine::createAutoreleased<coin_panal>(); }
-
 bool coin_panal::init() {
     if (!Layer::init()) return false;
     const auto factors = kit::OrientationFactors::fromWindow();

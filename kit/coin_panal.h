@@ -10,9 +10,9 @@ namespace engine {
 class Sprite;
 }
 
-class coin_panal : public kit::Screen {
+class coin_panal : public kit::Screen, public kit::ScreenFactory<coin_panal> {
 public:
-    static coin_panal* create();
+    using ScreenFactory::create;  // not the engine layer's
     bool init() override;
     std::string_view className() const override { return "coin_panal"; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
+#include "kit/sprites.h"
 
 namespace kit {
 
@@ -44,6 +45,14 @@ void Screen::resumeOwnTouch() {
 engine::Vec2 Screen::touchPointOf(const engine::Touch& touch) const {
     const engine::Vec2 gl = engine::Director::instance().convertToGL(touch.getLocationInView());
     return convertToNodeSpace(gl);
+}
+
+engine::Sprite* Screen::addSprite(std::string_view picture, engine::Vec2 at, int z) {
+    return addSprite(this, picture, at, z);
+}
+
+engine::Sprite* Screen::addSprite(engine::Node* parent, std::string_view picture, engine::Vec2 at, int z) {
+    return kit::addSprite(parent, picture, scaled(at), sx, sy, z);
 }
 
 void Screen::computeScaleFactors() {

@@ -12,6 +12,10 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace kit {
 
 namespace detail {
@@ -67,6 +71,13 @@ protected:
     // this layer's node space.
     engine::Vec2 touchPointOf(const engine::Touch& touch) const;
     void computeScaleFactors();
+
+    // A design point of the 1024 x 768 screen where this screen places it.
+    engine::Vec2 scaled(engine::Vec2 design) const { return {design.x * sx, design.y * sy}; }
+    // A sprite of `picture` at design point `at`, scaled by the screen's
+    // factors, added to `parent` (this screen by default) at z `z`.
+    engine::Sprite* addSprite(std::string_view picture, engine::Vec2 at, int z = 0);
+    engine::Sprite* addSprite(engine::Node* parent, std::string_view picture, engine::Vec2 at, int z = 0);
 
     // ---- timers keyed by the member they call (`&Class::member`, taking the
     // timer's float or nothing), so no key is ever typed twice.

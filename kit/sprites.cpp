@@ -41,4 +41,8 @@ bool hits(const engine::Node* node, engine::Vec2 point) {
     return node != nullptr && node->getBoundingBox().containsPoint(point);
 }
 
+bool overlap(const engine::Node* a, const engine::Node* b) {
+    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
+}
+
 }  // namespace kit

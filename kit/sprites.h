@@ -39,5 +39,7 @@ inline std::string numberedName(std::string_view pattern, int n) { return number
 
 // Whether the touch point lies in the node's bounding box (edges included).
 bool hits(const engine::Node* node, engine::Vec2 point);
+// Whether the two nodes' bounding boxes meet (edges included).
+bool overlap(const engine::Node* a, const engine::Node* b);
 
 }  // namespace kit

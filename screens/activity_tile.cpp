@@ -51,17 +51,16 @@ ActivityTiles addActivityTiles(engine::ui::ScrollView* view, std::span<const eng
                                const TileStyle& style, const TileCallback& onTap) {
     ActivityTiles made;
     for (int n = 1; n <= kActivityCount; ++n) {
-        const auto i = static_cast<std::size_t>(n - 1);
-        made.tiles[i] = makeActivityTile(n, style, onTap, &made.newTags[i]);
-        made.tiles[i]->setPosition(slots[i]);
-        view->addChild(made.tiles[i]);
+        made.tiles[n] = makeActivityTile(n, style, onTap, &made.newTags[n]);
+        made.tiles[n]->setPosition(slots[static_cast<std::size_t>(n - 1)]);
+        view->addChild(made.tiles[n]);
     }
     return made;
 }
 
 PlayCounts playCountsFromLevelValue() {
     PlayCounts counts{};
-    for (int n = 1; n <= kActivityCount; ++n) counts[static_cast<std::size_t>(n - 1)] = LevelValue[n];
+    for (int n = 1; n <= kActivityCount; ++n) counts[n] = LevelValue[n];
     return counts;
 }
 
@@ -70,15 +69,13 @@ std::array<int, kActivityCount> leastPlayedOrder(const PlayCounts& counts) {
     std::iota(order.begin(), order.end(), 1);
     // A stable sort by count is the "lowest unused activity with the k-th
     // smallest count" rule, and stays a permutation whatever the counts hold.
-    std::stable_sort(order.begin(), order.end(), [&counts](int a, int b) {
-        return counts[static_cast<std::size_t>(a - 1)] < counts[static_cast<std::size_t>(b - 1)];
-    });
+    std::stable_sort(order.begin(), order.end(), [&counts](int a, int b) { return counts[a] < counts[b]; });
     return order;
 }
 
 void arrangeLeastPlayedFirst(const ActivityTiles& tiles, std::span<const engine::Vec2, kActivityCount> slots) {
     const auto order = leastPlayedOrder(playCountsFromLevelValue());
-    for (std::size_t k = 0; k < order.size(); ++k) tiles.tileOf(order[k])->setPosition(slots[k]);
+    for (std::size_t k = 0; k < order.size(); ++k) tiles.tiles[order[k]]->setPosition(slots[k]);
 }
 
 bool runTileTap(const TileTapSteps& steps, bool& busy, engine::Ref* sender, TileEvent event) {

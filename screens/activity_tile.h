@@ -9,6 +9,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/ui/widget.h"
+#include "kit/numbered.h"
 #include "screens/activity_launcher.h"
 
 namespace engine {
@@ -35,12 +36,10 @@ struct TileStyle {
     float newTagScale = 1;
 };
 
-// The seven tiles of a screen, index 0 holding activity 1.
+// The seven tiles of a screen and their NEW tags, by activity number.
 struct ActivityTiles {
-    std::array<engine::ui::Button*, kActivityCount> tiles{};
-    std::array<engine::Sprite*, kActivityCount> newTags{};
-
-    engine::ui::Button* tileOf(int activity) const { return tiles[static_cast<std::size_t>(activity - 1)]; }
+    kit::ByNumber<engine::ui::Button*, kActivityCount> tiles{};
+    kit::ByNumber<engine::Sprite*, kActivityCount> newTags{};
 };
 
 // Tile `activity`: the button "holiday_new_level_%d.png" of its number, tagged
@@ -52,8 +51,8 @@ engine::ui::Button* makeActivityTile(int activity, const TileStyle& style, TileC
 ActivityTiles addActivityTiles(engine::ui::ScrollView* view, std::span<const engine::Vec2, kActivityCount> slots,
                                const TileStyle& style, const TileCallback& onTap);
 
-// The opening counts of activities 1 to 7.
-using PlayCounts = std::array<int, kActivityCount>;
+// The opening counts of activities 1 to 7, by activity number.
+using PlayCounts = kit::ByNumber<int, kActivityCount>;
 PlayCounts playCountsFromLevelValue();
 // Activity numbers, least opened first; equal counts keep the lower number first.
 std::array<int, kActivityCount> leastPlayedOrder(const PlayCounts& counts);

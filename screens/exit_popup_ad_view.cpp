@@ -23,8 +23,6 @@ constexpr screens::TileTapSteps kTap{screens::EffectsStop::OnAccepted, kTapHostC
 
 }  // namespace
 
-Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::create() { return engine::createAutoreleased<Exit_PopUp_Ad_View>(); }
-
 engine::Scene* Exit_PopUp_Ad_View::scene() {
     engine::Scene* scene = engine::Scene::create();
     if (scene == nullptr) return nullptr;

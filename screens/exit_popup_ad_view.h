@@ -13,10 +13,10 @@ class Button;
 }
 }  // namespace engine
 
-class Exit_PopUp_Ad_View : public kit::Screen {
+class Exit_PopUp_Ad_View : public kit::Screen, public kit::ScreenFactory<Exit_PopUp_Ad_View> {
 public:
     // The layer the back key adds over its paused activity.
-    static Exit_PopUp_Ad_View* create();
+    using ScreenFactory::create;  // not the engine layer's
     // A scene of its own, pushed over the activity.
     static engine::Scene* scene();
     bool init() override;

@@ -36,10 +36,6 @@ constexpr float kIconAdSize = 95;
 
 }  // namespace
 
-HelloWorld* HelloWorld::create() { return engine::createAutoreleased<HelloWorld>(); }
-
-engine::Scene* HelloWorld::createScene() { return kit::wrapInScene<HelloWorld>(); }
-
 bool HelloWorld::init() {
     if (!Layer::init()) return false;
     setKeypadEnabled(true);

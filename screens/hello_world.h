@@ -9,10 +9,9 @@ namespace engine {
 class Sprite;
 }
 
-class HelloWorld : public kit::Screen {
+class HelloWorld : public kit::Screen, public kit::ScreenFactory<HelloWorld> {
 public:
-    static HelloWorld* create();
-    static engine::Scene* createScene();
+    using ScreenFactory::create;  // not the engine layer's
     bool init() override;
     std::string_view className() const override { return "HelloWorld"; }
 

@@ -24,10 +24,6 @@ constexpr screens::TileTapSteps kTap{screens::EffectsStop::None, kTapHostCalls, 
 
 }  // namespace
 
-LevelScreenScrollNew* LevelScreenScrollNew::create() { return engine::createAutoreleased<LevelScreenScrollNew>(); }
-
-engine::Scene* LevelScreenScrollNew::createScene() { return kit::wrapInScene<LevelScreenScrollNew>(); }
-
 bool LevelScreenScrollNew::init() {
     if (!Layer::init()) return false;
     Vantix::hideIconAd();

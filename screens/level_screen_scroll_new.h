@@ -15,10 +15,9 @@ class ScrollView;
 }
 }  // namespace engine
 
-class LevelScreenScrollNew : public kit::Screen {
+class LevelScreenScrollNew : public kit::Screen, public kit::ScreenFactory<LevelScreenScrollNew> {
 public:
-    static LevelScreenScrollNew* create();
-    static engine::Scene* createScene();
+    using ScreenFactory::create;  // not the engine layer's
     bool init() override;
     std::string_view className() const override { return "LevelScreenScrollNew"; }
 

@@ -41,8 +41,6 @@ std::string percentText(float percent) {
 
 }  // namespace
 
-Loading_Screen* Loading_Screen::create() { return engine::createAutoreleased<Loading_Screen>(); }
-
 engine::Scene* Loading_Screen::scene() { return kit::wrapInScene<Loading_Screen>(); }
 
 bool Loading_Screen::init() {

@@ -11,9 +11,9 @@ class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
-class Loading_Screen : public kit::Screen {
+class Loading_Screen : public kit::Screen, public kit::ScreenFactory<Loading_Screen> {
 public:
-    static Loading_Screen* create();
+    using ScreenFactory::create;  // not the engine layer's
     static engine::Scene* scene();
     bool init() override;
     std::string_view className() const override { return "Loading_Screen"; }

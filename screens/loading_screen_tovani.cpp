@@ -55,10 +55,6 @@ std::unique_ptr<engine::FiniteTimeAction> showOrHide(bool show) {
 
 }  // namespace
 
-Loading_Screen_Tovani* Loading_Screen_Tovani::create() { return engine::createAutoreleased<Loading_Screen_Tovani>(); }
-
-engine::Scene* Loading_Screen_Tovani::createScene() { return kit::wrapInScene<Loading_Screen_Tovani>(); }
-
 bool Loading_Screen_Tovani::init() {
     if (!Layer::init()) return false;
     winSize_ = engine::Director::instance().getWinSize();

@@ -11,10 +11,9 @@ class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
-class Loading_Screen_Tovani : public kit::Screen {
+class Loading_Screen_Tovani : public kit::Screen, public kit::ScreenFactory<Loading_Screen_Tovani> {
 public:
-    static Loading_Screen_Tovani* create();
-    static engine::Scene* createScene();
+    using ScreenFactory::create;  // not the engine layer's
     bool init() override;
     std::string_view className() const override { return "Loading_Screen_Tovani"; }
 

@@ -30,10 +30,6 @@ constexpr screens::TileTapSteps kTap{screens::EffectsStop::OnEveryEvent, kTapHos
 
 }  // namespace
 
-PlayArea_NewScreen* PlayArea_NewScreen::create() { return engine::createAutoreleased<PlayArea_NewScreen>(); }
-
-engine::Scene* PlayArea_NewScreen::createScene() { return kit::wrapInScene<PlayArea_NewScreen>(); }
-
 bool PlayArea_NewScreen::init() {
     if (!Layer::init()) return false;
     Vantix::hideBannerAds();

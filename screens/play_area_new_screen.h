@@ -15,10 +15,9 @@ class Button;
 }
 }  // namespace engine
 
-class PlayArea_NewScreen : public kit::Screen {
+class PlayArea_NewScreen : public kit::Screen, public kit::ScreenFactory<PlayArea_NewScreen> {
 public:
-    static PlayArea_NewScreen* create();
-    static engine::Scene* createScene();
+    using ScreenFactory::create;  // not the engine layer's
     bool init() override;
     std::string_view className() const override { return "PlayArea_NewScreen"; }
 

@@ -11,6 +11,7 @@
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
 #include "kit/choreography.h"
+#include "kit/sprites.h"
 
 using namespace card_layout;
 
@@ -34,14 +35,6 @@ bool Cardmakingview::init() {
     buildUnlockPopup();
     applySavedLocks();
     return true;
-}
-
-engine::Sprite* Cardmakingview::addSprite(std::string_view picture, engine::Vec2 at, int z) {
-    auto* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(scaled(at));
-    sprite->setScale(sx, sy);
-    addChild(sprite, z);
-    return sprite;
 }
 
 void Cardmakingview::addFixedSprites() {
@@ -137,7 +130,7 @@ void Cardmakingview::iconsound() { app::playEffect(app::sounds::kToolFlyIn); }
 
 // ---- helpers shared by the touch handling
 
-bool Cardmakingview::hits(const engine::Node* node) const { return node->getBoundingBox().containsPoint(touchPoint); }
+bool Cardmakingview::hits(const engine::Node* node) const { return kit::hits(node, touchPoint); }
 
 // Shown means grown all the way: anything still growing (or shrunk) is not.
 bool Cardmakingview::isShown(const engine::Node* node) const {

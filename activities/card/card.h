@@ -108,7 +108,6 @@ public:
 
 private:
     // set-up
-    engine::Sprite* addSprite(std::string_view picture, engine::Vec2 at, int z = 0);
     void addFixedSprites();
     void addThumbnailRows();
     void addVideoBadges();
@@ -154,5 +153,4 @@ private:
     void grow(engine::Node* node, std::function<void()> then = {}) const;
     void growItems(int row, card_layout::Page page, std::function<void()> afterLast = {}) const;
     void setBadgeScales(int row, card_layout::Page page);
-    engine::Vec2 scaled(engine::Vec2 design) const { return {design.x * sx, design.y * sy}; }
 };

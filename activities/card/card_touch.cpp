@@ -11,6 +11,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
 #include "kit/choreography.h"
+#include "kit/sprites.h"
 
 using namespace card_layout;
 
@@ -38,7 +39,7 @@ void Cardmakingview::onTouchMoved(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
     if (dragging != kFlagSet || dragTag < 1 || dragTag > stickerCount) return;
     engine::Sprite* sticker = stickers[dragTag - 1];
-    if (hits(sticker) && sticker->getBoundingBox().intersectsRect(openCard->getBoundingBox())) {
+    if (hits(sticker) && kit::overlap(sticker, openCard)) {
         sticker->setPosition(touchPoint);
     }
 }
@@ -49,7 +50,7 @@ void Cardmakingview::onTouchEnded(engine::Touch& touch, engine::Event&) {
     if (dragTag < 1 || dragTag > stickerCount || dragging != kFlagSet) return;
     dragging = kFlagClear;
     engine::Sprite* sticker = stickers[dragTag - 1];
-    const bool onCard = sticker->getBoundingBox().intersectsRect(openCard->getBoundingBox());
+    const bool onCard = kit::overlap(sticker, openCard);
     sticker->setPosition(onCard ? touchPoint : kStickerHome);
 }
 

@@ -22,10 +22,6 @@ constexpr int kActivityNumber = 1;
 
 }  // namespace
 
-Connectdotsview* Connectdotsview::create() { return engine::createAutoreleased<Connectdotsview>(); }
-
-engine::Scene* Connectdotsview::createScene() { return kit::wrapInScene<Connectdotsview>(); }
-
 bool Connectdotsview::init() {
     // The activity places the panel's next button itself.
     if (!runActivityPrologue({kActivityNumber, false})) return false;
@@ -45,12 +41,7 @@ void Connectdotsview::placePanelButtons() {
     panel()->nextButton->setPosition(coin_panal::shiftedRight(coin_panal_layout::kNextAt));
 }
 
-engine::Vec2 Connectdotsview::scaled(engine::Vec2 at) const { return {at.x * sx, at.y * sy}; }
-
 // Every node sits at z 0, so the order of adding is the draw order.
-engine::Sprite* Connectdotsview::addSprite(std::string_view picture, engine::Vec2 at) {
-    return kit::addSprite(this, picture, scaled(at), sx, sy);
-}
 
 void Connectdotsview::addBasketAndPopup() {
     background = addSprite(kBackground, kScreenCentre);

@@ -14,10 +14,11 @@ class DrawNode;
 class Sprite;
 }  // namespace engine
 
-class Connectdotsview : public kit::ActivityScreen, public app::PraisePicker {
+class Connectdotsview : public kit::ActivityScreen,
+                        public kit::ScreenFactory<Connectdotsview>,
+                        public app::PraisePicker {
 public:
-    static Connectdotsview* create();
-    static engine::Scene* createScene();
+    using ScreenFactory::create;  // not the engine layer's
     bool init() override;
     std::string_view className() const override { return "Connectdotsview"; }
 
@@ -77,8 +78,6 @@ private:
     void addBoard();
     void addPenAndShapes();
     void announceFirstShape();
-    engine::Sprite* addSprite(std::string_view picture, engine::Vec2 at);
-    engine::Vec2 scaled(engine::Vec2 at) const;
     void pulsePen();
 
     // tracing (dots_touch.cpp)

@@ -8,6 +8,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/widgets/draw_node.h"
 #include "kit/choreography.h"
+#include "kit/sprites.h"
 
 using namespace dots;
 
@@ -42,9 +43,7 @@ void Connectdotsview::tryStart() {
     }
 }
 
-bool Connectdotsview::tipTouches(int number) const {
-    return penTip->getBoundingBox().intersectsRect(dotSprites[number]->getBoundingBox());
-}
+bool Connectdotsview::tipTouches(int number) const { return kit::overlap(penTip, dotSprites[number]); }
 
 void Connectdotsview::drawRubberBand(int fromDot) {
     rubberBand->clear();

@@ -27,12 +27,7 @@ bool Dressup::init() {
     return true;
 }
 
-engine::Vec2 Dressup::scaled(engine::Vec2 place) const { return {place.x * sx, place.y * sy}; }
-
 // Every node of the scene sits at z 0, so the order of adding is the draw order.
-engine::Sprite* Dressup::addSprite(std::string_view picture, engine::Vec2 place) {
-    return kit::addSprite(this, picture, scaled(place), sx, sy);
-}
 
 void Dressup::addScenery() {
     background = addSprite(kBackground, kScreenCentre);

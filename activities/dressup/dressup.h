@@ -86,8 +86,6 @@ private:
     void addFlyCopies();
     void flyIconsIn();
     void addLocks();
-    engine::Sprite* addSprite(std::string_view picture, engine::Vec2 place);
-    engine::Vec2 scaled(engine::Vec2 place) const;
 
     // touch and play (dressup_touch.cpp)
     void runTouchTable();

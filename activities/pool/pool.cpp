@@ -17,10 +17,6 @@ constexpr int kActivityNumber = 2;
 
 }  // namespace
 
-Swimingpool* Swimingpool::create() { return engine::createAutoreleased<Swimingpool>(); }
-
-engine::Scene* Swimingpool::createScene() { return kit::wrapInScene<Swimingpool>(); }
-
 bool Swimingpool::init() {
     if (!runActivityPrologue({kActivityNumber, false})) return false;
     addPool();
@@ -32,12 +28,7 @@ bool Swimingpool::init() {
     return true;
 }
 
-engine::Vec2 Swimingpool::scaled(engine::Vec2 place) const { return {place.x * sx, place.y * sy}; }
-
 // Every sprite sits at z 0 in the layer, so the order of adding is the draw order.
-engine::Sprite* Swimingpool::addSprite(std::string_view picture, engine::Vec2 place) {
-    return kit::addSprite(this, picture, scaled(place), sx, sy);
-}
 
 namespace {
 

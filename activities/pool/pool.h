@@ -30,10 +30,9 @@ enum class LeafState : int {
     InBin = 2,
 };
 
-class Swimingpool : public kit::ActivityScreen, public app::PraisePicker {
+class Swimingpool : public kit::ActivityScreen, public kit::ScreenFactory<Swimingpool>, public app::PraisePicker {
 public:
-    static engine::Scene* createScene();
-    static Swimingpool* create();
+    using ScreenFactory::create;  // not the engine layer's
     bool init() override;
     std::string_view className() const override { return "Swimingpool"; }
 
@@ -90,8 +89,6 @@ private:
     void addToyPanel();
     void startHintBobbing();
     void startOpening();
-    engine::Sprite* addSprite(std::string_view picture, engine::Vec2 place);
-    engine::Vec2 scaled(engine::Vec2 place) const;
     // After `delay`, the tool flies to the design place in 0.5 s with the
     // flight's sound, then, with `praise`, a praise word follows.
     enum class Flight { In, Back };

@@ -33,7 +33,7 @@ void Swimingpool::onTouchMoved(engine::Touch& touch, engine::Event&) {
     if (poolStage != PoolStage::NetInHand) return;
     steerNet();
     catchLeaves();
-    if (netHead->getBoundingBox().intersectsRect(binFront->getBoundingBox())) emptyNet();
+    if (kit::overlap(netHead, binFront)) emptyNet();
 }
 
 // The net stays where it is until the next drag.

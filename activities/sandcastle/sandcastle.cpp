@@ -21,9 +21,6 @@ constexpr int kHandZ = 1;
 
 bool SandCastleView::init() {
     if (!runActivityPrologue({kActivityNumber, false})) return false;
-    const auto factors = kit::OrientationFactors::fromWindow();
-    fx = factors.fx;
-    fy = factors.fy;
     toyProgress.fill(kMouldFresh);
     addScenery();
     addFrame();
@@ -36,14 +33,8 @@ bool SandCastleView::init() {
     return true;
 }
 
-engine::Vec2 SandCastleView::scaled(engine::Vec2 design) const { return {design.x * fx, design.y * fy}; }
-
 // Every node of the table sits at z 0 (the hand excepted), so the order of
 // adding is the draw order.
-engine::Sprite* SandCastleView::addSprite(std::string_view picture, engine::Vec2 at) {
-    return kit::addSprite(this, picture, scaled(at), fx, fy);
-}
-
 engine::Sprite* SandCastleView::addHidden(std::string_view picture, engine::Vec2 at) {
     engine::Sprite* sprite = addSprite(picture, at);
     sprite->setVisible(false);
@@ -81,7 +72,7 @@ void SandCastleView::addFrame() {
         framePieces[p] = addHidden(kit::numberedName(kFramePiecePattern, p), kFramePlace);
     }
     dropZone = addHidden(kDropZone, kDropZonePlace);
-    dropZone->setScale(kDropZoneScale * fx, kDropZoneScale * fy);
+    dropZone->setScale(kDropZoneScale * sx, kDropZoneScale * sy);
 }
 
 void SandCastleView::addNailing() {
@@ -95,7 +86,7 @@ void SandCastleView::addNailing() {
     leftHitPoint = addHidden(kNail, kHitPointStarts[0]);
     rightHitPoint = addHidden(kNail, kHitPointStarts[1]);
     for (engine::Sprite* hitPoint : {leftHitPoint, rightHitPoint}) {
-        hitPoint->setScale(kHitPointScale * fx, kHitPointScale * fy);
+        hitPoint->setScale(kHitPointScale * sx, kHitPointScale * sy);
     }
 }
 

@@ -119,10 +119,8 @@ private:
     void addCastleChoice();
     void addBoxes();
     void addDecorationPanel();
-    engine::Sprite* addSprite(std::string_view picture, engine::Vec2 at);
     engine::Sprite* addHidden(std::string_view picture, engine::Vec2 at);
-    engine::Vec2 scaled(engine::Vec2 design) const;
-    float meanFactor() const { return (fx + fy) / 2; }
+    float meanFactor() const { return (sx + sy) / 2; }
 
     // building steps (sandcastle_steps.cpp)
     bool hintWanted() const;
@@ -156,7 +154,5 @@ private:
     void carryShovel();
     void deliverLoad();
 
-    float fx = 1;
-    float fy = 1;
     std::vector<unsigned> blows_;  // the looped blow sounds ringing now
 };

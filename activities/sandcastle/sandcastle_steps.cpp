@@ -144,7 +144,7 @@ void SandCastleView::Touch_true() {
 }
 
 void SandCastleView::bringSandTools() {
-    hammer->runAction(engine::MoveTo::create(timing::kHammerLeaves, {kHammerParked.x * fx, hammer->getPositionY()}));
+    hammer->runAction(engine::MoveTo::create(timing::kHammerLeaves, {kHammerParked.x * sx, hammer->getPositionY()}));
     bucket->runAction(kit::moveAfter(timing::kSandToolsComeAfter, timing::kSandToolsCome, scaled(kBucketOffered)));
     shovel->runAction(kit::moveAfter(timing::kSandToolsComeAfter, timing::kSandToolsCome, scaled(kShovelOffered)));
     lumps[1]->runAction(kit::showAfter(timing::kFirstLumpShows));
@@ -232,7 +232,7 @@ void SandCastleView::pourBox(int box) {
     const Pour* pour = pourOf(castleType, box);
     if (pour == nullptr || sandBox->getOpacity() != kFresh) return;
     sandBox->setOpacity(kUsed);
-    sandBox->runAction(pourPath(*pour, {fx, fy}));
+    sandBox->runAction(pourPath(*pour, {sx, sy}));
     const auto& pieces = castlePieces[castleType];
     for (const PieceCue& cue : pour->pieces) {
         if (cue.piece == 0) continue;
@@ -265,7 +265,7 @@ void SandCastleView::finishCastle() {
 
 void SandCastleView::addBurst(std::string_view plist, engine::Vec2 at) {
     // Over the scene's pictures but under the hint hand, like the decorations.
-    if (engine::ParticleSystem* burst = kit::addBurst(this, plist, at, 0)) burst->setScale(fx, fy);
+    if (engine::ParticleSystem* burst = kit::addBurst(this, plist, at, 0)) burst->setScale(sx, sy);
 }
 
 // ---- decorations
@@ -276,7 +276,7 @@ void SandCastleView::placeDecoration(int decoration) {
     engine::Sprite*& placed = placedDecorations[decoration];
     // One dropped away from the castle is gone for the child; shown ones stay.
     if (placed != nullptr && !placed->isVisible()) placed->removeFromParent();
-    placed = kit::addSprite(this, kit::numberedName(kDecorationPattern, decoration), touchPoint, fx, fy);
+    placed = kit::addSprite(this, kit::numberedName(kDecorationPattern, decoration), touchPoint, sx, sy);
 }
 
 void SandCastleView::showDecorationPage(int page) {

@@ -16,14 +16,6 @@
 
 using namespace sandcastle;
 
-namespace {
-
-bool overlap(const engine::Node* a, const engine::Node* b) {
-    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}
-
-}  // namespace
-
 // ---- decoration
 
 void SandCastleView::dragDecoration() { placedDecorations[selectedDecoration]->setPosition(touchPoint); }
@@ -31,7 +23,7 @@ void SandCastleView::dragDecoration() { placedDecorations[selectedDecoration]->s
 // The shadow of design 1 is the drop area whatever design was built.
 void SandCastleView::dropDecoration() {
     engine::Sprite* decoration = placedDecorations[selectedDecoration];
-    decoration->setVisible(overlap(decoration, shadows[1]));
+    decoration->setVisible(kit::overlap(decoration, shadows[1]));
 }
 
 // ---- tray and moulds
@@ -39,7 +31,7 @@ void SandCastleView::dropDecoration() {
 void SandCastleView::rubMoulds() {
     tray->setPosition(touchPoint);
     for (std::size_t m = 0; m < kMoulds; ++m) {
-        if (overlap(tray, moulds[m]) && toyProgress[m] > kRubbable) rubMould(m);
+        if (kit::overlap(tray, moulds[m]) && toyProgress[m] > kRubbable) rubMould(m);
     }
     // Once every mould is pressed: a mould leaves after its first completion
     // event, so waiting for all of them could wait for ever.
@@ -87,15 +79,15 @@ void SandCastleView::endMouldStage() {
 
 void SandCastleView::swingHammer() {
     hammer->setPosition(touchPoint);
-    leftHitPoint->setPosition(touchPoint + engine::Vec2{kLeftHitOffset.x * fx, kLeftHitOffset.y * fy});
-    rightHitPoint->setPosition(touchPoint + engine::Vec2{kRightHitOffset.x * fx, kRightHitOffset.y * fy});
+    leftHitPoint->setPosition(touchPoint + engine::Vec2{kLeftHitOffset.x * sx, kLeftHitOffset.y * sy});
+    rightHitPoint->setPosition(touchPoint + engine::Vec2{kRightHitOffset.x * sx, kRightHitOffset.y * sy});
     for (int n = 1; n <= kNailsPerSide; ++n) {
-        if (overlap(leftHitPoint, leftMarks[n]) && leftNails[n]->getOpacity() > kDriven) {
+        if (kit::overlap(leftHitPoint, leftMarks[n]) && leftNails[n]->getOpacity() > kDriven) {
             strike(Side::Left, n);
         }
     }
     for (int n = 1; n <= kNailsPerSide; ++n) {
-        if (overlap(rightHitPoint, rightMarks[n]) && rightNails[n]->getOpacity() > kDriven) {
+        if (kit::overlap(rightHitPoint, rightMarks[n]) && rightNails[n]->getOpacity() > kDriven) {
             strike(Side::Right, n);
         }
     }
@@ -109,7 +101,7 @@ void SandCastleView::strike(Side side, int nail) {
     if (const unsigned ringing = playLoopedEffect(kBlowSound); ringing != 0) blows_.push_back(ringing);
     driven->setOpacity(kDriven);
     hammer->setFlippedX(blow.mirrored);
-    hammer->setPosition(driven->getPosition() + engine::Vec2{blow.hammerOffset.x * fx, blow.hammerOffset.y * fy});
+    hammer->setPosition(driven->getPosition() + engine::Vec2{blow.hammerOffset.x * sx, blow.hammerOffset.y * sy});
     hammer->stopAllActions();
     hammer->runAction(engine::Sequence::create(engine::RotateTo::create(timing::kSwingStep, blow.swing[0]),
                                                engine::RotateTo::create(timing::kSwingStep, blow.swing[1]),
@@ -128,7 +120,7 @@ void SandCastleView::carryShovel() {
     shovel->setPosition(touchPoint);
     engine::Sprite* lump = lumps[loadCount];
     lump->setPosition(shovel->getPosition() + kLumpOnShovel);
-    if (overlap(lump, dropZone)) deliverLoad();
+    if (kit::overlap(lump, dropZone)) deliverLoad();
 }
 
 void SandCastleView::deliverLoad() {

@@ -23,10 +23,6 @@ bool Sliderepaireview::init() {
     return true;
 }
 
-engine::Sprite* Sliderepaireview::addSprite(engine::Node* parent, std::string_view picture, engine::Vec2 at, int z) {
-    return kit::addSprite(parent, picture, scaled(at), sx, sy, z);
-}
-
 void Sliderepaireview::addRepairStage() {
     repairLayer = engine::Layer::create();
     repairLayer->setPosition(0, 0);

@@ -88,8 +88,6 @@ private:
     void addProgressBar();
     void addPlayStage();
     void addHintHands();
-    engine::Sprite* addSprite(engine::Node* parent, std::string_view picture, engine::Vec2 at, int z = 0);
-    engine::Vec2 scaled(engine::Vec2 at) const { return {at.x * sx, at.y * sy}; }
     // Scale to 0.8 in 0.5 s and back to 1 in 0.5 s, for ever: "take me".
     static std::unique_ptr<engine::RepeatForever> takeMePulse();
 

@@ -14,10 +14,6 @@ using namespace slide;
 
 namespace {
 
-bool meet(const engine::Node* a, const engine::Node* b) {
-    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}
-
 std::uint8_t opacityOf(float level) {
     return static_cast<std::uint8_t>(std::clamp(static_cast<int>(level * kOpacityPerLevel), 0, 255));
 }
@@ -121,7 +117,8 @@ void Sliderepaireview::moveBoltTool() {
     boltToolInHand->setPosition(touchPoint);
     for (int n = 1; n <= kBoltCount; ++n) {
         const Bolt& bolt = kBolts[n];
-        if (meet(boltToolInHand, looseBolts[n]) && boltsFitted == bolt.fittedBefore && boltStep == bolt.fittedBefore) {
+        if (kit::overlap(boltToolInHand, looseBolts[n]) && boltsFitted == bolt.fittedBefore &&
+            boltStep == bolt.fittedBefore) {
             fitBolt(n);
             return;
         }
@@ -130,7 +127,7 @@ void Sliderepaireview::moveBoltTool() {
 
 void Sliderepaireview::spray() {
     sprayInHand->setPosition(touchPoint);
-    if (meet(sprayInHand, slideDust)) {
+    if (kit::overlap(sprayInHand, slideDust)) {
         dustLevel -= kLevelStep;
         dustCount += 1;
         setProgress(dustCount);
@@ -142,7 +139,7 @@ void Sliderepaireview::spray() {
 
 void Sliderepaireview::paint() {
     colourToolInHand->setPosition(touchPoint);
-    if (meet(colourToolInHand, slideColour)) {
+    if (kit::overlap(colourToolInHand, slideColour)) {
         colorLevel += kLevelStep;
         colorCount += 1;
         setProgress(colorCount);

@@ -47,10 +47,6 @@ void Tent_Making_View::onKeyReleased(engine::KeyCode) { ToLevelScreen(); }
 
 void Tent_Making_View::ToLevelScreen() { kit::openExitPopupOver(this); }
 
-engine::Sprite* Tent_Making_View::addSprite(std::string_view picture, engine::Vec2 at, int z) {
-    return kit::addSprite(this, picture, scaled(at), sx, sy, z);
-}
-
 engine::Sprite* Tent_Making_View::addHint(engine::Vec2 at) {
     engine::Sprite* hand = addSprite(kHand, at);
     hand->setVisible(false);
@@ -211,7 +207,3 @@ void Tent_Making_View::addParticleSystems() {
 // ---- helpers
 
 bool Tent_Making_View::touched(const engine::Node* node) const { return kit::hits(node, touchPoint); }
-
-bool Tent_Making_View::meet(const engine::Node* a, const engine::Node* b) {
-    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}

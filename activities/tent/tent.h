@@ -139,7 +139,6 @@ private:
     void addMarkers();
     void addHintHands();
     void addParticleSystems();
-    engine::Sprite* addSprite(std::string_view picture, engine::Vec2 at, int z = 0);
     engine::Sprite* addHint(engine::Vec2 at);
     engine::ParticleSystem* addHiddenParticles(std::string_view file, engine::Vec2 at);
 
@@ -191,6 +190,4 @@ private:
     PoleRow& row(tent::Side side) { return side == tent::Side::Left ? leftRow : rightRow; }
     PerPole<int>& poleState(tent::Side side) { return side == tent::Side::Left ? leftPoleState : rightPoleState; }
     bool touched(const engine::Node* node) const;
-    static bool meet(const engine::Node* a, const engine::Node* b);
-    engine::Vec2 scaled(engine::Vec2 design) const { return {design.x * sx, design.y * sy}; }
 };

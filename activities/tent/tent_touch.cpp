@@ -9,6 +9,7 @@
 #include "engine/actions/move_actions.h"
 #include "engine/actions/transform_actions.h"
 #include "engine/scene/sprite.h"
+#include "kit/sprites.h"
 
 using namespace tent;
 
@@ -94,7 +95,7 @@ void Tent_Making_View::dragPole(Side side, int n) {
     engine::Sprite* tip = row(side).tips[n];
     row(side).poles[n]->setPosition(touchPoint);
     tip->setPosition(touchPoint + sideData(side).tipOffset);
-    if (meet(tip, targets[sideData(side).target])) pushIn(side, n);
+    if (kit::overlap(tip, targets[sideData(side).target])) pushIn(side, n);
 }
 
 void Tent_Making_View::releasePole(Side side, int n) {
@@ -125,7 +126,7 @@ void Tent_Making_View::dragPeg(int n) {
     if (pegState[n] != kPegHeld) return;
     engine::Sprite* peg = pegs[n];
     peg->setPosition(touchPoint);
-    if (meet(peg, targets[kPegs[n].hole])) placePeg(n);
+    if (kit::overlap(peg, targets[kPegs[n].hole])) placePeg(n);
 }
 
 void Tent_Making_View::releasePeg(int n) {
@@ -160,7 +161,7 @@ void Tent_Making_View::dragHammer() {
     if (hammerPhase(hammerStep) != kHammerHeld) return;
     const int n = hammerPeg(hammerStep);
     hammer->setPosition(touchPoint);
-    if (meet(hammer, drivenPegs[n])) strike(n);
+    if (kit::overlap(hammer, drivenPegs[n])) strike(n);
 }
 
 // Let go over the last peg, the hammer stays where it is: the next drag
@@ -182,10 +183,10 @@ void Tent_Making_View::swipeDoor() {
         doorHint->stopAllActions();
         doorHint->setVisible(false);
         doorHint->runAction(engine::MoveTo::create(timing::kDoorHintLeave, kFarAway));
-        if (meet(swipeProbe, swipeStart)) doorState = kDoorSwipeStarted;
+        if (kit::overlap(swipeProbe, swipeStart)) doorState = kDoorSwipeStarted;
     } else if (doorState == kDoorSwipeStarted) {
         swipeProbe->setPosition(touchPoint);
-        if (meet(swipeProbe, swipeEnd)) openDoor();
+        if (kit::overlap(swipeProbe, swipeEnd)) openDoor();
     }
 }
 
@@ -209,7 +210,7 @@ void Tent_Making_View::takeBag() {
 void Tent_Making_View::dragBag() {
     if (bagState != kBagHeld) return;
     sleepingBag->setPosition(touchPoint);
-    if (meet(sleepingBag, bagTarget)) placeBag();
+    if (kit::overlap(sleepingBag, bagTarget)) placeBag();
 }
 
 void Tent_Making_View::releaseBag() {

@@ -36,11 +36,11 @@ TEST_F(LevelListTest, SetUpHidesAdsAndShowsNativeAds) {
 
 TEST_F(LevelListTest, AFreshInstallShowsEveryNewTagAndAnOpenedActivityLosesIt) {
     auto* list = openList();
-    for (int n = 1; n <= 7; ++n) EXPECT_TRUE(list->tiles().newTags[n - 1]->isVisible()) << "tile " << n;
+    for (int n = 1; n <= 7; ++n) EXPECT_TRUE(list->tiles().newTags[n]->isVisible()) << "tile " << n;
 
     engine::UserDefault::instance().setIntegerForKey("LevelPlay3", 1);
     list = openList();
-    for (int n = 1; n <= 7; ++n) EXPECT_EQ(list->tiles().newTags[n - 1]->isVisible(), n != 3) << "tile " << n;
+    for (int n = 1; n <= 7; ++n) EXPECT_EQ(list->tiles().newTags[n]->isVisible(), n != 3) << "tile " << n;
 }
 
 TEST_F(LevelListTest, ATileCountsItsActivityMakesTheHostCallsInOrderAndOpensIt) {

@@ -45,13 +45,13 @@ class TileSlotsTest : public testing_support::ScreensTest {
 protected:
     void saveCounts(const screens::PlayCounts& counts) {
         for (int n = 1; n <= 7; ++n) {
-            engine::UserDefault::instance().setIntegerForKey("LevelPlay" + std::to_string(n), counts[n - 1]);
+            engine::UserDefault::instance().setIntegerForKey("LevelPlay" + std::to_string(n), counts[n]);
         }
     }
     static void expectTilesAt(const screens::ActivityTiles& tiles, const std::array<engine::Vec2, 7>& slots,
                               const Order& order) {
         for (std::size_t k = 0; k < 7; ++k) {
-            EXPECT_EQ(tiles.tileOf(order[k])->getPosition(), slots[k]) << "slot " << k + 1;
+            EXPECT_EQ(tiles.tiles[order[k]]->getPosition(), slots[k]) << "slot " << k + 1;
         }
     }
 };
@@ -77,7 +77,7 @@ TEST_F(TileSlotsTest, TheLoaderAndThePopupColumnsShowTheLeastPlayedAtTheTop) {
     expectTilesAt(loader->tileColumn().tiles, loader->tileColumn().slots, {2, 4, 6, 5, 1, 7, 3});
     // The NEW tags follow LevelValue.
     for (int n = 1; n <= 7; ++n) {
-        EXPECT_EQ(loader->tileColumn().tiles.newTags[n - 1]->isVisible(), LevelValue[n] == 0) << "tile " << n;
+        EXPECT_EQ(loader->tileColumn().tiles.newTags[n]->isVisible(), LevelValue[n] == 0) << "tile " << n;
     }
 }
 
