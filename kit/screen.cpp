@@ -55,6 +55,12 @@ engine::Sprite* Screen::addSprite(engine::Node* parent, std::string_view picture
     return kit::addSprite(parent, picture, scaled(at), sx, sy, z);
 }
 
+void Screen::useOrientationFactors() {
+    const OrientationFactors f = OrientationFactors::fromWindow();
+    sx = f.fx;
+    sy = f.fy;
+}
+
 void Screen::computeScaleFactors() {
     const ScaleFactors f = ScaleFactors::fromWindow();
     sx = f.sx;

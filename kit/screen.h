@@ -71,6 +71,9 @@ protected:
     // this layer's node space.
     engine::Vec2 touchPointOf(const engine::Touch& touch) const;
     void computeScaleFactors();
+    // sx, sy from the orientation-aware factors instead (the same numbers in
+    // landscape), for a screen that places by those.
+    void useOrientationFactors();
 
     // A design point of the 1024 x 768 screen where this screen places it.
     engine::Vec2 scaled(engine::Vec2 design) const { return {design.x * sx, design.y * sy}; }
