@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "app/saved_keys.h"
@@ -12,19 +13,21 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
+#include "screens/tile_layout.h"
 
 namespace screens {
 namespace {
 
-constexpr float kNewTagFrameDelay = 0.16f;
+using namespace tile_layout;
 
 engine::Sprite* makeNewTag(int activity, const TileStyle& style) {
-    auto* tag = engine::Sprite::create("NewTag_1.png");
+    auto* tag = engine::Sprite::create(kNewTagFrames[0]);
     tag->setPosition(style.newTagPosition);
     tag->setScale(style.newTagScale);
-    tag->runAction(engine::RepeatForever::create(engine::Animate::create(
-        engine::Animation::fromPictures({"NewTag_1.png", "NewTag_2.png", "NewTag_3.png"}, kNewTagFrameDelay))));
+    const std::vector<std::string> frames(kNewTagFrames.begin(), kNewTagFrames.end());
+    tag->runAction(kit::forever(engine::Animate::create(engine::Animation::fromPictures(frames, kNewTagFrameDelay))));
     tag->setVisible(LevelValue[activity] <= 0);
     return tag;
 }
@@ -37,7 +40,7 @@ void runHostCalls(std::span<const HostStep> calls) {
 
 engine::ui::Button* makeActivityTile(int activity, const TileStyle& style, TileCallback onTap,
                                      engine::Sprite** newTag) {
-    auto* tile = engine::ui::Button::create(kit::numberedName("holiday_new_level_%d.png", activity));
+    auto* tile = engine::ui::Button::create(kit::numberedName(kTilePattern, activity));
     tile->setTag(activity);
     tile->setScale(style.tileScale);
     tile->addTouchEventListener(std::move(onTap));

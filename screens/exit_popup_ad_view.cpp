@@ -10,7 +10,10 @@
 #include "engine/ui/button.h"
 #include "kit/sprites.h"
 #include "screens/activity_launcher.h"
+#include "screens/exit_popup_ad_view_layout.h"
 #include "screens/level_screen_scroll_new.h"
+
+using namespace exit_popup_ad_view_layout;
 
 namespace {
 
@@ -45,14 +48,13 @@ bool Exit_PopUp_Ad_View::init() {
     Vantix::removeVantixRewardListener();
     Vantix::hideIconAd();
     Vantix::hideBannerAds();
-    Vantix::showRectangleBanner(static_cast<Vantix::rectangleBannerPostion>(4));
-    kit::addSprite(this, "level_screen_bg_new.png", {512 * fx_, 384 * fy_}, fx_, fy_);
+    Vantix::showRectangleBanner(static_cast<Vantix::rectangleBannerPostion>(kBannerSlot));
+    kit::addSprite(this, kBackground, place(kBackgroundAt), fx_, fy_);
     // A full-screen button without a callback: it takes every touch no
     // button above it takes, so nothing under the popup reacts.
-    touchBlocker_ =
-        kit::addButton(this, "Zeb_p_BA_trancepirit_bg.png", {winSize_.width / 2, winSize_.height / 2}, nullptr);
-    question_ = kit::addSprite(this, "holiday_exit_popup.png", {533 * fx_, 110.80f * fy_}, 0.9f * fx_, fy_);
-    addButtons(fx_, fy_);
+    touchBlocker_ = kit::addButton(this, kTouchBlocker, {winSize_.width / 2, winSize_.height / 2}, nullptr);
+    question_ = kit::addSprite(this, kQuestion, place(kQuestionAt), kQuestionWidth * fx_, fy_);
+    addButtons();
     app::readLevelValues();
     column_ =
         screens::addTileColumn(this, [this](engine::Ref* sender, TouchType type) { OnButtonClick(sender, type); });
@@ -60,12 +62,14 @@ bool Exit_PopUp_Ad_View::init() {
     return true;
 }
 
-void Exit_PopUp_Ad_View::addButtons(float fx, float fy) {
-    yes_ = kit::addButton(this, "holiday_yes.png", {496.03f * fx, 238 * fy},
+engine::Vec2 Exit_PopUp_Ad_View::place(engine::Vec2 design) const { return {design.x * fx_, design.y * fy_}; }
+
+void Exit_PopUp_Ad_View::addButtons() {
+    yes_ = kit::addButton(this, kYes, place(kYesAt),
                           [this](engine::Ref* sender, TouchType type) { Yes_touchEvent(sender, type); });
-    no_ = kit::addButton(this, "holiday_no.png", {600.59f * fx, 238 * fy},
+    no_ = kit::addButton(this, kNo, place(kNoAt),
                          [this](engine::Ref* sender, TouchType type) { No_touchEvent(sender, type); });
-    more_ = kit::addButton(this, "holiday_more-game.png", {706.06f * fx, 238 * fy},
+    more_ = kit::addButton(this, kMore, place(kMoreAt),
                            [this](engine::Ref* sender, TouchType type) { More_touchEvent(sender, type); });
 }
 

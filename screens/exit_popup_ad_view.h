@@ -39,7 +39,8 @@ public:
     const screens::TileColumn& tileColumn() const { return column_; }
 
 private:
-    void addButtons(float fx, float fy);
+    void addButtons();
+    engine::Vec2 place(engine::Vec2 design) const;
     // The back key paused the director under the popup; whichever way the
     // player leaves, the game runs on.
     void resumeCoveredGame() const;

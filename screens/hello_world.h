@@ -29,7 +29,6 @@ private:
     void addToys();
     void addButtons();
     void showIconAdIfLoaded();
-    engine::Sprite* addAt(const char* picture, engine::Vec2 designPoint);
 
     engine::Vec2 touchPoint_;
     int leaving_ = 0;  // 1 once play was tapped: play acts once

@@ -6,15 +6,14 @@
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/scene/sprite.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
+#include "screens/level_screen_scroll_new_layout.h"
 #include "screens/tile_scroll.h"
 
-namespace {
+using namespace level_screen_scroll_new_layout;
 
-constexpr engine::Size kView{645, 821};
-constexpr engine::Size kInner{650, 1264};
-constexpr screens::TileStyle kTileStyle{1, {49, 208}, 0.8f};
-constexpr screens::HandleTravel kHandle{476, 3, 194, 193, 477, 476};
+namespace {
 
 constexpr screens::HostStep kTapHostCalls[] = {&Vantix::showBannerAdsTop, &Vantix::showInterstitialAds,
                                                &Vantix::hideIconAd, &Vantix::hideRectangleBanner,
@@ -33,11 +32,12 @@ bool LevelScreenScrollNew::init() {
     const auto factors = kit::OrientationFactors::fromWindow();
     const float fx = factors.fx;
     const float fy = factors.fy;
-    kit::addSprite(this, "level_screen_bg_new.png", {512 * fx, 384 * fy}, factors.mean(), factors.mean());
+    const auto place = [fx, fy](engine::Vec2 at) { return engine::Vec2{at.x * fx, at.y * fy}; };
+    kit::addSprite(this, kBackground, place(kBackgroundAt), factors.mean(), factors.mean());
     app::readLevelValues();
-    kit::addSprite(this, "holiday_new_pop-up.png", {730 * fx, 320 * fy}, fx, fy);
-    kit::addSprite(this, "holiday_scroll_line.png", {1005 * fx, 335 * fy});
-    scrollHandle_ = kit::addSprite(this, "holiday_button.png", {1005 * fx, kHandle.top * fy});
+    kit::addSprite(this, kFrame, place(kFrameAt), fx, fy);
+    kit::addSprite(this, kScrollLine, place(kScrollLineAt));
+    scrollHandle_ = kit::addSprite(this, kScrollHandle, place({kScrollHandleX, kHandle.top}));
     addScrollView(fx, fy);
     enableSingleTouch(true);
     return true;
@@ -46,16 +46,21 @@ bool LevelScreenScrollNew::init() {
 // Opens at the bottom of the list and glides up to tiles 1 and 2.
 void LevelScreenScrollNew::addScrollView(float fx, float fy) {
     scrollView_ = screens::makeTileView(kView, kInner);
-    scrollView_->setPosition(700 * fx, 270 * fy);
+    scrollView_->setPosition(kViewAt.x * fx, kViewAt.y * fy);
     scrollView_->addEventListener(
         [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { color_testScroll(sender, type); });
     scrollView_->setInnerContainerPosition({scrollView_->getInnerContainerPosition().x, 0});
-    scrollView_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.3f), engine::CallFunc::create([this] { scrollView_->scrollToTop(1.0f, false); })));
-    const float left = kView.width / 2 - 95;
-    const float right = kView.width / 2 + 155;
-    const std::array<engine::Vec2, screens::kActivityCount> slots = {
-        {{left, 1134}, {right, 1134}, {left, 873}, {right, 873}, {left, 612}, {right, 612}, {left, 351}}};
+    scrollView_->runAction(
+        kit::after(kGlideDelay, engine::CallFunc::create([this] { scrollView_->scrollToTop(kGlide, false); })));
+    const float left = kView.width / 2 - kLeftOfMiddle;
+    const float right = kView.width / 2 + kRightOfMiddle;
+    const std::array<engine::Vec2, screens::kActivityCount> slots = {{{left, kRowYs[0]},
+                                                                      {right, kRowYs[0]},
+                                                                      {left, kRowYs[1]},
+                                                                      {right, kRowYs[1]},
+                                                                      {left, kRowYs[2]},
+                                                                      {right, kRowYs[2]},
+                                                                      {left, kRowYs[3]}}};
     tiles_ = screens::addActivityTiles(
         scrollView_, slots, kTileStyle,
         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { OnButtonClick(sender, type); });

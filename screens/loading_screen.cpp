@@ -1,6 +1,8 @@
 #include "screens/loading_screen.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "app/saved_keys.h"
@@ -16,15 +18,14 @@
 #include "engine/scene/sprite.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_timer.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
 #include "screens/activity_launcher.h"
+#include "screens/loading_screen_layout.h"
+
+using namespace loading_screen_layout;
 
 namespace {
-
-constexpr float kFillStartDelay = 1.0f;
-constexpr float kFillTick = 0.08f;
-constexpr float kRateAfterPercent = 50;
-constexpr const char* kTick = "progress_done";
 
 constexpr screens::HostStep kTapHostCalls[] = {&Vantix::showInterstitialAds, &Vantix::showBannerAdsTop,
                                                &Vantix::hideIconAd, &Vantix::hideRectangleBanner,
@@ -53,8 +54,7 @@ bool Loading_Screen::init() {
     rateAsked_ = false;
     const auto factors = kit::OrientationFactors::fromWindow();
     addProgress(factors.fx, factors.fy);
-    scheduleOnce(
-        "progressbar_fill_start", [this](float dt) { progressbar_fill_start(dt); }, kFillStartDelay);
+    callAfter<&Loading_Screen::progressbar_fill_start>(kFillStartDelay);
     app::readLevelValues();
     column_ = screens::addTileColumn(
         this, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { OnButtonClick(sender, type); });
@@ -63,37 +63,36 @@ bool Loading_Screen::init() {
 }
 
 void Loading_Screen::addProgress(float fx, float fy) {
-    kit::addSprite(this, "lodloading_bg.png", {512 * fx, 384 * fy}, fx, fy);
-    progressFrame_ = kit::addSprite(this, "SV_progress_bar_01.png", {542 * fx, -139 * fy}, 0.6f, 0.9f);
-    progressFrame_->runAction(
-        engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                 engine::EaseElasticInOut(engine::MoveTo::create(0.2f, {592 * fx, 227 * fy}), 0.3f)));
-    progressFill_ = engine::ProgressTimer::create(engine::Sprite::create("SV_progress_bar_02.png"));
+    const auto place = [fx, fy](engine::Vec2 at) { return engine::Vec2{at.x * fx, at.y * fy}; };
+    kit::addSprite(this, kBackground, place(kBackgroundAt), fx, fy);
+    progressFrame_ = kit::addSprite(this, kFrame, place(kFrameStart), kFrameScale);
+    progressFrame_->runAction(kit::after(
+        kFrameDelay,
+        engine::EaseElasticInOut(engine::MoveTo::create(kFrameSpring, place(kFrameAt)), kFrameSpringPeriod)));
+    progressFill_ = engine::ProgressTimer::create(engine::Sprite::create(kFill));
     progressFill_->setType(engine::ProgressTimer::Type::Bar);
-    progressFill_->setMidpoint({0, 1});
-    progressFill_->setBarChangeRate({1, 0});
+    progressFill_->setMidpoint(kFillMidpoint);
+    progressFill_->setBarChangeRate(kFillChangeRate);
     progressFill_->setPercentage(0);
     const engine::Size frame = progressFrame_->getContentSize();
     progressFill_->setPosition(frame.width / 2, frame.height / 2);
     progressFill_->setScale(fx, fy);
     progressFrame_->addChild(progressFill_);
-    loadingText_ = kit::addSprite(this, "SV_loading_01.png", {594 * fx, 274 * fy}, 0.8f, 0.8f);
+    loadingText_ = kit::addSprite(this, kLoadingText, place(kLoadingTextAt), kLoadingTextScale, kLoadingTextScale);
     loadingText_->setVisible(false);
-    loadingText_->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Show::create()));
-    loadingText_->runAction(engine::RepeatForever::create(engine::Animate::create(engine::Animation::fromPictures(
-        {"SV_loading_01.png", "SV_loading_02.png", "SV_loading_03.png", "SV_loading_04.png"}, 0.3f))));
-    moreGames_ = kit::addSprite(this, "more_games_sweety.png", {570 * fx, 70 * fy}, 1.5f, 1.5f);
+    loadingText_->runAction(kit::showAfter(kLoadingTextShows));
+    const std::vector<std::string> frames(kLoadingTextFrames.begin(), kLoadingTextFrames.end());
+    loadingText_->runAction(
+        kit::forever(engine::Animate::create(engine::Animation::fromPictures(frames, kLoadingTextFrame))));
+    moreGames_ = kit::addSprite(this, kMoreGames, place(kMoreGamesAt), kMoreGamesScale, kMoreGamesScale);
     moreGames_->setVisible(true);
-    percentLabel_ = engine::Label::createWithTTF("0%", "arial.ttf", 50);
-    percentLabel_->setTextColor({255, 255, 255, 255});
-    percentLabel_->setPosition(585 * fx, 176 * fy);
+    percentLabel_ = engine::Label::createWithTTF("0%", kPercentFont, kPercentSize);
+    percentLabel_->setTextColor(kPercentColour);
+    percentLabel_->setPosition(place(kPercentAt));
     addChild(percentLabel_);
 }
 
-void Loading_Screen::progressbar_fill_start(float) {
-    schedule(
-        kTick, [this](float dt) { progress_done(dt); }, kFillTick);
-}
+void Loading_Screen::progressbar_fill_start(float) { callEvery<&Loading_Screen::progress_done>(kFillTick); }
 
 void Loading_Screen::progress_done(float) {
     const float percent = progressFill_->getPercentage();
@@ -101,15 +100,14 @@ void Loading_Screen::progress_done(float) {
         rateAsked_ = true;
         AdSponsor::RateGame();
     }
-    if (percent < 100) {
+    if (percent < kFullPercent) {
         progressFill_->setPercentage(percent + 1);
         percentLabel_->setString(percentText(percent + 1));
         return;
     }
     percentLabel_->setVisible(false);
-    unschedule(kTick);
-    scheduleOnce(
-        "Open_Level", [this](float dt) { Open_Level(dt); }, 0);
+    stopCalling<&Loading_Screen::progress_done>();
+    callAfter<&Loading_Screen::Open_Level>(0);
 }
 
 void Loading_Screen::Open_Level(float) {

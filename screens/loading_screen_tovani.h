@@ -34,8 +34,7 @@ private:
     void addSleeper();
     void addTitles();
     void addProgress();
-    engine::Sprite* addFull(const char* picture, int z = 0);
-    engine::Sprite* addAt(const char* picture, engine::Vec2 designPoint, int z = 0);
+    engine::Sprite* addFull(std::string_view picture, int z = 0);
     void startLoading();
     void finishLoading();
 

@@ -10,18 +10,14 @@
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
+#include "kit/choreography.h"
 #include "kit/sprites.h"
+#include "screens/play_area_new_screen_layout.h"
 #include "screens/tile_scroll.h"
 
-namespace {
+using namespace play_area_new_screen_layout;
 
-constexpr engine::Size kView{964, 500};
-constexpr engine::Size kInner{552, 902};
-constexpr screens::HandleTravel kHandle{508, 5, 229, 230, 508, 507};
-constexpr engine::Vec2 kIconAdFrame{80, 99};
-constexpr engine::Vec2 kIconAd{80, 114};
-constexpr float kIconAdSize = 95;
-constexpr int kIconAdFrameZ = 10;
+namespace {
 
 constexpr screens::HostStep kTapHostCalls[] = {&Vantix::showBannerAdsTop, &Vantix::showInterstitialAds,
                                                &Vantix::hideIconAd, &Vantix::hideRectangleBanner};
@@ -40,20 +36,23 @@ bool PlayArea_NewScreen::init() {
     const float fx = factors.fx;
     const float fy = factors.fy;
     const float mean = factors.mean();
-    kit::addSprite(this, "level_screen_bg_new.png", {512 * fx, 384 * fy}, mean, mean);
-    kit::addSprite(this, "holiday_new_play_popup.png", {512 * fx, 384 * fy}, mean, mean);
-    kit::addSprite(this, "holiday_scroll_line.png", {965 * fx, 368 * fy}, mean, mean);
-    scrollHandle_ = kit::addSprite(this, "holiday_button.png", {965 * fx, kHandle.top * fy}, mean, mean);
+    const auto place = [fx, fy](engine::Vec2 at) { return engine::Vec2{at.x * fx, at.y * fy}; };
+    kit::addSprite(this, kBackground, place(kCentre), mean, mean);
+    kit::addSprite(this, kPopup, place(kCentre), mean, mean);
+    kit::addSprite(this, kScrollLine, place(kScrollLineAt), mean, mean);
+    scrollHandle_ = kit::addSprite(this, kScrollHandle, place({kScrollHandleX, kHandle.top}), mean, mean);
     addTileGrid(mean);
-    closeButton_ = kit::addButton(this, "holiday_close.png", {879 * fx, 634 * fy},
+    closeButton_ = kit::addButton(this, kClose, place(kCloseAt),
                                   [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
                                       CloseButton_OnButtonClick(sender, type);
                                   });
-    moreGames_ = kit::addSprite(this, "holiday_more.png", {72 * fx, 695 * fy}, mean, mean);
+    moreGames_ = kit::addSprite(this, kMoreGames, place(kMoreGamesAt), mean, mean);
+    const float frameScale = kIconAdFrameScale * mean;
     iconAdFrame_ =
-        kit::addSprite(this, "ad_framenew.png", {700000 * fx, 89 * fy}, 0.9f * mean, 0.9f * mean, kIconAdFrameZ);
-    iconAdFrame_->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(0.3f, 0.9f), engine::ScaleTo::create(0.3f, 0.85f), engine::DelayTime::create(0.5f))));
+        kit::addSprite(this, kIconAdFramePicture, place(kIconAdFrameWaiting), frameScale, frameScale, kIconAdFrameZ);
+    iconAdFrame_->runAction(kit::forever(engine::Sequence::create(
+        engine::ScaleTo::create(kIconAdFramePulse, kIconAdFrameScale),
+        engine::ScaleTo::create(kIconAdFramePulse, kIconAdFrameSmall), engine::DelayTime::create(kIconAdFrameRest))));
     showIconAdIfLoaded(fx, fy);
     enableSingleTouch(true);
     return true;
@@ -63,16 +62,25 @@ bool PlayArea_NewScreen::init() {
 void PlayArea_NewScreen::addTileGrid(float mean) {
     const auto factors = kit::OrientationFactors::fromWindow();
     grid_ = screens::makeTileView(kView, kInner);
-    grid_->setPosition(512 * factors.fx, 380 * factors.fy);
+    grid_->setPosition(kGridAt.x * factors.fx, kGridAt.y * factors.fy);
     grid_->setScale(mean);
     grid_->addEventListener(
         [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { color_testScroll(sender, type); });
     const float w = grid_->getInnerContainerSize().width;
-    const float left = w / 2 - 230;
+    const float left = w / 2 - kColumnStep;
     const float centre = w / 2;
-    const float right = w / 2 + 230;
-    slots_ = {{{left, 752}, {right, 752}, {centre, 514}, {left, 276}, {right, 514}, {left, 514}, {centre, 752}}};
-    const screens::TileStyle style{mean, {60 * factors.fx - 8, 178.18f * factors.fy + 25}, 0.85f * mean};
+    const float right = w / 2 + kColumnStep;
+    slots_ = {{{left, kTopRowY},
+               {right, kTopRowY},
+               {centre, kMiddleRowY},
+               {left, kBottomRowY},
+               {right, kMiddleRowY},
+               {left, kMiddleRowY},
+               {centre, kTopRowY}}};
+    const screens::TileStyle style{
+        mean,
+        {kTileNewTagX * factors.fx + kTileNewTagNudge.x, kTileNewTagY * factors.fy + kTileNewTagNudge.y},
+        kTileNewTagScale * mean};
     tiles_ = screens::addActivityTiles(
         grid_, slots_, style,
         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { OnButtonClick(sender, type); });
@@ -113,7 +121,7 @@ void PlayArea_NewScreen::CloseButton_OnButtonClick(engine::Ref*, engine::ui::Wid
 bool PlayArea_NewScreen::onTouchBegan(engine::Touch& touch, engine::Event&) {
     touchPoint_ = touchPointOf(touch);
     if (kit::hits(moreGames_, touchPoint_) && moreGames_->getNumberOfRunningActions() == 0) {
-        moreGames_->runAction(engine::DelayTime::create(1));
+        moreGames_->runAction(engine::DelayTime::create(kMoreGamesBusy));
         app::playEffect(app::sounds::kButtonTapNew);
         Vantix::showMoreApps();
     }

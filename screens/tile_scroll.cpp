@@ -5,17 +5,14 @@
 
 #include "engine/ui/scroll_view.h"
 #include "kit/screen.h"
+#include "screens/tile_layout.h"
 
 namespace screens {
 namespace {
 
-constexpr engine::Size kColumnView{257, 900};
-constexpr engine::Size kColumnInner{246, 2460};
-constexpr engine::Vec2 kColumnAt{895, 384};
-constexpr float kColumnScale = 0.9f;
-constexpr float kColumnTopSlot = 2160;
-constexpr float kColumnSlotStep = 280;
-constexpr TileStyle kColumnTiles{1.05f, {62, 218}, 1};
+using namespace tile_layout;
+
+constexpr TileStyle kColumnTiles{kColumnTileScale, kColumnNewTagAt, kColumnNewTagScale};
 
 }  // namespace
 
@@ -26,7 +23,7 @@ engine::ui::ScrollView* makeTileView(engine::Size view, engine::Size inner) {
     scroll->setInnerContainerSize(inner);
     scroll->setBounceEnabled(true);
     scroll->setScrollBarEnabled(false);
-    scroll->setAnchorPoint({0.5f, 0.5f});
+    scroll->setAnchorPoint(tile_layout::kViewAnchor);
     return scroll;
 }
 
