@@ -12,20 +12,12 @@
 #include "engine/scene/sprite.h"
 #include "kit/choreography.h"
 #include "kit/screen.h"
+#include "kit/unlock_popup_layout.h"
 
 namespace kit {
 namespace {
 
-// The pieces sit this many window points left of their scaled places, as the
-// popup art was laid out.
-constexpr float kShiftX = 100;
-constexpr float kPulseTime = 0.5f;
-constexpr float kPulseLow = 0.9f;
-constexpr float kOpenDelay = 0.2f;
-constexpr float kOpenTime = 0.3f;
-constexpr float kCloseTime = 0.2f;
-constexpr float kHopHeight = 100;
-constexpr float kPressGuard = 1.0f;
+using namespace unlock_popup_layout;
 
 std::unique_ptr<engine::Spawn> hopTo(float duration, float scale) {
     return engine::Spawn::create(engine::ScaleTo::create(duration, scale),
@@ -50,15 +42,16 @@ UnlockPopup UnlockPopup::addTo(engine::Node* screen, const ButtonHandler& handle
     popup.layer->setVisible(false);
     screen->addChild(popup.layer, kZOrder);
 
-    popup.backdrop = engine::ui::Button::create("BA_BG_BlackLock.png");
-    popup.backdrop->setPosition(512 * f.fx, 384 * f.fy);
-    popup.picture = engine::Sprite::create("BA_unlock_popup.png");
-    popup.picture->setPosition(512 * f.fx - kShiftX, 384 * f.fy);
-    popup.watch = engine::ui::Button::create("BA_watch_btn.png");
-    popup.watch->setPosition(514 * f.fx - kShiftX, 210 * f.fy);
+    const auto shifted = [&f](engine::Vec2 at) { return engine::Vec2{at.x * f.fx - kShiftX, at.y * f.fy}; };
+    popup.backdrop = engine::ui::Button::create(kBackdrop);
+    popup.backdrop->setPosition(kBackdropAt.x * f.fx, kBackdropAt.y * f.fy);
+    popup.picture = engine::Sprite::create(kPicture);
+    popup.picture->setPosition(shifted(kPictureAt));
+    popup.watch = engine::ui::Button::create(kWatch);
+    popup.watch->setPosition(shifted(kWatchAt));
     popup.watch->setTag(kWatchTag);
-    popup.close = engine::ui::Button::create("BA_close_button.png");
-    popup.close->setPosition(760 * f.fx - kShiftX, 560 * f.fy);
+    popup.close = engine::ui::Button::create(kClose);
+    popup.close->setPosition(shifted(kCloseAt));
     popup.close->setTag(kCloseTag);
     for (engine::Node* piece :
          std::initializer_list<engine::Node*>{popup.backdrop, popup.picture, popup.watch, popup.close}) {

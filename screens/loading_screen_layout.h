@@ -31,7 +31,7 @@ inline constexpr Vec2 kLoadingTextAt{594, 274};
 inline constexpr float kLoadingTextScale = 0.8f;
 inline constexpr float kLoadingTextShows = 0.5f;
 inline constexpr std::array<std::string_view, 4> kLoadingTextFrames{"SV_loading_01.png", "SV_loading_02.png",
-                                                                   "SV_loading_03.png", "SV_loading_04.png"};
+                                                                    "SV_loading_03.png", "SV_loading_04.png"};
 inline constexpr float kLoadingTextFrame = 0.3f;
 
 inline constexpr std::string_view kMoreGames = "more_games_sweety.png";

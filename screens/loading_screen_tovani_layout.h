@@ -81,8 +81,8 @@ inline constexpr Vec2 kPlanet5At{449.10f, 317.11f};
 
 inline constexpr std::string_view kSmallDragon = "011_dragon_ani_01.png";
 inline constexpr Vec2 kSmallDragonAt{425.14f, 151.38f};
-inline constexpr std::array<std::string_view, 4> kSmallDragonFrames{
-    "011_dragon_ani_04.png", "011_dragon_ani_01.png", "011_dragon_ani_02.png", "011_dragon_ani_01.png"};
+inline constexpr std::array<std::string_view, 4> kSmallDragonFrames{"011_dragon_ani_04.png", "011_dragon_ani_01.png",
+                                                                    "011_dragon_ani_02.png", "011_dragon_ani_01.png"};
 inline constexpr float kSmallDragonFrame = 0.15f;
 
 // ---- the sleeper: blanket, face, eyes, lamp
@@ -112,8 +112,8 @@ struct Title {
     std::string_view picture;
     Vec2 at;
 };
-inline constexpr std::array<Title, 2> kTitles{{{"Loding_screen_Title_01.png", {473.07f, 259.21f}},
-                                               {"Loding_screen_Title_02.png", {462.08f, 213.28f}}}};
+inline constexpr std::array<Title, 2> kTitles{
+    {{"Loding_screen_Title_01.png", {473.07f, 259.21f}}, {"Loding_screen_Title_02.png", {462.08f, 213.28f}}}};
 inline constexpr float kTitleSway = 0.5f;  // seconds each way
 inline constexpr float kTitleSwayAngle = 2;
 // After kTitleFlipDelay: squashed to kTitleFlip, flipped flat and back, a step each.
