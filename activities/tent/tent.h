@@ -68,15 +68,8 @@ public:
     void Wow_Sound(float);
     void ViewEnd_Sound(float);
 
-    // ---- play state (values in tent_layout.h)
-    int clothOpened = 0;
-    PerPole<int> leftPoleState{};
-    PerPole<int> rightPoleState{};
-    PerPeg<int> pegState{};
-    int hammerStep = 0;
-    int doorState = tent::kDoorClosed;
-    int finaleReady = 0;
-    int bagState = tent::kBagAtHome;
+    // ---- play state (values in tent_layout.h): what tests and play-throughs read
+    tent::PlayState state;
     engine::Vec2 touchPoint;
 
     // ---- nodes (owned by the scene graph)
@@ -188,6 +181,8 @@ private:
 
     // helpers
     PoleRow& row(tent::Side side) { return side == tent::Side::Left ? leftRow : rightRow; }
-    PerPole<int>& poleState(tent::Side side) { return side == tent::Side::Left ? leftPoleState : rightPoleState; }
+    PerPole<tent::PoleState>& poleState(tent::Side side) {
+        return side == tent::Side::Left ? state.leftPoleState : state.rightPoleState;
+    }
     bool touched(const engine::Node* node) const;
 };

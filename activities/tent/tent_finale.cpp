@@ -56,7 +56,7 @@ void Tent_Making_View::Tent_FinalView_Change2(float) {
 // A door already swiped open (the swipe is live before this change) needs no hint.
 void Tent_Making_View::startDoorHint() {
     doorHint->stopAllActions();
-    if (doorState == kDoorOpen) return;
+    if (state.doorState == DoorState::Open) return;
     doorHint->runAction(
         engine::Sequence::create(engine::MoveTo::create(timing::kDoorHintMove, scaled(kDoorHintAt)),
                                  sweepHint(scaled(kDoorHintAt), scaled(kDoorHintTop), timing::kDoorHintMove,
@@ -65,11 +65,11 @@ void Tent_Making_View::startDoorHint() {
 
 // Arms the swipe, unless the door is open already: an open door stays open.
 void Tent_Making_View::DoneTent_HiddenDefault(float) {
-    if (doorState != kDoorOpen) doorState = kDoorArmed;
+    if (state.doorState != DoorState::Open) state.doorState = DoorState::Armed;
 }
 
 void Tent_Making_View::openDoor() {
-    doorState = kDoorOpen;
+    state.doorState = DoorState::Open;
     doorHint->stopAllActions();
     doorHint->setVisible(false);
     doorHint->runAction(engine::MoveTo::create(timing::kDoorHintLeave, kFarAway));
@@ -85,7 +85,7 @@ void Tent_Making_View::openDoor() {
 }
 
 void Tent_Making_View::placeBag() {
-    bagState = kBagPlaced;
+    state.bagState = BagState::Placed;
     callForEachEvent<&Tent_Making_View::Success_Sound>(cue::kSuccessOnBag.delay, 1, cue::kSuccessOnBag.again);
     callAfter<&Tent_Making_View::ViewEnd_Sound>(cue::kViewEnd.delay);
     tentDoneBurst->runAction(kit::showFor(timing::kTentDoneDelay, timing::kBurstShown));

@@ -24,7 +24,7 @@ void Tent_Making_View::Spikes_Come(float) {
 
 void Tent_Making_View::placePeg(int n) {
     const PegData& data = kPegs[n];
-    pegState[n] = kPegPlaced;
+    state.pegState[n] = PegState::Placed;
     callForEachEvent<&Tent_Making_View::SpikeFit_Sound>(cue::kSpikeFit.delay);
     pegHints[n]->setVisible(false);
     pegs[n]->runAction(engine::Sequence::create(
@@ -42,12 +42,12 @@ void Tent_Making_View::bringHammer() {
 
 // ---- hammer strokes
 
-void Tent_Making_View::HammerVar3_Method(float) { hammerStep = 3; }
-void Tent_Making_View::HammerVar6_Method(float) { hammerStep = 6; }
-void Tent_Making_View::HammerVar9_Method(float) { hammerStep = 9; }
+void Tent_Making_View::HammerVar3_Method(float) { state.hammerStep = 3; }
+void Tent_Making_View::HammerVar6_Method(float) { state.hammerStep = 6; }
+void Tent_Making_View::HammerVar9_Method(float) { state.hammerStep = 9; }
 
 void Tent_Making_View::strike(int n) {
-    hammerStep += 1;
+    state.hammerStep += 1;
     callForEachEvent<&Tent_Making_View::Hammer1_Sound>(cue::kHammer1.delay);
     callForEachEvent<&Tent_Making_View::Hammer2_Sound>(cue::kHammer2.delay);
     callForEachEvent<&Tent_Making_View::Hammer3_Sound>(cue::kHammer3.delay);
@@ -101,7 +101,7 @@ void Tent_Making_View::strikeExtras(int n) {
             callAfter<&Tent_Making_View::Gotskills_Sound>(cue::kGotSkills.delay);
             foldedTent->runAction(
                 engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kFarther)));
-            finaleReady = kFinaleReady;
+            state.finaleReady = FinaleState::Ready;
             break;
     }
 }

@@ -26,32 +26,53 @@ using PerPole = kit::ByNumber<T, kPoleCount>;
 template <typename T>
 using PerPeg = kit::ByNumber<T, kPegCount>;
 
-// ---- state values (the state members are plain ints)
+// ---- state values (the numbers are the game's own)
+enum class ClothState { Folded = 0, Opened = 1 };
+static_assert(static_cast<int>(ClothState::Folded) == 0);
+static_assert(static_cast<int>(ClothState::Opened) == 1);
 // leftPoleState / rightPoleState entries
-inline constexpr int kPoleAtHome = 0;
-inline constexpr int kPoleHeld = 1;
-inline constexpr int kPolePushedIn = 2;
+enum class PoleState { AtHome = 0, Held = 1, PushedIn = 2 };
+static_assert(static_cast<int>(PoleState::AtHome) == 0);
+static_assert(static_cast<int>(PoleState::Held) == 1);
+static_assert(static_cast<int>(PoleState::PushedIn) == 2);
 // pegState entries
-inline constexpr int kPegAtHome = 0;
-inline constexpr int kPegHeld = 1;
-inline constexpr int kPegPlaced = 2;
-inline constexpr int kPegsAllPlaced = 3;
-// hammerStep: three steps per peg (waiting, held, stroke running), 0 to 11
+enum class PegState { AtHome = 0, Held = 1, Placed = 2, AllPlaced = 3 };
+static_assert(static_cast<int>(PegState::AtHome) == 0);
+static_assert(static_cast<int>(PegState::Held) == 1);
+static_assert(static_cast<int>(PegState::Placed) == 2);
+static_assert(static_cast<int>(PegState::AllPlaced) == 3);
+// hammerStep counts: three steps per peg (waiting, held, stroke running), 0 to 11
 inline constexpr int kHammerStepsPerPeg = 3;
 inline constexpr int kHammerWaiting = 0;
 inline constexpr int kHammerHeld = 1;
 inline constexpr int kLastHammerStep = kHammerStepsPerPeg * kPegCount - 1;
-// doorState
-inline constexpr int kDoorClosed = 0;
-inline constexpr int kDoorArmed = 3;
-inline constexpr int kDoorSwipeStarted = 4;
-inline constexpr int kDoorOpen = 5;
+// doorState: closed until the swipe is armed, started at the start marker
+enum class DoorState { Closed = 0, Armed = 3, SwipeStarted = 4, Open = 5 };
+static_assert(static_cast<int>(DoorState::Closed) == 0);
+static_assert(static_cast<int>(DoorState::Armed) == 3);
+static_assert(static_cast<int>(DoorState::SwipeStarted) == 4);
+static_assert(static_cast<int>(DoorState::Open) == 5);
 // finaleReady once the last peg was hammered
-inline constexpr int kFinaleReady = 4;
+enum class FinaleState { NotReady = 0, Ready = 4 };
+static_assert(static_cast<int>(FinaleState::NotReady) == 0);
+static_assert(static_cast<int>(FinaleState::Ready) == 4);
 // bagState
-inline constexpr int kBagAtHome = 0;
-inline constexpr int kBagHeld = 1;
-inline constexpr int kBagPlaced = 2;
+enum class BagState { AtHome = 0, Held = 1, Placed = 2 };
+static_assert(static_cast<int>(BagState::AtHome) == 0);
+static_assert(static_cast<int>(BagState::Held) == 1);
+static_assert(static_cast<int>(BagState::Placed) == 2);
+
+// The play state, one member per step of the play (the game's names).
+struct PlayState {
+    ClothState clothOpened = ClothState::Folded;
+    PerPole<PoleState> leftPoleState{};
+    PerPole<PoleState> rightPoleState{};
+    PerPeg<PegState> pegState{};
+    int hammerStep = 0;
+    DoorState doorState = DoorState::Closed;
+    FinaleState finaleReady = FinaleState::NotReady;
+    BagState bagState = BagState::AtHome;
+};
 
 // ---- pictures
 inline constexpr std::string_view kCampingBackground = "tent_house_view_bg.png";

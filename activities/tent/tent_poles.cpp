@@ -35,7 +35,7 @@ engine::Animation unfoldFrames() {
 // ---- part 1
 
 void Tent_Making_View::unfold() {
-    clothOpened = 1;
+    state.clothOpened = ClothState::Opened;
     app::playEffect(app::sounds::kButtonPress);
     callAfter<&Tent_Making_View::Nice_Sound>(cue::kNice.delay);
     callForEachEvent<&Tent_Making_View::Success_Sound>(cue::kSuccessOnTap.delay);
@@ -95,7 +95,7 @@ void Tent_Making_View::callNextPole(Side side, int n) {
 void Tent_Making_View::pushIn(Side side, int n) {
     PoleRow& sideRow = row(side);
     callForEachEvent<&Tent_Making_View::StickINCloth_Sound>(cue::kStickInCloth.delay, 1, cue::kStickInCloth.again);
-    poleState(side)[n] = kPolePushedIn;
+    poleState(side)[n] = PoleState::PushedIn;
     sideRow.poles[n]->setLocalZOrder(0);
     raisedCloth->setVisible(true);
     runPolePath(side, n);

@@ -61,7 +61,7 @@ void Tent_Making_View::onTouchEnded(engine::Touch& touch, engine::Event&) {
 // ---- part 1
 
 void Tent_Making_View::tapFoldedTent() {
-    if (clothOpened != 0 || !touched(foldedTent)) return;
+    if (state.clothOpened != ClothState::Folded || !touched(foldedTent)) return;
     unfold();
 }
 
@@ -70,14 +70,14 @@ void Tent_Making_View::tapFoldedTent() {
 // Whatever is taken stops sliding (arriving or going home), so it stays
 // under the finger from the first move on.
 void Tent_Making_View::takePole(Side side, int n) {
-    int& state = poleState(side)[n];
+    PoleState& held = poleState(side)[n];
     engine::Sprite* pole = row(side).poles[n];
-    if (state != kPoleAtHome || !touched(pole)) return;
+    if (held != PoleState::AtHome || !touched(pole)) return;
     const PoleSide& data = sideData(side);
     app::playEffect(kTakeSound);
     cancelPendingHint(row(side).hint);
     row(side).hint->setVisible(false);
-    state = kPoleHeld;
+    held = PoleState::Held;
     pole->stopAllActions();
     pole->runAction(engine::RotateTo::create(timing::kPoleTurn, data.heldRotation));
     pole->setLocalZOrder(data.heldZ);
@@ -91,7 +91,7 @@ void Tent_Making_View::takePole(Side side, int n) {
 }
 
 void Tent_Making_View::dragPole(Side side, int n) {
-    if (poleState(side)[n] != kPoleHeld) return;
+    if (poleState(side)[n] != PoleState::Held) return;
     engine::Sprite* tip = row(side).tips[n];
     row(side).poles[n]->setPosition(touchPoint);
     tip->setPosition(touchPoint + sideData(side).tipOffset);
@@ -99,13 +99,13 @@ void Tent_Making_View::dragPole(Side side, int n) {
 }
 
 void Tent_Making_View::releasePole(Side side, int n) {
-    int& state = poleState(side)[n];
-    if (state != kPoleHeld) return;
+    PoleState& held = poleState(side)[n];
+    if (held != PoleState::Held) return;
     engine::Sprite* pole = row(side).poles[n];
     app::playEffect(kThrowSound);
     row(side).hint->setVisible(true);
     pole->setLocalZOrder(sideData(side).releasedZ);
-    state = kPoleAtHome;
+    held = PoleState::AtHome;
     pole->runAction(engine::Sequence::create(engine::RotateTo::create(timing::kPoleTurn, 0),
                                              engine::MoveTo::create(timing::kPoleGoHome, scaled(kPoleHome))));
 }
@@ -113,36 +113,36 @@ void Tent_Making_View::releasePole(Side side, int n) {
 // ---- pegs
 
 void Tent_Making_View::takePeg(int n) {
-    int& state = pegState[n];
+    PegState& held = state.pegState[n];
     engine::Sprite* peg = pegs[n];
-    if (state != kPegAtHome || !touched(peg)) return;
+    if (held != PegState::AtHome || !touched(peg)) return;
     app::playEffect(kTakeSound);
-    state = kPegHeld;
+    held = PegState::Held;
     peg->stopAllActions();
     pegHints[n]->setVisible(true);
 }
 
 void Tent_Making_View::dragPeg(int n) {
-    if (pegState[n] != kPegHeld) return;
+    if (state.pegState[n] != PegState::Held) return;
     engine::Sprite* peg = pegs[n];
     peg->setPosition(touchPoint);
     if (kit::overlap(peg, targets[kPegs[n].hole])) placePeg(n);
 }
 
 void Tent_Making_View::releasePeg(int n) {
-    int& state = pegState[n];
-    if (state != kPegHeld) return;
+    PegState& held = state.pegState[n];
+    if (held != PegState::Held) return;
     app::playEffect(kThrowSound);
     pegHints[n]->setVisible(false);
     pegs[n]->runAction(engine::MoveTo::create(timing::kPegGoHome, scaled(kPegs[n].home)));
-    state = kPegAtHome;
+    held = PegState::AtHome;
 }
 
 void Tent_Making_View::checkAllPegsPlaced() {
-    for (const int state : pegState) {
-        if (state != kPegPlaced) return;
+    for (const PegState peg : state.pegState) {
+        if (peg != PegState::Placed) return;
     }
-    pegState.fill(kPegsAllPlaced);
+    state.pegState.fill(PegState::AllPlaced);
     callAfter<&Tent_Making_View::Perfect_Sound>(cue::kPerfect.delay);
     bringHammer();
 }
@@ -150,16 +150,17 @@ void Tent_Making_View::checkAllPegsPlaced() {
 // ---- hammer
 
 void Tent_Making_View::takeHammer() {
-    if (hammerPhase(hammerStep) != kHammerWaiting || hammerStep > kLastHammerStep || !touched(hammer)) return;
+    if (hammerPhase(state.hammerStep) != kHammerWaiting || state.hammerStep > kLastHammerStep || !touched(hammer))
+        return;
     app::playEffect(kToolSound);
     hammer->stopAllActions();
-    pegHints[hammerPeg(hammerStep)]->setVisible(true);
-    hammerStep += 1;
+    pegHints[hammerPeg(state.hammerStep)]->setVisible(true);
+    state.hammerStep += 1;
 }
 
 void Tent_Making_View::dragHammer() {
-    if (hammerPhase(hammerStep) != kHammerHeld) return;
-    const int n = hammerPeg(hammerStep);
+    if (hammerPhase(state.hammerStep) != kHammerHeld) return;
+    const int n = hammerPeg(state.hammerStep);
     hammer->setPosition(touchPoint);
     if (kit::overlap(hammer, drivenPegs[n])) strike(n);
 }
@@ -167,24 +168,24 @@ void Tent_Making_View::dragHammer() {
 // Let go over the last peg, the hammer stays where it is: the next drag
 // picks it up again wherever the finger is.
 void Tent_Making_View::releaseHammer() {
-    if (hammerPhase(hammerStep) != kHammerHeld || hammerPeg(hammerStep) == kPegCount) return;
+    if (hammerPhase(state.hammerStep) != kHammerHeld || hammerPeg(state.hammerStep) == kPegCount) return;
     app::playEffect(kThrowSound);
-    pegHints[hammerPeg(hammerStep)]->setVisible(false);
+    pegHints[hammerPeg(state.hammerStep)]->setVisible(false);
     hammer->runAction(engine::MoveTo::create(timing::kHammerGoHome, scaled(kHammerRest)));
-    hammerStep -= 1;
+    state.hammerStep -= 1;
 }
 
 // ---- part 3: the door swipe and the sleeping bag
 
 void Tent_Making_View::swipeDoor() {
-    if (finaleReady != kFinaleReady) return;
-    if (doorState == kDoorArmed) {
+    if (state.finaleReady != FinaleState::Ready) return;
+    if (state.doorState == DoorState::Armed) {
         swipeProbe->setPosition(touchPoint);
         doorHint->stopAllActions();
         doorHint->setVisible(false);
         doorHint->runAction(engine::MoveTo::create(timing::kDoorHintLeave, kFarAway));
-        if (kit::overlap(swipeProbe, swipeStart)) doorState = kDoorSwipeStarted;
-    } else if (doorState == kDoorSwipeStarted) {
+        if (kit::overlap(swipeProbe, swipeStart)) state.doorState = DoorState::SwipeStarted;
+    } else if (state.doorState == DoorState::SwipeStarted) {
         swipeProbe->setPosition(touchPoint);
         if (kit::overlap(swipeProbe, swipeEnd)) openDoor();
     }
@@ -192,15 +193,15 @@ void Tent_Making_View::swipeDoor() {
 
 // The swipe must go from the start marker to the end marker in one drag.
 void Tent_Making_View::resetDoorSwipe() {
-    if (doorState > kDoorSwipeStarted) return;
-    doorState = kDoorArmed;
+    if (state.doorState > DoorState::SwipeStarted) return;
+    state.doorState = DoorState::Armed;
     swipeProbe->setPosition(kProbeParked);
 }
 
 void Tent_Making_View::takeBag() {
-    if (bagState != kBagAtHome || !touched(sleepingBag)) return;
+    if (state.bagState != BagState::AtHome || !touched(sleepingBag)) return;
     app::playEffect(kToolSound);
-    bagState = kBagHeld;
+    state.bagState = BagState::Held;
     sleepingBag->stopAllActions();
     bagHint->stopAllActions();
     bagHint->setVisible(false);
@@ -208,14 +209,14 @@ void Tent_Making_View::takeBag() {
 }
 
 void Tent_Making_View::dragBag() {
-    if (bagState != kBagHeld) return;
+    if (state.bagState != BagState::Held) return;
     sleepingBag->setPosition(touchPoint);
     if (kit::overlap(sleepingBag, bagTarget)) placeBag();
 }
 
 void Tent_Making_View::releaseBag() {
-    if (bagState != kBagHeld) return;
+    if (state.bagState != BagState::Held) return;
     app::playEffect(kThrowSound);
     sleepingBag->runAction(engine::MoveTo::create(timing::kBagGoHome, scaled(kBagHome)));
-    bagState = kBagAtHome;
+    state.bagState = BagState::AtHome;
 }

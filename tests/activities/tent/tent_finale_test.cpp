@@ -43,7 +43,7 @@ TEST_F(TentFinale, TheCloseUpHasGivenWayToTheCampingSceneWithThePitchedTent) {
     EXPECT_TRUE(shows(screen->tentSteps[1]));
     EXPECT_TRUE(shows(screen->part3Pegs[1]));
     EXPECT_TRUE(shows(screen->part3Pegs[2]));
-    EXPECT_EQ(screen->doorState, kDoorArmed);
+    EXPECT_EQ(screen->state.doorState, DoorState::Armed);
     EXPECT_GT(screen->doorHint->getNumberOfRunningActions(), 0u);
     EXPECT_FALSE(nextButtonOnScreen());
 }
@@ -51,19 +51,19 @@ TEST_F(TentFinale, TheCloseUpHasGivenWayToTheCampingSceneWithThePitchedTent) {
 TEST_F(TentFinale, ASwipeThatLiftsTheFingerHalfWayStartsOver) {
     engine().touchDown(kSwipeFrom);
     engine().touchMove({517, 160});
-    EXPECT_EQ(screen->doorState, kDoorSwipeStarted);
+    EXPECT_EQ(screen->state.doorState, DoorState::SwipeStarted);
     engine().touchMove({517, 300});
     engine().touchUp({517, 300});
-    EXPECT_EQ(screen->doorState, kDoorArmed);
+    EXPECT_EQ(screen->state.doorState, DoorState::Armed);
     expectAt(screen->swipeProbe, kProbeParked);
     engine().drag({517, 300}, kSwipeTo);  // the second half alone
-    EXPECT_EQ(screen->doorState, kDoorArmed);
+    EXPECT_EQ(screen->state.doorState, DoorState::Armed);
     engine().drag({517, 200}, kSwipeTo);  // from above the start marker
     engine().tap({517, 150});             // a tap on it
-    EXPECT_EQ(screen->doorState, kDoorArmed);
+    EXPECT_EQ(screen->state.doorState, DoorState::Armed);
     EXPECT_TRUE(shows(screen->tentSteps[1]));
     engine().drag(kSwipeFrom, kSwipeTo);
-    EXPECT_EQ(screen->doorState, kDoorOpen);
+    EXPECT_EQ(screen->state.doorState, DoorState::Open);
 }
 
 TEST_F(TentFinale, TheSwipeOpensTheDoorAndBringsTheBagIn) {
@@ -72,7 +72,7 @@ TEST_F(TentFinale, TheSwipeOpensTheDoorAndBringsTheBagIn) {
     const double opened = engine().time();
     engine().touchMove(kSwipeTo);
     engine().touchUp(kSwipeTo);
-    EXPECT_EQ(screen->doorState, kDoorOpen);
+    EXPECT_EQ(screen->state.doorState, DoorState::Open);
     EXPECT_FALSE(screen->doorHint->isVisible());
     engine().advance(0.6);
     EXPECT_FALSE(screen->tentSteps[1]->isVisible());
@@ -91,15 +91,15 @@ TEST_F(TentFinale, TheSwipeOpensTheDoorAndBringsTheBagIn) {
 TEST_F(TentFinale, TheBagLetGoOutsideTheTentGoesHomeAndCanBeTakenAgain) {
     swipeDoor();
     engine().touchDown(kBagGrip);
-    EXPECT_EQ(screen->bagState, kBagHeld);
+    EXPECT_EQ(screen->state.bagState, BagState::Held);
     EXPECT_FALSE(screen->bagHint->isVisible());
     engine().touchMove({800, 500});
     engine().touchUp({800, 500});
-    EXPECT_EQ(screen->bagState, kBagAtHome);
+    EXPECT_EQ(screen->state.bagState, BagState::AtHome);
     engine().advance(1.05);
     expectAt(screen->sleepingBag, kBagHome);
     engine().drag(kBagGrip, kBagDrop);
-    EXPECT_EQ(screen->bagState, kBagPlaced);
+    EXPECT_EQ(screen->state.bagState, BagState::Placed);
 }
 
 TEST_F(TentFinale, TheNextButtonComesOnlyWithTheBagInTheTent) {
@@ -112,7 +112,7 @@ TEST_F(TentFinale, TheNextButtonComesOnlyWithTheBagInTheTent) {
     const double placed = engine().time();
     engine().touchMove(kBagDrop);
     engine().touchUp(kBagDrop);
-    EXPECT_EQ(screen->bagState, kBagPlaced);
+    EXPECT_EQ(screen->state.bagState, BagState::Placed);
     expectAt(coinpanel_tentmakingview->nextButton, coin_panal::shiftedRight(coin_panal_layout::kNextAt));
     EXPECT_EQ(paperBursts(), 1u);
     engine().advance(1.1);
@@ -143,8 +143,8 @@ TEST_F(TentFinale, ASecondSwipeAfterTheBagIsInChangesNothing) {
     takeEffects();
     engine().drag(kSwipeFrom, kSwipeTo);
     engine().advance(3);
-    EXPECT_EQ(screen->doorState, kDoorOpen);
-    EXPECT_EQ(screen->bagState, kBagPlaced);
+    EXPECT_EQ(screen->state.doorState, DoorState::Open);
+    EXPECT_EQ(screen->state.bagState, BagState::Placed);
     expectAt(screen->sleepingBag, kBagGone);
     EXPECT_TRUE(screen->tentSteps[4]->isVisible());
     EXPECT_FALSE(screen->tentSteps[3]->isVisible());
@@ -161,20 +161,20 @@ TEST_F(TentTest, ADoorOpenedBeforeTheSwipeIsArmedStaysOpen) {
     placePegs();
     hammerPegs(kPegCount - 1);
     strike(kPegCount);  // its touch up arms the swipe at once
-    ASSERT_EQ(screen->doorState, kDoorArmed);
+    ASSERT_EQ(screen->state.doorState, DoorState::Armed);
     engine().drag(kSwipeFrom, kSwipeTo);
-    ASSERT_EQ(screen->doorState, kDoorOpen);
+    ASSERT_EQ(screen->state.doorState, DoorState::Open);
     engine().advance(2.5);
     engine().drag(kBagGrip, kBagDrop);
-    ASSERT_EQ(screen->bagState, kBagPlaced);
+    ASSERT_EQ(screen->state.bagState, BagState::Placed);
     engine().advance(5);  // past the change at 5.7 s and the arming at 6.8 s
-    EXPECT_EQ(screen->doorState, kDoorOpen);
+    EXPECT_EQ(screen->state.doorState, DoorState::Open);
     EXPECT_FALSE(screen->doorHint->isVisible());
     EXPECT_EQ(screen->doorHint->getNumberOfRunningActions(), 0u);
     takeEffects();
     engine().drag(kSwipeFrom, kSwipeTo);
     engine().advance(3);
-    EXPECT_EQ(screen->doorState, kDoorOpen);
+    EXPECT_EQ(screen->state.doorState, DoorState::Open);
     expectAt(screen->sleepingBag, kBagGone);
     EXPECT_TRUE(screen->tentSteps[4]->isVisible());
     EXPECT_TRUE(takeEffects().empty());
@@ -190,8 +190,8 @@ TEST_F(TentTest, TheCloseUpGoesAtFivePointSevenSecondsAndTheStrikingFingerCanSwi
     hammerPegs(kPegCount - 1);
     engine().touchDown(kHammerGrip);
     engine().touchMove(kStrikeAt[kPegCount]);
-    ASSERT_EQ(screen->finaleReady, kFinaleReady);
-    EXPECT_EQ(screen->doorState, kDoorArmed);
+    ASSERT_EQ(screen->state.finaleReady, FinaleState::Ready);
+    EXPECT_EQ(screen->state.doorState, DoorState::Armed);
     engine().advance(5.6);
     EXPECT_EQ(screen->cloth->getOpacity(), 255);
     EXPECT_EQ(screen->campingBackground->getOpacity(), 0);
@@ -201,7 +201,7 @@ TEST_F(TentTest, TheCloseUpGoesAtFivePointSevenSecondsAndTheStrikingFingerCanSwi
     EXPECT_EQ(screen->campingBackground->getOpacity(), 255);
     engine().touchMove(kSwipeFrom + engine::Vec2{0, 10});
     engine().touchMove(kSwipeTo);
-    EXPECT_EQ(screen->doorState, kDoorOpen);
+    EXPECT_EQ(screen->state.doorState, DoorState::Open);
 }
 
 TEST_F(TentTest, AWholePlayFromTheTapOnTheTentToTheBagInside) {
@@ -209,14 +209,14 @@ TEST_F(TentTest, AWholePlayFromTheTapOnTheTentToTheBagInside) {
     swipeDoor();
     engine().drag(kBagGrip, kBagDrop);
     engine().advance(1.5);
-    EXPECT_EQ(screen->clothOpened, 1);
-    EXPECT_EQ(states(screen->leftPoleState), (States{2, 2, 2, 2}));
-    EXPECT_EQ(states(screen->rightPoleState), (States{2, 2, 2, 2}));
-    EXPECT_EQ(states(screen->pegState), (States{3, 3, 3, 3}));
-    EXPECT_EQ(screen->hammerStep, 11);
-    EXPECT_EQ(screen->finaleReady, kFinaleReady);
-    EXPECT_EQ(screen->doorState, kDoorOpen);
-    EXPECT_EQ(screen->bagState, kBagPlaced);
+    EXPECT_EQ(screen->state.clothOpened, ClothState::Opened);
+    EXPECT_EQ(states(screen->state.leftPoleState), (States<PoleState>{kIn, kIn, kIn, kIn}));
+    EXPECT_EQ(states(screen->state.rightPoleState), (States<PoleState>{kIn, kIn, kIn, kIn}));
+    EXPECT_EQ(states(screen->state.pegState), (States<PegState>{kAll, kAll, kAll, kAll}));
+    EXPECT_EQ(screen->state.hammerStep, 11);
+    EXPECT_EQ(screen->state.finaleReady, FinaleState::Ready);
+    EXPECT_EQ(screen->state.doorState, DoorState::Open);
+    EXPECT_EQ(screen->state.bagState, BagState::Placed);
     EXPECT_TRUE(shows(screen->tentSteps[4]));
     expectAt(coinpanel_tentmakingview->nextButton, coin_panal::shiftedRight(coin_panal_layout::kNextAt));
 }

@@ -30,10 +30,17 @@ inline constexpr engine::Vec2 kBagGrip{210, 137};
 inline constexpr engine::Vec2 kBagDrop{526, 260};
 
 using Nodes = std::vector<const engine::Node*>;
-using States = std::vector<int>;
+template <typename State>
+using States = std::vector<State>;
 
 // A state table (poles or pegs 1 to 4) as a list, to compare whole.
-inline States states(const kit::ByNumber<int, 4>& table) { return {table.begin(), table.end()}; }
+template <typename State>
+States<State> states(const kit::ByNumber<State, 4>& table) {
+    return {table.begin(), table.end()};
+}
+inline constexpr PoleState kHome = PoleState::AtHome;
+inline constexpr PoleState kIn = PoleState::PushedIn;
+inline constexpr PegState kAll = PegState::AllPlaced;
 
 inline engine::Vec2 pegHome(int n) { return kPegs[n].home; }
 inline engine::Vec2 pegHole(int n) { return kTargets[kPegs[n].hole]; }

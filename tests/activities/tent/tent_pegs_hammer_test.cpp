@@ -30,18 +30,18 @@ protected:
 
 TEST_F(TentPegs, APegLetGoAwayFromItsHoleGoesHome) {
     engine().touchDown(pegHome(1));
-    EXPECT_EQ(screen->pegState[1], kPegHeld);
+    EXPECT_EQ(screen->state.pegState[1], PegState::Held);
     EXPECT_TRUE(screen->pegHints[1]->isVisible());
     engine().touchMove({600, 400});
     expectAt(screen->pegs[1], {600, 400});
     engine().touchUp({600, 400});
-    EXPECT_EQ(screen->pegState[1], kPegAtHome);
+    EXPECT_EQ(screen->state.pegState[1], PegState::AtHome);
     EXPECT_FALSE(screen->pegHints[1]->isVisible());
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"appClicked2.mp3", "throw.mp3"}));
     engine().advance(1.05);
     expectAt(screen->pegs[1], pegHome(1));
     placePeg(1);
-    EXPECT_EQ(screen->pegState[1], kPegPlaced);
+    EXPECT_EQ(screen->state.pegState[1], PegState::Placed);
 }
 
 TEST_F(TentPegs, EachPegSettlesIntoItsOwnHoleWithItsSpinAndStandsThere) {
@@ -52,7 +52,7 @@ TEST_F(TentPegs, EachPegSettlesIntoItsOwnHoleWithItsSpinAndStandsThere) {
         engine().touchDown(pegHome(n));
         const double placed = engine().time();
         engine().touchMove(pegHole(n));
-        EXPECT_EQ(screen->pegState[n], kPegPlaced);
+        EXPECT_EQ(screen->state.pegState[n], PegState::Placed);
         EXPECT_FALSE(screen->pegHints[n]->isVisible());
         engine().advance(0.55);
         engine().touchUp(pegHole(n));
@@ -76,7 +76,7 @@ TEST_F(TentPegs, FourPegsPlacedQuicklySoundFourTimesHalfASecondAfterEach) {
         engine().touchDown(pegHome(n));
         placedAt.push_back(engine().time());
         engine().touchMove(pegHole(n));
-        ASSERT_EQ(screen->pegState[n], kPegPlaced) << n;
+        ASSERT_EQ(screen->state.pegState[n], PegState::Placed) << n;
         engine().touchUp(pegHole(n));
         engine().frames(kFramesApart - 3);
     }
@@ -89,8 +89,8 @@ TEST_F(TentPegs, FourPegsPlacedQuicklySoundFourTimesHalfASecondAfterEach) {
 TEST_F(TentPegs, ThePegsIgnoreTheOtherHoles) {
     engine().drag(pegHome(1), pegHole(2));
     engine().drag(pegHome(3), pegHole(4));
-    EXPECT_EQ(screen->pegState[1], kPegAtHome);
-    EXPECT_EQ(screen->pegState[3], kPegAtHome);
+    EXPECT_EQ(screen->state.pegState[1], PegState::AtHome);
+    EXPECT_EQ(screen->state.pegState[3], PegState::AtHome);
 }
 
 TEST_F(TentPegs, TheHammerComesOnlyWhenTheFingerIsLiftedAfterTheFourthPeg) {
@@ -98,12 +98,12 @@ TEST_F(TentPegs, TheHammerComesOnlyWhenTheFingerIsLiftedAfterTheFourthPeg) {
     engine().touchDown(pegHome(4));
     engine().touchMove(pegHole(4));
     engine().advance(3);
-    EXPECT_EQ(states(screen->pegState), (States{kPegPlaced, kPegPlaced, kPegPlaced, kPegPlaced}));
+    EXPECT_EQ(states(screen->state.pegState), (States<PegState>(4, PegState::Placed)));
     expectAt(screen->hammer, kHammerParked);
     takeTimedEffects();
     const double lifted = engine().time();
     engine().touchUp(pegHole(4));
-    EXPECT_EQ(states(screen->pegState), (States{kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced, kPegsAllPlaced}));
+    EXPECT_EQ(states(screen->state.pegState), (States<PegState>(4, PegState::AllPlaced)));
     engine().advance(2.05);
     expectAt(screen->hammer, kHammerRest);
     const auto perfect = timesOf(takeTimedEffects(), "perfect_01.mp3", lifted);
@@ -113,12 +113,12 @@ TEST_F(TentPegs, TheHammerComesOnlyWhenTheFingerIsLiftedAfterTheFourthPeg) {
 
 TEST_F(TentHammer, TakingItShowsThePegHintAndLettingGoSendsItHome) {
     engine().touchDown(kHammerGrip);
-    EXPECT_EQ(screen->hammerStep, 1);
+    EXPECT_EQ(screen->state.hammerStep, 1);
     EXPECT_TRUE(screen->pegHints[1]->isVisible());
     engine().touchMove({600, 400});
     expectAt(screen->hammer, {600, 400});
     engine().touchUp({600, 400});
-    EXPECT_EQ(screen->hammerStep, 0);
+    EXPECT_EQ(screen->state.hammerStep, 0);
     EXPECT_FALSE(screen->pegHints[1]->isVisible());
     engine().advance(1.05);
     expectAt(screen->hammer, kHammerRest);
@@ -129,11 +129,11 @@ TEST_F(TentHammer, DraggingItOverAnotherPegDoesNothing) {
     engine().touchDown(kHammerGrip);
     for (const int other : {2, 3, 4}) {
         engine().touchMove(kStrikeAt[other]);
-        EXPECT_EQ(screen->hammerStep, 1);
+        EXPECT_EQ(screen->state.hammerStep, 1);
     }
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"general_button1.mp3"});
     engine().touchMove(kStrikeAt[1]);
-    EXPECT_EQ(screen->hammerStep, 2);
+    EXPECT_EQ(screen->state.hammerStep, 2);
 }
 
 TEST_F(TentHammer, AStrokeDrivesThePegInWithThreeBlowsAndABurst) {
@@ -169,13 +169,13 @@ TEST_F(TentHammer, TakingItAgainWithinFourPointTwoSecondsOfAStrokeDoesNothing) {
     engine().touchDown(kHammerGrip);
     engine().touchMove(kStrikeAt[2]);
     engine().touchUp(kStrikeAt[2]);
-    EXPECT_EQ(screen->hammerStep, 2);
+    EXPECT_EQ(screen->state.hammerStep, 2);
     EXPECT_TRUE(takeEffects().empty());
     EXPECT_FALSE(screen->pegHints[2]->isVisible());
     engine().advance(0.3);
-    EXPECT_EQ(screen->hammerStep, 3);
+    EXPECT_EQ(screen->state.hammerStep, 3);
     engine().touchDown(kHammerGrip);
-    EXPECT_EQ(screen->hammerStep, 4);
+    EXPECT_EQ(screen->state.hammerStep, 4);
     EXPECT_TRUE(screen->pegHints[2]->isVisible());
 }
 
@@ -186,29 +186,29 @@ TEST_F(TentHammer, ItRestsTurnedByFiveDegreesAfterStrokeOneAndUprightAfterTheOth
     for (int n = 1; n <= kPegCount; ++n) {
         SCOPED_TRACE(n);
         strike(n);
-        EXPECT_EQ(screen->hammerStep, kHammerStepsPerPeg * (n - 1) + 2);
+        EXPECT_EQ(screen->state.hammerStep, kHammerStepsPerPeg * (n - 1) + 2);
         engine().advance(4.3);
         EXPECT_NEAR(screen->hammer->getRotation(), restingTurn[n], 0.01);
     }
     engine().advance(1.5);
     expectAt(screen->hammer, kHammerParked);  // after the last peg it has left
-    EXPECT_EQ(screen->hammerStep, 11);
+    EXPECT_EQ(screen->state.hammerStep, 11);
 }
 
 TEST_F(TentHammer, LetGoOverTheLastPegItStaysAndTheNextDragPicksItUp) {
     hammerPegs(3);
     engine().touchDown(kHammerGrip);
-    EXPECT_EQ(screen->hammerStep, 10);
+    EXPECT_EQ(screen->state.hammerStep, 10);
     engine().touchMove({600, 400});
     takeEffects();
     engine().touchUp({600, 400});
-    EXPECT_EQ(screen->hammerStep, 10);
+    EXPECT_EQ(screen->state.hammerStep, 10);
     EXPECT_TRUE(takeEffects().empty());
     engine().advance(1);
     expectAt(screen->hammer, {600, 400});
     engine().drag({700, 300}, kStrikeAt[4]);
-    EXPECT_EQ(screen->hammerStep, 11);
-    EXPECT_EQ(screen->finaleReady, kFinaleReady);
+    EXPECT_EQ(screen->state.hammerStep, 11);
+    EXPECT_EQ(screen->state.finaleReady, FinaleState::Ready);
 }
 
 TEST_F(TentHammer, TheFourthStrokePraisesAndClearsTheFoldedTentAway) {
@@ -224,12 +224,12 @@ TEST_F(TentHammer, TheFourthStrokePraisesAndClearsTheFoldedTentAway) {
     EXPECT_NEAR(good[0], 2.3, 0.03);
     strike(3);
     engine().advance(4.3);
-    EXPECT_EQ(screen->finaleReady, 0);
+    EXPECT_EQ(screen->state.finaleReady, FinaleState::NotReady);
     takeTimedEffects();
     engine().touchDown(kHammerGrip);
     const double fourth = engine().time();
     engine().touchMove(kStrikeAt[4]);
-    EXPECT_EQ(screen->finaleReady, kFinaleReady);
+    EXPECT_EQ(screen->state.finaleReady, FinaleState::Ready);
     engine().advance(0.2);
     EXPECT_FALSE(screen->foldedTent->isVisible());
     expectAt(screen->foldedTent, kFarther);

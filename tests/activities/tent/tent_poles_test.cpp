@@ -27,7 +27,7 @@ protected:
 
 TEST_F(TentPoles, APoleLetGoBeforeItsTipMeetsTheTargetGoesHomeAndCanBeTakenAgain) {
     engine().touchDown(kPoleGrip);
-    EXPECT_EQ(screen->leftPoleState[1], kPoleHeld);
+    EXPECT_EQ(screen->state.leftPoleState[1], PoleState::Held);
     EXPECT_EQ(pole(Side::Left, 1)->getLocalZOrder(), 10);
     engine().touchMove({250, 300});
     expectAt(pole(Side::Left, 1), {250, 300});
@@ -35,7 +35,7 @@ TEST_F(TentPoles, APoleLetGoBeforeItsTipMeetsTheTargetGoesHomeAndCanBeTakenAgain
     engine().advance(0.2);
     EXPECT_FLOAT_EQ(pole(Side::Left, 1)->getRotation(), -135);
     engine().touchUp({250, 300});
-    EXPECT_EQ(screen->leftPoleState[1], kPoleAtHome);
+    EXPECT_EQ(screen->state.leftPoleState[1], PoleState::AtHome);
     EXPECT_TRUE(screen->leftRow.hint->isVisible());
     EXPECT_EQ(pole(Side::Left, 1)->getLocalZOrder(), 0);
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"appClicked2.mp3", "throw.mp3"}));
@@ -44,25 +44,25 @@ TEST_F(TentPoles, APoleLetGoBeforeItsTipMeetsTheTargetGoesHomeAndCanBeTakenAgain
     EXPECT_FLOAT_EQ(pole(Side::Left, 1)->getRotation(), 0);
 
     engine().drag(kPoleGrip, kLeftPush);
-    EXPECT_EQ(screen->leftPoleState[1], kPolePushedIn);
+    EXPECT_EQ(screen->state.leftPoleState[1], PoleState::PushedIn);
     EXPECT_FALSE(screen->leftRow.hint->isVisible());  // taking it hid the hint again
 }
 
 TEST_F(TentPoles, OnlyTheArrivedPoleCanBeTaken) {
     engine().touchDown(kPoleGrip);
-    EXPECT_EQ(states(screen->leftPoleState), (States{kPoleHeld, 0, 0, 0}));
-    EXPECT_EQ(states(screen->rightPoleState), (States{0, 0, 0, 0}));
+    EXPECT_EQ(states(screen->state.leftPoleState), (States<PoleState>{PoleState::Held, kHome, kHome, kHome}));
+    EXPECT_EQ(states(screen->state.rightPoleState), (States<PoleState>(4, kHome)));
     engine().touchMove(kLeftPush);
     engine().touchUp(kLeftPush);
     engine().advance(0.5);
     takeEffects();
     engine().touchDown(kPoleGrip);  // pole 2 sets off only 3 s after the push in
     engine().touchUp(kPoleGrip);
-    EXPECT_EQ(states(screen->leftPoleState), (States{kPolePushedIn, 0, 0, 0}));
+    EXPECT_EQ(states(screen->state.leftPoleState), (States<PoleState>{kIn, kHome, kHome, kHome}));
     EXPECT_TRUE(takeEffects().empty());
     engine().advance(3.6);
     engine().touchDown(kPoleGrip);
-    EXPECT_EQ(states(screen->leftPoleState), (States{kPolePushedIn, kPoleHeld, 0, 0}));
+    EXPECT_EQ(states(screen->state.leftPoleState), (States<PoleState>{kIn, PoleState::Held, kHome, kHome}));
 }
 
 TEST_F(TentPoles, APushInRunsThePathGrowsTheRidgeBarAndPlaysTheClothSoundTwice) {
@@ -71,7 +71,7 @@ TEST_F(TentPoles, APushInRunsThePathGrowsTheRidgeBarAndPlaysTheClothSoundTwice) 
     takeTimedEffects();
     const double pushed = pushNow(Side::Left);
     engine::Sprite* third = pole(Side::Left, 3);
-    EXPECT_EQ(screen->leftPoleState[3], kPolePushedIn);
+    EXPECT_EQ(screen->state.leftPoleState[3], PoleState::PushedIn);
     EXPECT_EQ(third->getLocalZOrder(), 0);
     EXPECT_EQ(screen->raisedCloth->getLocalZOrder(), kRaisedClothPushedZ);
     EXPECT_EQ(screen->leftRow.ridgeBar->getLocalZOrder(), kLeftRidgeLeftPushedZ);
@@ -158,7 +158,8 @@ TEST_F(TentPoles, APoleHintNeverShowsOverAHeldPoleNorAfterTheEighthPole) {
         for (int n = 1; n <= kPoleCount; ++n) {
             engine::Sprite* hint = (side == Side::Left ? screen->leftRow : screen->rightRow).hint;
             touchPole(side, n);
-            ASSERT_EQ((side == Side::Left ? screen->leftPoleState : screen->rightPoleState)[n], kPoleHeld);
+            ASSERT_EQ((side == Side::Left ? screen->state.leftPoleState : screen->state.rightPoleState)[n],
+                      PoleState::Held);
             // Held across the moment a pending hint would have come back.
             for (int f = 0; f < 90; ++f) {
                 engine().frames(1);
@@ -182,7 +183,7 @@ TEST_F(TentPoles, APoleTakenWhileItSlidesStaysUnderTheFinger) {
     engine().drag(kPoleGrip, kLeftPush);
     engine().advance(3.3);
     touchPole(Side::Left, 2);
-    ASSERT_EQ(screen->leftPoleState[2], kPoleHeld);
+    ASSERT_EQ(screen->state.leftPoleState[2], PoleState::Held);
     engine().touchMove({300, 420});
     engine().advance(0.5);
     expectAt(pole(Side::Left, 2), {300, 420});

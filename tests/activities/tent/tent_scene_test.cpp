@@ -31,11 +31,11 @@ TEST_F(TentTest, ActivityFourIsTheTentWithItsPanelStoredAndItsMoreButtonMoved) {
 
 TEST_F(TentTest, AtEntryOnlyTheCampingSceneTheGirlTheFoldedTentAndTheTapHintShow) {
     openTent();
-    EXPECT_EQ(screen->clothOpened, 0);
-    EXPECT_EQ(screen->hammerStep, 0);
-    EXPECT_EQ(screen->doorState, kDoorClosed);
-    EXPECT_EQ(screen->finaleReady, 0);
-    EXPECT_EQ(screen->bagState, kBagAtHome);
+    EXPECT_EQ(screen->state.clothOpened, ClothState::Folded);
+    EXPECT_EQ(screen->state.hammerStep, 0);
+    EXPECT_EQ(screen->state.doorState, DoorState::Closed);
+    EXPECT_EQ(screen->state.finaleReady, FinaleState::NotReady);
+    EXPECT_EQ(screen->state.bagState, BagState::AtHome);
     for (const engine::Node* shown : Nodes{screen->campingBackground, screen->bird, screen->tree, screen->sceneTent,
                                            screen->girl, screen->foldedTent, screen->tapHint}) {
         EXPECT_TRUE(shows(shown));
@@ -75,7 +75,7 @@ TEST_F(TentTest, TheTouchListenerDoesNotSwallowSoListenersBelowSeeTheTapToo) {
     engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(spy, under);
     engine().tap(kTapTent);
     EXPECT_EQ(underTouches, 1);
-    EXPECT_EQ(screen->clothOpened, 1);
+    EXPECT_EQ(screen->state.clothOpened, ClothState::Opened);
 }
 
 TEST_F(TentTest, TheBirdFlapsAndFliesAndTheCloudsDrift) {
@@ -115,7 +115,7 @@ TEST_F(TentTest, TheTapOnTheFoldedTentUnfoldsItAndFadesIntoTheCloseUp) {
     takeTimedEffects();
     const double tapped = engine().time();
     engine().tap(kTapTent);
-    EXPECT_EQ(screen->clothOpened, 1);
+    EXPECT_EQ(screen->state.clothOpened, ClothState::Opened);
     EXPECT_FALSE(screen->tapHint->isVisible());
     engine().advance(0.45);
     EXPECT_EQ(screen->foldedTent->getFileName(), "tent_making_view_tent_1_part_1_4.png");
@@ -151,11 +151,11 @@ TEST_F(TentTest, TouchesOnPartsNotYetBroughtInDoNothing) {
         engine().drag(p, p + engine::Vec2{300, 200});
     }
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(screen->leftPoleState[1], kPoleAtHome);
-    EXPECT_EQ(screen->pegState[1], kPegAtHome);
-    EXPECT_EQ(screen->hammerStep, 0);
-    EXPECT_EQ(screen->bagState, kBagAtHome);
-    EXPECT_EQ(screen->doorState, kDoorArmed);  // every touch up arms it; only the finale tests it
+    EXPECT_EQ(screen->state.leftPoleState[1], PoleState::AtHome);
+    EXPECT_EQ(screen->state.pegState[1], PegState::AtHome);
+    EXPECT_EQ(screen->state.hammerStep, 0);
+    EXPECT_EQ(screen->state.bagState, BagState::AtHome);
+    EXPECT_EQ(screen->state.doorState, DoorState::Armed);  // every touch up arms it; only the finale tests it
 }
 
 }  // namespace
