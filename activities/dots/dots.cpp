@@ -96,7 +96,7 @@ void Connectdotsview::addPenAndShapes() {
 }
 
 void Connectdotsview::announceFirstShape() {
-    penLocked = 0;
+    state.penLocked = PenLock::Free;
     thinkpopopen(1);
     pulsePen();
 }
@@ -136,7 +136,7 @@ void Connectdotsview::changeobject() {
     for (int s = 1; s <= kShapeCount; ++s) {
         linePictures[s]->setTexture(kit::numberedName(kLinePattern, s));
     }
-    nextShapeCounter = kFirstShapeCounter;
+    state.nextShapeCounter = kFirstShapeCounter;
 }
 
 // The burst removes itself once spent, so an hour of drawing leaves none behind.

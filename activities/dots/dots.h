@@ -46,11 +46,8 @@ public:
     // The completion sequence after a closed outline.
     void last_tatoo_creator(float);
 
-    // ---- play state (shape and dot numbers count from 1)
-    int traceState = dots::kNotTracing;
-    int reachedDot = 0;                               // last dot reached, 15 once the outline is closed
-    int nextShapeCounter = dots::kFirstShapeCounter;  // shape being drawn + 1
-    int penLocked = 0;                                // 1: the pen ignores the finger and no tracing starts
+    // ---- play state (values in dots_layout.h): what tests and play-throughs read
+    dots::PlayState state;
     engine::Vec2 touchPoint;
 
     // ---- nodes (owned by the scene graph)

@@ -14,11 +14,11 @@
 using namespace dots;
 
 void Connectdotsview::last_tatoo_creator(float) {
-    if (traceState != kTracing) return;
-    const int drawn = nextShapeCounter - 1;
+    if (state.traceState != TraceState::Tracing) return;
+    const int drawn = state.nextShapeCounter - 1;
     const bool cycleEnds = drawn == kShapeCount;
     const int next = shapeAfter(drawn);
-    traceState = kCompleting;
+    state.traceState = TraceState::Completing;
     rendomsound();
     resetForNextShape();
     sendShapeToBasket(drawn);
@@ -26,10 +26,10 @@ void Connectdotsview::last_tatoo_creator(float) {
     showNextShape(next, cycleEnds);
     placeDots(next);
     placePen(next);
-    traceState = kNotTracing;
-    reachedDot = 0;
+    state.traceState = TraceState::NotTracing;
+    state.reachedDot = 0;
     // After shape 10 the counter stays at 11 until the outlines are restored.
-    if (!cycleEnds) nextShapeCounter = drawn + 2;
+    if (!cycleEnds) state.nextShapeCounter = drawn + 2;
 }
 
 void Connectdotsview::resetForNextShape() {
@@ -87,7 +87,7 @@ void Connectdotsview::showNextShape(int next, bool cycleEnds) {
     pen->runAction(kit::after(shows, engine::Show::create(), engine::CallFunc::create([this] { releasePen(); })));
 }
 
-void Connectdotsview::releasePen() { penLocked = 0; }
+void Connectdotsview::releasePen() { state.penLocked = PenLock::Free; }
 
 void Connectdotsview::placeDots(int shape) {
     const Shape& layout = shapeOf(shape);

@@ -28,10 +28,23 @@ using PerDot = kit::ByNumber<T, kDotCount>;
 // The shape after `shape`: 1 follows 10.
 constexpr int shapeAfter(int shape) { return shape % kShapeCount + 1; }
 
-// traceState values.
-inline constexpr int kNotTracing = 0;
-inline constexpr int kTracing = 1;
-inline constexpr int kCompleting = 2;
+// ---- state values (the numbers are the game's own)
+enum class TraceState { NotTracing = 0, Tracing = 1, Completing = 2 };
+static_assert(static_cast<int>(TraceState::NotTracing) == 0);
+static_assert(static_cast<int>(TraceState::Tracing) == 1);
+static_assert(static_cast<int>(TraceState::Completing) == 2);
+// penLocked: locked, the pen ignores the finger and no tracing starts
+enum class PenLock { Free = 0, Locked = 1 };
+static_assert(static_cast<int>(PenLock::Free) == 0);
+static_assert(static_cast<int>(PenLock::Locked) == 1);
+
+// The play state (shape and dot numbers count from 1).
+struct PlayState {
+    TraceState traceState = TraceState::NotTracing;
+    int reachedDot = 0;                         // last dot reached, 15 once the outline is closed
+    int nextShapeCounter = kFirstShapeCounter;  // shape being drawn + 1
+    PenLock penLocked = PenLock::Free;
+};
 
 // ---- pictures
 inline constexpr std::string_view kBackground = "connect_the_dots_bg.png";

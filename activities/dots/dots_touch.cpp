@@ -21,24 +21,24 @@ void Connectdotsview::onTouchMoved(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
     followFinger();
     tryStart();
-    if (traceState == kTracing) traceTowardsNextDot();
+    if (state.traceState == TraceState::Tracing) traceTowardsNextDot();
 }
 
 // Lifting the finger keeps the progress: the next move goes on from the last dot.
 void Connectdotsview::onTouchEnded(engine::Touch& touch, engine::Event&) { touchPoint = touchPointOf(touch); }
 
 void Connectdotsview::followFinger() {
-    if (penLocked != 0) return;
+    if (state.penLocked != PenLock::Free) return;
     pen->setPosition(touchPoint);
     penTip->setPosition(touchPoint.x + kPenTipOffset.x * sx, touchPoint.y + kPenTipOffset.y * sy);
 }
 
 void Connectdotsview::tryStart() {
-    if (traceState != kNotTracing || penLocked != 0 || !tipTouches(1)) return;
+    if (state.traceState != TraceState::NotTracing || state.penLocked != PenLock::Free || !tipTouches(1)) return;
     app::playEffect(kDotSound);
-    traceState = kTracing;
-    if (reachedDot == 0) {
-        reachedDot = 1;
+    state.traceState = TraceState::Tracing;
+    if (state.reachedDot == 0) {
+        state.reachedDot = 1;
         circle_texture(0);
     }
 }
@@ -52,7 +52,7 @@ void Connectdotsview::drawRubberBand(int fromDot) {
 
 // Only the next dot in order is tested, and at most one is reached per move.
 void Connectdotsview::traceTowardsNextDot() {
-    const int k = reachedDot;
+    const int k = state.reachedDot;
     if (k < 1 || k >= kOutlineClosed) return;
     drawRubberBand(k);
     if (k < kDotCount) {
@@ -66,7 +66,7 @@ void Connectdotsview::reachDot(int number) {
     app::playEffect(kDotSound);
     lineLayer->drawSegment(dotSprites[number - 1]->getPosition(), dotSprites[number]->getPosition(), kSegmentRadius,
                            kSegmentColour);
-    reachedDot = number;
+    state.reachedDot = number;
     circle_texture(0);
     rubberBand->clear();
 }
@@ -74,18 +74,18 @@ void Connectdotsview::reachDot(int number) {
 void Connectdotsview::closeOutline() {
     app::playEffect(kDotSound);
     pen->stopAllActions();
-    reachedDot = kOutlineClosed;
+    state.reachedDot = kOutlineClosed;
     lineLayer->drawSegment(dotSprites[kDotCount]->getPosition(), dotSprites[1]->getPosition(), kSegmentRadius,
                            kSegmentColour);
     callAfter<&Connectdotsview::last_tatoo_creator>(timing::kCompletionDelay);
-    penLocked = 1;
+    state.penLocked = PenLock::Locked;
     rubberBand->clear();
 }
 
 void Connectdotsview::circle_texture(float) {
     for (engine::Sprite* d : dotSprites) d->stopAllActions();
-    if (reachedDot < 0 || reachedDot >= kDotCount) return;
-    const int target = reachedDot + 1;
+    if (state.reachedDot < 0 || state.reachedDot >= kDotCount) return;
+    const int target = state.reachedDot + 1;
     engine::Sprite* next = dotSprites[target];
     next->setVisible(true);
     if (target == 1) return;  // dot 1 keeps its picture and never pulses

@@ -41,7 +41,7 @@ TEST_F(DotsCompletion, AtTheStartThePraiseComesTheLayersClearAndTheNextLayoutWai
     engine().advance(2.5);
     closeShape();
     at(-0.05);
-    EXPECT_EQ(screen->reachedDot, kOutlineClosed);
+    EXPECT_EQ(screen->state.reachedDot, kOutlineClosed);
     EXPECT_EQ(lineSegments(), 14u);
     takeEffects();
     at(0.05);
@@ -49,10 +49,10 @@ TEST_F(DotsCompletion, AtTheStartThePraiseComesTheLayersClearAndTheNextLayoutWai
     ASSERT_EQ(effects.size(), 2u);
     EXPECT_TRUE(isPraise(effects[0])) << effects[0];
     EXPECT_EQ(effects[1], "pop_up_close.mp3");
-    EXPECT_EQ(screen->traceState, kNotTracing);
-    EXPECT_EQ(screen->reachedDot, 0);
-    EXPECT_EQ(screen->nextShapeCounter, 3);
-    EXPECT_EQ(screen->penLocked, 1);
+    EXPECT_EQ(screen->state.traceState, TraceState::NotTracing);
+    EXPECT_EQ(screen->state.reachedDot, 0);
+    EXPECT_EQ(screen->state.nextShapeCounter, 3);
+    EXPECT_EQ(screen->state.penLocked, PenLock::Locked);
     EXPECT_EQ(lineSegments(), 0u);
     EXPECT_EQ(bandSegments(), 0u);
     for (int d = 1; d <= kDotCount; ++d) {
@@ -127,7 +127,7 @@ TEST_F(DotsCompletion, TheBasketLeavesWithItsShapeAndTheNextShapeIsAnnouncedThen
     EXPECT_EQ(screen->linePictures[2]->getFileName(), "connect_the_dots_shape_2_line.png");
     EXPECT_TRUE(dot(1)->isVisible());
     EXPECT_TRUE(screen->pen->isVisible());
-    EXPECT_EQ(screen->penLocked, 0);
+    EXPECT_EQ(screen->state.penLocked, PenLock::Free);
     expectAt(screen->basketBack, {266, 123});
 }
 
@@ -139,7 +139,7 @@ TEST_F(DotsCompletion, ThePenIsLockedFromClosingUntilDotOneShowsAgain) {
     for (const double t : {-0.2, 0.1, 3.0, 5.9, 6.5, 6.95}) {
         SCOPED_TRACE(t);
         at(t);
-        EXPECT_EQ(screen->penLocked, 1);
+        EXPECT_EQ(screen->state.penLocked, PenLock::Locked);
         const engine::Vec2 penBefore = screen->pen->getPosition();
         engine().touchDown(fingerOnDot(2, 1));
         engine().touchMove(fingerOnDot(2, 1));
@@ -147,14 +147,14 @@ TEST_F(DotsCompletion, ThePenIsLockedFromClosingUntilDotOneShowsAgain) {
         expectAt(screen->pen, penBefore);
         EXPECT_EQ(bandSegments(), 0u);
         if (t > 0) {
-            EXPECT_EQ(screen->traceState, kNotTracing);
+            EXPECT_EQ(screen->state.traceState, TraceState::NotTracing);
         }
     }
     at(7.05);
     engine().touchDown(fingerOnDot(2, 1));
     engine().touchMove(fingerOnDot(2, 1));
-    EXPECT_EQ(screen->traceState, kTracing);
-    EXPECT_EQ(screen->reachedDot, 1);
+    EXPECT_EQ(screen->state.traceState, TraceState::Tracing);
+    EXPECT_EQ(screen->state.reachedDot, 1);
     EXPECT_TRUE(dot(1)->isVisible());
     EXPECT_TRUE(dot(2)->isVisible());
 }
@@ -162,13 +162,13 @@ TEST_F(DotsCompletion, ThePenIsLockedFromClosingUntilDotOneShowsAgain) {
 TEST_F(DotsCompletion, AfterShapeTenShapeOneReturnsWithItsLayoutAndEveryOutline) {
     openDots();
     for (int s = 1; s < kShapeCount; ++s) drawShape();
-    ASSERT_EQ(screen->nextShapeCounter, 11);
+    ASSERT_EQ(screen->state.nextShapeCounter, 11);
     closeShape();
     at(3);
-    EXPECT_EQ(screen->nextShapeCounter, 11);
+    EXPECT_EQ(screen->state.nextShapeCounter, 11);
     EXPECT_EQ(screen->linePictures[1]->getFileName(), "connect_the_dots_shape_1.png");
     at(7.05);
-    EXPECT_EQ(screen->nextShapeCounter, 2);
+    EXPECT_EQ(screen->state.nextShapeCounter, 2);
     for (int s = 1; s <= kShapeCount; ++s) {
         SCOPED_TRACE(s);
         EXPECT_EQ(screen->linePictures[s]->getFileName(), kit::numberedName("connect_the_dots_shape_%d_line.png", s));
@@ -187,7 +187,7 @@ TEST_F(DotsCompletion, AfterShapeTenShapeOneReturnsWithItsLayoutAndEveryOutline)
     const engine::Vec2 flying = screen->finishedShapes[1]->getPosition();
     EXPECT_LT(flying.distance(shapeOf(1).board), flying.distance(shapeOf(1).basket));
     at(7.05);
-    EXPECT_EQ(screen->nextShapeCounter, 3);
+    EXPECT_EQ(screen->state.nextShapeCounter, 3);
     EXPECT_TRUE(screen->linePictures[2]->isVisible());
 }
 
@@ -199,7 +199,7 @@ TEST_F(DotsTest, FiftyShapesInARowLeaveTheSceneAsLargeAsAfterTheFirst) {
     for (int s = 2; s <= 50; ++s) drawShape();
     engine().advance(3);
     EXPECT_EQ(countNodes(engine().runningScene()), afterFirst);
-    EXPECT_EQ(screen->nextShapeCounter, 2);  // fifty is five whole rounds
+    EXPECT_EQ(screen->state.nextShapeCounter, 2);  // fifty is five whole rounds
     EXPECT_EQ(lineSegments(), 0u);
 }
 

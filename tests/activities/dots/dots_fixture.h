@@ -40,7 +40,7 @@ protected:
         return screen;
     }
     // The shape being drawn (1 to 10).
-    int currentShape() const { return (screen->nextShapeCounter - 2) % kShapeCount + 1; }
+    int currentShape() const { return (screen->state.nextShapeCounter - 2) % kShapeCount + 1; }
 
     // One drag of the finger from the tip on dot `from` to the tip on dot
     // `to` of the current shape (dot 15 is dot 1 again, closing the outline).

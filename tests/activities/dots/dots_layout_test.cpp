@@ -22,8 +22,8 @@ TEST_F(DotsTest, EveryShapesDotsCanBeReachedInOrderByADragOnTheScreen) {
         const engine::Vec2 grab = shapeOf(shape).penStart;
         ASSERT_TRUE(onScreen(grab));
         engine().drag(grab, grab + engine::Vec2{1, 1}, 2);
-        ASSERT_EQ(screen->traceState, kTracing);
-        ASSERT_EQ(screen->reachedDot, 1);
+        ASSERT_EQ(screen->state.traceState, TraceState::Tracing);
+        ASSERT_EQ(screen->state.reachedDot, 1);
         for (int d = 1; d < kOutlineClosed; ++d) {
             SCOPED_TRACE(d);
             const int target = wrap(d + 1);
@@ -31,7 +31,7 @@ TEST_F(DotsTest, EveryShapesDotsCanBeReachedInOrderByADragOnTheScreen) {
             // The target's picture is shown before the pen gets there.
             EXPECT_TRUE(screen->dotSprites[target]->isVisible());
             dragBetween(d, d + 1);
-            ASSERT_EQ(screen->reachedDot, d + 1);
+            ASSERT_EQ(screen->state.reachedDot, d + 1);
         }
         engine().advance(timing::kCompletionDelay + timing::kNextShapeShows + 0.1);
     }

@@ -97,10 +97,10 @@ TEST_F(DotsTest, OnlyTheFirstOutlineDotOneAndThePenShowAtFirst) {
 
 TEST_F(DotsTest, StateMembersStartAtTheirInitialValues) {
     openDots();
-    EXPECT_EQ(screen->traceState, 0);
-    EXPECT_EQ(screen->reachedDot, 0);
-    EXPECT_EQ(screen->nextShapeCounter, 2);
-    EXPECT_EQ(screen->penLocked, 0);
+    EXPECT_EQ(screen->state.traceState, TraceState::NotTracing);
+    EXPECT_EQ(screen->state.reachedDot, 0);
+    EXPECT_EQ(screen->state.nextShapeCounter, 2);
+    EXPECT_EQ(screen->state.penLocked, PenLock::Free);
 }
 
 TEST_F(DotsTest, MoreAndNextStandFiveHundredTwentyRightOfThePanelsPlaces) {
@@ -165,12 +165,12 @@ TEST_F(DotsTest, AFingerHeldDownWhileTheExitPopupOpensDrawsNothingUnderIt) {
     openDots();
     engine().touchDown(fingerOnDot(1, 1));
     engine().touchMove(fingerOnDot(1, 1));
-    ASSERT_EQ(screen->reachedDot, 1);
+    ASSERT_EQ(screen->state.reachedDot, 1);
     engine().pressKey();
     ASSERT_EQ(open_check, 1);
     const engine::Vec2 penBefore = screen->pen->getPosition();
     engine().touchMove(fingerOnDot(1, 2));
-    EXPECT_EQ(screen->reachedDot, 1);
+    EXPECT_EQ(screen->state.reachedDot, 1);
     EXPECT_EQ(lineSegments(), 0u);
     expectAt(screen->pen, penBefore);
     engine().touchUp(fingerOnDot(1, 2));

@@ -23,8 +23,8 @@ TEST_F(DotsTest, TracingShapeOneSoundsEveryDotAndLeavesARedSegmentBetweenEachPai
     openDots();
     takeEffects();
     traceTo(kDotCount);
-    EXPECT_EQ(screen->reachedDot, 14);
-    EXPECT_EQ(screen->traceState, kTracing);
+    EXPECT_EQ(screen->state.reachedDot, 14);
+    EXPECT_EQ(screen->state.traceState, TraceState::Tracing);
     EXPECT_EQ(count(takeEffects(), "Button_Drop_Sound.wav"), 14);
     ASSERT_EQ(lineSegments(), 13u);
     for (int d = 1; d < kDotCount; ++d) {
@@ -32,12 +32,12 @@ TEST_F(DotsTest, TracingShapeOneSoundsEveryDotAndLeavesARedSegmentBetweenEachPai
         expectSegment(screen->lineLayer->segments()[static_cast<std::size_t>(d - 1)], dotPlace(1, d),
                       dotPlace(1, d + 1));
     }
-    EXPECT_EQ(screen->penLocked, 0);
+    EXPECT_EQ(screen->state.penLocked, PenLock::Free);
 
     dragBetween(kDotCount, kOutlineClosed);
     EXPECT_EQ(count(takeEffects(), "Button_Drop_Sound.wav"), 1);
-    EXPECT_EQ(screen->reachedDot, kOutlineClosed);
-    EXPECT_EQ(screen->penLocked, 1);
+    EXPECT_EQ(screen->state.reachedDot, kOutlineClosed);
+    EXPECT_EQ(screen->state.penLocked, PenLock::Locked);
     ASSERT_EQ(lineSegments(), 14u);
     expectSegment(screen->lineLayer->segments().back(), dotPlace(1, 14), dotPlace(1, 1));
     EXPECT_EQ(bandSegments(), 0u);
@@ -48,12 +48,12 @@ TEST_F(DotsTest, TheFirstMoveWithTheTipOnDotOneStartsAndTheSameMoveTestsDotTwo) 
     takeEffects();
     engine().touchDown({300, 300});
     engine().touchMove({300, 300});
-    EXPECT_EQ(screen->traceState, kNotTracing);
+    EXPECT_EQ(screen->state.traceState, TraceState::NotTracing);
     expectAt(screen->pen, {300, 300});
     expectAt(screen->penTip, {295, 341});
     engine().touchMove(fingerOnDot(1, 1));
-    EXPECT_EQ(screen->traceState, kTracing);
-    EXPECT_EQ(screen->reachedDot, 1);
+    EXPECT_EQ(screen->state.traceState, TraceState::Tracing);
+    EXPECT_EQ(screen->state.reachedDot, 1);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"Button_Drop_Sound.wav"});
     ASSERT_EQ(bandSegments(), 1u);  // drawn in the starting move already
     expectSegment(screen->rubberBand->segments()[0], dotPlace(1, 1), screen->penTip->getPosition());
@@ -77,10 +77,10 @@ TEST_P(DotsOutOfOrder, OnlyTheNextDotCounts) {
     engine().touchDown(finger);
     engine().touchMove(finger);
     engine().touchUp(finger);
-    EXPECT_EQ(screen->reachedDot, c.reached);
+    EXPECT_EQ(screen->state.reachedDot, c.reached);
     EXPECT_EQ(lineSegments(), static_cast<std::size_t>(c.reached - 1));
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(screen->penLocked, 0);
+    EXPECT_EQ(screen->state.penLocked, PenLock::Free);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dots, DotsOutOfOrder,
@@ -99,21 +99,21 @@ TEST_F(DotsTest, TheRubberBandRunsFromTheLastDotToThePenTipOnEveryMove) {
         expectSegment(screen->rubberBand->segments()[0], dotPlace(1, 3), finger + kPenTipOffset);
     }
     engine().touchUp({820, 240});
-    EXPECT_EQ(screen->reachedDot, 3);
+    EXPECT_EQ(screen->state.reachedDot, 3);
 }
 
 TEST_F(DotsTest, LiftingTheFingerKeepsTheProgressAndTheNextMoveGoesOnFromThere) {
     openDots();
     traceTo(6);
     engine().touchDown({400, 200});
-    EXPECT_EQ(screen->reachedDot, 6);
+    EXPECT_EQ(screen->state.reachedDot, 6);
     engine().touchMove({400, 200});
     expectAt(screen->pen, {400, 200});
     ASSERT_EQ(bandSegments(), 1u);
     expectSegment(screen->rubberBand->segments()[0], dotPlace(1, 6), {395, 241});
     engine().touchMove(fingerOnDot(1, 7));
     engine().touchUp(fingerOnDot(1, 7));
-    EXPECT_EQ(screen->reachedDot, 7);
+    EXPECT_EQ(screen->state.reachedDot, 7);
     EXPECT_EQ(lineSegments(), 6u);
 }
 
@@ -133,7 +133,7 @@ TEST_F(DotsTest, TheNextDotShowsWithItsPictureAndPulsesWhileReachedDotsStandStil
         engine().advance(0.5);
         EXPECT_NEAR(next->getScaleX(), 0.9f, 0.02f);
         engine().touchMove(fingerOnDot(1, reached + 1));
-        ASSERT_EQ(screen->reachedDot, reached + 1);
+        ASSERT_EQ(screen->state.reachedDot, reached + 1);
         EXPECT_EQ(next->getNumberOfRunningActions(), 0u);
         EXPECT_NEAR(next->getScaleX(), 0.9f, 0.03f);  // it keeps the scale it had when reached
     }
