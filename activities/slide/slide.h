@@ -40,17 +40,8 @@ public:
     // Scheduled once by a seesaw tap: both sides may rock again.
     void charmange(float dt);
 
-    // ---- play state
-    int toolStage = slide::stage::kBoltToolFree;
-    int boltsFitted = 0;
-    int boltStep = 0;
-    int dustCount = slide::kCountStart;
-    float dustLevel = slide::kDustStart;
-    int colorCount = slide::kCountStart;
-    float colorLevel = slide::kColourStart;
-    float pointY = slide::kMarkerStartY;
-    int seatReady1 = slide::seat::kWaiting;
-    int seatReady2 = slide::seat::kWaiting;
+    // ---- play state (values in slide_layout.h): what tests and play-throughs read
+    slide::PlayState state;
     engine::Vec2 touchPoint;
 
     // ---- nodes (owned by the scene graph)
@@ -93,7 +84,7 @@ private:
 
     // touch (slide_touch.cpp)
     void seatGirl(engine::Sprite* standing, engine::Sprite* seated, engine::Sprite* hand);
-    void rockSeesaw(int& seatReady, const slide::Rock& rock, engine::Sprite* handToHide);
+    void rockSeesaw(slide::Seat& seatReady, const slide::Rock& rock, engine::Sprite* handToHide);
     void takeBoltTool();
     void takeSpray();
     void takeColourTool();

@@ -15,24 +15,36 @@
 
 namespace slide {
 
-// ---- the values of Sliderepaireview::toolStage
-namespace stage {
-inline constexpr int kBoltToolFree = 0;    // the bolt tool may be taken
-inline constexpr int kBoltToolInHand = 1;  // it follows the finger
-inline constexpr int kBoltFitted = 2;      // waiting for tooman, or the spray may be taken
-inline constexpr int kSprayInHand = 3;
-inline constexpr int kColourToolFree = 4;  // the colour tool may be taken (once its tag is set)
-inline constexpr int kColourToolInHand = 5;
-inline constexpr int kPaintDone = 6;  // waiting for the stage change
-inline constexpr int kPlayStage = 7;  // the seesaw
-}  // namespace stage
+// ---- state values (the numbers are the game's own)
+// toolStage: how far the repair has come, and which tool is in hand
+enum class ToolStage {
+    BoltToolFree = 0,    // the bolt tool may be taken
+    BoltToolInHand = 1,  // it follows the finger
+    BoltFitted = 2,      // waiting for tooman, or the spray may be taken
+    SprayInHand = 3,
+    ColourToolFree = 4,  // the colour tool may be taken (once its tag is set)
+    ColourToolInHand = 5,
+    PaintDone = 6,  // waiting for the stage change
+    PlayStage = 7,  // the seesaw
+};
+static_assert(static_cast<int>(ToolStage::BoltToolFree) == 0);
+static_assert(static_cast<int>(ToolStage::BoltToolInHand) == 1);
+static_assert(static_cast<int>(ToolStage::BoltFitted) == 2);
+static_assert(static_cast<int>(ToolStage::SprayInHand) == 3);
+static_assert(static_cast<int>(ToolStage::ColourToolFree) == 4);
+static_assert(static_cast<int>(ToolStage::ColourToolInHand) == 5);
+static_assert(static_cast<int>(ToolStage::PaintDone) == 6);
+static_assert(static_cast<int>(ToolStage::PlayStage) == 7);
 
-// ---- the values of seatReady1 / seatReady2
-namespace seat {
-inline constexpr int kWaiting = 0;  // not both girls seated yet
-inline constexpr int kReady = 1;    // a tap rocks the seesaw
-inline constexpr int kRocking = 2;  // until charmange re-arms it
-}  // namespace seat
+// seatReady1 / seatReady2
+enum class Seat {
+    Waiting = 0,  // not both girls seated yet
+    Ready = 1,    // a tap rocks the seesaw
+    Rocking = 2,  // until charmange re-arms it
+};
+static_assert(static_cast<int>(Seat::Waiting) == 0);
+static_assert(static_cast<int>(Seat::Ready) == 1);
+static_assert(static_cast<int>(Seat::Rocking) == 2);
 
 // A panel tool can be taken only once its tag says so.
 inline constexpr int kToolNotReady = 0;
@@ -130,6 +142,20 @@ inline constexpr float kLevelStep = 2.55f;
 inline constexpr float kDustStart = 255;
 inline constexpr float kColourStart = 0;
 inline constexpr float kOpacityPerLevel = 0.5f;
+
+// The play state (the game's names).
+struct PlayState {
+    ToolStage toolStage = ToolStage::BoltToolFree;
+    int boltsFitted = 0;
+    int boltStep = 0;
+    int dustCount = kCountStart;
+    float dustLevel = kDustStart;
+    int colorCount = kCountStart;
+    float colorLevel = kColourStart;
+    float pointY = kMarkerStartY;
+    Seat seatReady1 = Seat::Waiting;
+    Seat seatReady2 = Seat::Waiting;
+};
 
 // ---- the play stage
 inline constexpr engine::Vec2 kRepairLayerLeft{0, 768};

@@ -39,9 +39,9 @@ std::unique_ptr<engine::Spawn> turnAndSquash(float degrees, float scaleX) {
 // flattens and goes, and the fitted bolt appears in its place.
 void Sliderepaireview::fitBolt(int boltNumber) {
     const Bolt& bolt = kBolts[boltNumber];
-    toolStage = stage::kBoltFitted;
-    boltsFitted = boltNumber;
-    boltStep = bolt.boltStepAfter;
+    state.toolStage = ToolStage::BoltFitted;
+    state.boltsFitted = boltNumber;
+    state.boltStep = bolt.boltStepAfter;
     app::playEffect(sounds::kBoltsFit);
     engine::Sprite* loose = looseBolts[boltNumber];
     loose->stopAllActions();
@@ -58,13 +58,13 @@ void Sliderepaireview::fitBolt(int boltNumber) {
 }
 
 void Sliderepaireview::finishDust() {
-    toolStage = stage::kColourToolFree;
+    state.toolStage = ToolStage::ColourToolFree;
     stopSprayLoop();
     sparkle();
     app::playEffect(app::sounds::kColoringSelected);
     rendomsound();
     sprayInHand->setPosition(scaled(kSprayHome));
-    pointY = kMarkerStartY;
+    state.pointY = kMarkerStartY;
     panelSpray->setVisible(true);
     sprayInHand->setVisible(false);
     markReadyAfter(panelColourTool, timing::kAfterDust);
@@ -72,7 +72,7 @@ void Sliderepaireview::finishDust() {
 }
 
 void Sliderepaireview::finishPaint() {
-    toolStage = stage::kPaintDone;
+    state.toolStage = ToolStage::PaintDone;
     colourToolInHand->setPosition(scaled(kColourToolPutBack));
     panelColourTool->setVisible(true);
     colourToolInHand->setVisible(false);
@@ -84,36 +84,36 @@ void Sliderepaireview::finishPaint() {
 }
 
 void Sliderepaireview::tooman(float) {
-    if (boltsFitted >= 1 && boltsFitted < kBoltCount) {
+    if (state.boltsFitted >= 1 && state.boltsFitted < kBoltCount) {
         openNextBolt();
-    } else if (boltsFitted == kBoltCount) {
+    } else if (state.boltsFitted == kBoltCount) {
         closeBoltStep();
     }
-    if (toolStage == stage::kPaintDone) {
+    if (state.toolStage == ToolStage::PaintDone) {
         changeToPlayStage();
-    } else if (toolStage == stage::kColourToolFree) {
+    } else if (state.toolStage == ToolStage::ColourToolFree) {
         offerColourTool();
     }
 }
 
 // The tool stays in hand at its panel place and jumps to the finger on the next move.
 void Sliderepaireview::openNextBolt() {
-    showLooseBolt(boltsFitted + 1);
-    toolStage = stage::kBoltToolInHand;
+    showLooseBolt(state.boltsFitted + 1);
+    state.toolStage = ToolStage::BoltToolInHand;
     boltToolInHand->setPosition(scaled(kBoltToolHome));
-    boltStep = boltsFitted;
+    state.boltStep = state.boltsFitted;
 }
 
 void Sliderepaireview::closeBoltStep() {
-    boltStep = kAllBoltsIn;
-    toolStage = stage::kBoltFitted;
+    state.boltStep = kAllBoltsIn;
+    state.toolStage = ToolStage::BoltFitted;
     panelSpray->runAction(takeMePulse());
     for (engine::Sprite* loose : looseBolts) loose->setVisible(false);
     boltToolInHand->setPosition(scaled(kBoltToolHome));
     sparkle();
     app::playEffect(app::sounds::kColoringSelected);
     rendomsound();
-    boltsFitted = kBoltStepClosed;
+    state.boltsFitted = kBoltStepClosed;
 }
 
 // The colour tool invites the take; taking it shows the tool and the bar.
@@ -136,19 +136,19 @@ void Sliderepaireview::changeToPlayStage() {
     standingGirl1->runAction(kit::moveAfter(timing::kGirlsArrive, timing::kSlide, scaled(kStandingGirl1Shown)));
     standingGirl2->runAction(kit::moveAfter(timing::kGirlsArrive, timing::kSlide, scaled(kStandingGirl2Shown)));
     for (int n : {1, 2}) hintHands[n]->runAction(kit::showAfter(timing::kHintHandsShow));
-    toolStage = stage::kPlayStage;
+    state.toolStage = ToolStage::PlayStage;
 }
 
 void Sliderepaireview::charmange(float) {
-    seatReady1 = seat::kReady;
-    seatReady2 = seat::kReady;
+    state.seatReady1 = Seat::Ready;
+    state.seatReady2 = Seat::Ready;
 }
 
 void Sliderepaireview::setProgress(int count) { progressBar->setPercentage(static_cast<float>(count / 2)); }
 
 void Sliderepaireview::moveMarkerUp() {
-    pointY += kMarkerStep;
-    progressMarker->setPosition(scaled({kMarkerX, pointY}));
+    state.pointY += kMarkerStep;
+    progressMarker->setPosition(scaled({kMarkerX, state.pointY}));
 }
 
 void Sliderepaireview::showLooseBolt(int boltNumber) {

@@ -29,17 +29,18 @@ bool Sliderepaireview::onTouchBegan(engine::Touch& touch, engine::Event&) {
     if (kit::hits(standingGirl2, touchPoint) && standingGirl2->getOpacity() == kStandingOpacity) {
         seatGirl(standingGirl2, seatedGirl2, hintHands[2]);
     }
-    if (kit::hits(seatedGirl1, touchPoint) && seatReady1 == seat::kReady) {
-        rockSeesaw(seatReady1, kRockFromGirl1, hintHands[3]);
+    if (kit::hits(seatedGirl1, touchPoint) && state.seatReady1 == Seat::Ready) {
+        rockSeesaw(state.seatReady1, kRockFromGirl1, hintHands[3]);
     }
-    if (kit::hits(seatedGirl2, touchPoint) && seatReady2 == seat::kReady) {
-        rockSeesaw(seatReady2, kRockFromGirl2, nullptr);
+    if (kit::hits(seatedGirl2, touchPoint) && state.seatReady2 == Seat::Ready) {
+        rockSeesaw(state.seatReady2, kRockFromGirl2, nullptr);
     }
-    if (kit::hits(panelBoltTool, touchPoint) && toolStage == stage::kBoltToolFree) takeBoltTool();
-    if (kit::hits(panelSpray, touchPoint) && toolStage == stage::kBoltFitted && panelSpray->getTag() == kToolReady) {
+    if (kit::hits(panelBoltTool, touchPoint) && state.toolStage == ToolStage::BoltToolFree) takeBoltTool();
+    if (kit::hits(panelSpray, touchPoint) && state.toolStage == ToolStage::BoltFitted &&
+        panelSpray->getTag() == kToolReady) {
         takeSpray();
     }
-    if (kit::hits(panelColourTool, touchPoint) && toolStage == stage::kColourToolFree &&
+    if (kit::hits(panelColourTool, touchPoint) && state.toolStage == ToolStage::ColourToolFree &&
         panelColourTool->getTag() == kToolReady) {
         takeColourTool();
     }
@@ -54,14 +55,14 @@ void Sliderepaireview::seatGirl(engine::Sprite* standing, engine::Sprite* seated
     hand->stopAllActions();
     hand->setVisible(false);
     if (standingGirl1->getOpacity() <= kSeatedMark && standingGirl2->getOpacity() <= kSeatedMark) {
-        seatReady1 = seat::kReady;
-        seatReady2 = seat::kReady;
+        state.seatReady1 = Seat::Ready;
+        state.seatReady2 = Seat::Ready;
         hintHands[3]->setVisible(true);
     }
 }
 
-void Sliderepaireview::rockSeesaw(int& seatReady, const Rock& rock, engine::Sprite* handToHide) {
-    seatReady = seat::kRocking;
+void Sliderepaireview::rockSeesaw(Seat& seatReady, const Rock& rock, engine::Sprite* handToHide) {
+    seatReady = Seat::Rocking;
     app::playEffect(app::sounds::kGeneralClick);
     seesawPlank->runAction(engine::RotateTo::create(timing::kRock, 0, rock.plankSkewY));
     seatedGirl1->runAction(engine::MoveTo::create(timing::kRock, scaled(rock.seatedGirl1)));
@@ -77,8 +78,8 @@ void Sliderepaireview::takeBoltTool() {
     app::playEffect(sounds::kToolsPicked);
     boltToolInHand->setVisible(true);
     panelBoltTool->setVisible(false);
-    showLooseBolt(boltsFitted + 1);
-    toolStage = stage::kBoltToolInHand;
+    showLooseBolt(state.boltsFitted + 1);
+    state.toolStage = ToolStage::BoltToolInHand;
 }
 
 void Sliderepaireview::takeSpray() {
@@ -89,7 +90,7 @@ void Sliderepaireview::takeSpray() {
     panelSpray->setVisible(false);
     progressBack->setPosition(scaled(kProgressBackShown));
     progressMarker->setVisible(true);
-    toolStage = stage::kSprayInHand;
+    state.toolStage = ToolStage::SprayInHand;
 }
 
 void Sliderepaireview::takeColourTool() {
@@ -102,14 +103,14 @@ void Sliderepaireview::takeColourTool() {
     progressBar->setPercentage(0);
     progressMarker->setVisible(true);
     progressMarker->setPosition(scaled({kMarkerX, kMarkerStartY}));
-    toolStage = stage::kColourToolInHand;
+    state.toolStage = ToolStage::ColourToolInHand;
 }
 
 void Sliderepaireview::onTouchMoved(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    if (toolStage == stage::kBoltToolInHand && boltStep <= kBoltCount) moveBoltTool();
-    if (toolStage == stage::kSprayInHand) spray();
-    if (toolStage == stage::kColourToolInHand) paint();
+    if (state.toolStage == ToolStage::BoltToolInHand && state.boltStep <= kBoltCount) moveBoltTool();
+    if (state.toolStage == ToolStage::SprayInHand) spray();
+    if (state.toolStage == ToolStage::ColourToolInHand) paint();
 }
 
 // Only the bolt whose turn it is fits; the others let the tool pass.
@@ -117,8 +118,8 @@ void Sliderepaireview::moveBoltTool() {
     boltToolInHand->setPosition(touchPoint);
     for (int n = 1; n <= kBoltCount; ++n) {
         const Bolt& bolt = kBolts[n];
-        if (kit::overlap(boltToolInHand, looseBolts[n]) && boltsFitted == bolt.fittedBefore &&
-            boltStep == bolt.fittedBefore) {
+        if (kit::overlap(boltToolInHand, looseBolts[n]) && state.boltsFitted == bolt.fittedBefore &&
+            state.boltStep == bolt.fittedBefore) {
             fitBolt(n);
             return;
         }
@@ -128,51 +129,51 @@ void Sliderepaireview::moveBoltTool() {
 void Sliderepaireview::spray() {
     sprayInHand->setPosition(touchPoint);
     if (kit::overlap(sprayInHand, slideDust)) {
-        dustLevel -= kLevelStep;
-        dustCount += 1;
-        setProgress(dustCount);
+        state.dustLevel -= kLevelStep;
+        state.dustCount += 1;
+        setProgress(state.dustCount);
         moveMarkerUp();
-        slideDust->setOpacity(opacityOf(dustLevel));
+        slideDust->setOpacity(opacityOf(state.dustLevel));
     }
-    if (dustCount == kCountDone) finishDust();
+    if (state.dustCount == kCountDone) finishDust();
 }
 
 void Sliderepaireview::paint() {
     colourToolInHand->setPosition(touchPoint);
     if (kit::overlap(colourToolInHand, slideColour)) {
-        colorLevel += kLevelStep;
-        colorCount += 1;
-        setProgress(colorCount);
-        slideColour->setOpacity(opacityOf(colorLevel));
+        state.colorLevel += kLevelStep;
+        state.colorCount += 1;
+        setProgress(state.colorCount);
+        slideColour->setOpacity(opacityOf(state.colorLevel));
         moveMarkerUp();
     }
-    if (colorCount == kCountDone) finishPaint();
+    if (state.colorCount == kCountDone) finishPaint();
 }
 
 void Sliderepaireview::onTouchEnded(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    switch (toolStage) {
-        case stage::kBoltToolInHand:
+    switch (state.toolStage) {
+        case ToolStage::BoltToolInHand:
             app::playEffect(app::sounds::kToolBackToPlace);
             boltToolInHand->setPosition(scaled(kBoltToolHome));
             panelBoltTool->setVisible(true);
             boltToolInHand->setVisible(false);
-            toolStage = stage::kBoltToolFree;
+            state.toolStage = ToolStage::BoltToolFree;
             break;
-        case stage::kSprayInHand:
+        case ToolStage::SprayInHand:
             stopSprayLoop();
             app::playEffect(app::sounds::kToolBackToPlace);
             sprayInHand->setPosition(scaled(kSprayHome));
             panelSpray->setVisible(true);
             sprayInHand->setVisible(false);
-            toolStage = stage::kBoltFitted;
+            state.toolStage = ToolStage::BoltFitted;
             break;
-        case stage::kColourToolInHand:
+        case ToolStage::ColourToolInHand:
             app::playEffect(app::sounds::kToolBackToPlace);
             colourToolInHand->setPosition(scaled(kColourToolPutBack));
             panelColourTool->setVisible(true);
             colourToolInHand->setVisible(false);
-            toolStage = stage::kColourToolFree;
+            state.toolStage = ToolStage::ColourToolFree;
             break;
         default:
             break;

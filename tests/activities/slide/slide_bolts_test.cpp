@@ -9,7 +9,7 @@ namespace {
 TEST_F(SlideTest, TakingTheBoltToolShowsTheFirstLooseBoltPulsing) {
     openSlide();
     engine().touchDown(kBoltToolPanel);
-    EXPECT_EQ(screen->toolStage, stage::kBoltToolInHand);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltToolInHand);
     EXPECT_EQ(sounds(), std::vector<std::string>{"tools_picked.mp3"});
     EXPECT_TRUE(screen->boltToolInHand->isVisible());
     EXPECT_FALSE(screen->panelBoltTool->isVisible());
@@ -25,7 +25,7 @@ TEST_F(SlideTest, TheBoltToolFollowsTheFingerAndGoesBackWhenLifted) {
     engine().touchMove(kEmptySky);
     expectAt(screen->boltToolInHand, kEmptySky);
     engine().touchUp(kEmptySky);
-    EXPECT_EQ(screen->toolStage, stage::kBoltToolFree);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltToolFree);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"tools_picked.mp3", "tool_back_to_place.mp3"}));
     expectAt(screen->boltToolInHand, kBoltToolHome);
     EXPECT_TRUE(screen->panelBoltTool->isVisible());
@@ -37,9 +37,9 @@ TEST_F(SlideTest, FittingABoltTurnsItInAndTheFittedBoltShowsAfterTwoSeconds) {
     openSlide();
     engine().touchDown(kBoltToolPanel);
     engine().touchMove(looseBoltPlace(1));
-    EXPECT_EQ(screen->toolStage, stage::kBoltFitted);
-    EXPECT_EQ(screen->boltsFitted, 1);
-    EXPECT_EQ(screen->boltStep, 0);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltFitted);
+    EXPECT_EQ(screen->state.boltsFitted, 1);
+    EXPECT_EQ(screen->state.boltStep, 0);
     const auto played = sounds();
     ASSERT_EQ(played.size(), 3u);
     EXPECT_EQ(played[1], "bolts_fit.mp3");
@@ -63,10 +63,10 @@ TEST_F(SlideTest, ThreeSecondsAfterAFitTheNextBoltPulsesAndTheToolWaitsAtThePane
     openSlide();
     jumpToBolt(kBoltToolPanel, 1);
     engine().advance(2.9);
-    EXPECT_EQ(screen->toolStage, stage::kBoltFitted);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltFitted);
     engine().advance(0.15);
-    EXPECT_EQ(screen->toolStage, stage::kBoltToolInHand);
-    EXPECT_EQ(screen->boltStep, 1);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltToolInHand);
+    EXPECT_EQ(screen->state.boltStep, 1);
     EXPECT_TRUE(screen->looseBolts[2]->isVisible());
     EXPECT_EQ(screen->looseBolts[2]->getNumberOfRunningActions(), 1u);
     expectAt(screen->boltToolInHand, kBoltToolHome);
@@ -97,11 +97,11 @@ TEST_P(SlideBoltOrder, ABoltOutOfTurnLetsTheToolPass) {
         engine().advance(timing::kAfterBolt + 0.05);
         engine().touchDown(kEmptySky);
     }
-    const int fitted = screen->boltsFitted;
+    const int fitted = screen->state.boltsFitted;
     engine().touchMove(c.via);
     engine().touchMove(looseBoltPlace(c.target));
-    EXPECT_EQ(screen->boltsFitted, fitted);
-    EXPECT_EQ(screen->toolStage, stage::kBoltToolInHand);
+    EXPECT_EQ(screen->state.boltsFitted, fitted);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltToolInHand);
     expectAt(screen->boltToolInHand, looseBoltPlace(c.target));
     EXPECT_FALSE(screen->looseBolts[c.target]->isVisible());
 }
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Bolts, SlideBoltOrder,
 TEST_F(SlideTest, AStraightPathToBoltTwoPassesBoltOneAndFitsIt) {
     openSlide();
     dragToBolt(kBoltToolPanel, 2);
-    EXPECT_EQ(screen->boltsFitted, 1);
-    EXPECT_EQ(screen->toolStage, stage::kBoltFitted);
+    EXPECT_EQ(screen->state.boltsFitted, 1);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltFitted);
     EXPECT_FLOAT_EQ(screen->boltToolInHand->getPositionX(), kBolts[1].toolAt.x);
 }
 
@@ -125,18 +125,18 @@ TEST_F(SlideTest, TheThreeBoltsInOrderCloseTheBoltStepAndReadyTheSpray) {
     dragToBolt(kBoltToolPanel, 1);
     engine().advance(timing::kAfterBolt + 0.05);
     dragToBolt(kEmptySky, 2);
-    EXPECT_EQ(screen->boltsFitted, 2);
-    EXPECT_EQ(screen->boltStep, 2);
+    EXPECT_EQ(screen->state.boltsFitted, 2);
+    EXPECT_EQ(screen->state.boltStep, 2);
     engine().advance(timing::kAfterBolt + 0.05);
     dragToBolt(kEmptySky, 3);
-    EXPECT_EQ(screen->boltsFitted, 3);
-    EXPECT_EQ(screen->boltStep, 3);
+    EXPECT_EQ(screen->state.boltsFitted, 3);
+    EXPECT_EQ(screen->state.boltStep, 3);
     EXPECT_FLOAT_EQ(screen->boltToolInHand->getPositionX(), 700);
     sounds();
     engine().advance(timing::kAfterBolt + 0.05);
-    EXPECT_EQ(screen->boltsFitted, kBoltStepClosed);
-    EXPECT_EQ(screen->boltStep, kAllBoltsIn);
-    EXPECT_EQ(screen->toolStage, stage::kBoltFitted);
+    EXPECT_EQ(screen->state.boltsFitted, kBoltStepClosed);
+    EXPECT_EQ(screen->state.boltStep, kAllBoltsIn);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltFitted);
     EXPECT_EQ(screen->panelSpray->getTag(), kToolReady);
     EXPECT_EQ(screen->panelSpray->getNumberOfRunningActions(), 1u);
     for (const engine::Sprite* loose : screen->looseBolts) EXPECT_FALSE(loose->isVisible());
@@ -156,14 +156,14 @@ TEST_F(SlideTest, TakingTheBoltToolAgainShowsTheNextLooseBoltNotTheFittedOne) {
     dragToBolt(kBoltToolPanel, 1);
     engine().advance(timing::kAfterBolt + 0.05);
     engine().tap(kEmptySky);  // lifts the tool in hand back to the panel
-    ASSERT_EQ(screen->toolStage, stage::kBoltToolFree);
+    ASSERT_EQ(screen->state.toolStage, ToolStage::BoltToolFree);
     engine().touchDown(kBoltToolPanel);
-    EXPECT_EQ(screen->toolStage, stage::kBoltToolInHand);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltToolInHand);
     EXPECT_FALSE(screen->looseBolts[1]->isVisible());
     EXPECT_TRUE(screen->looseBolts[2]->isVisible());
     EXPECT_EQ(screen->looseBolts[2]->getNumberOfRunningActions(), 1u);
     engine().touchMove(looseBoltPlace(2));
-    EXPECT_EQ(screen->boltsFitted, 2);
+    EXPECT_EQ(screen->state.boltsFitted, 2);
 }
 
 }  // namespace

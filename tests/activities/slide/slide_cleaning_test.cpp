@@ -29,13 +29,13 @@ TEST_F(SlideTest, TheSprayCannotBeTakenWithinThreeSecondsOfTheThirdBolt) {
     engine().advance(2.9);
     sounds();
     engine().touchDown(kSprayPanel);
-    EXPECT_EQ(screen->toolStage, stage::kBoltFitted);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltFitted);
     EXPECT_TRUE(sounds().empty());
     engine().touchUp(kSprayPanel);
     engine().advance(0.15);
     sounds();
     engine().touchDown(kSprayPanel);
-    EXPECT_EQ(screen->toolStage, stage::kSprayInHand);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::SprayInHand);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"tools_picked.mp3", "cleaningSpray.mp3"}));
     EXPECT_TRUE(sprayLoopLive());
     EXPECT_TRUE(screen->sprayInHand->isVisible());
@@ -60,12 +60,12 @@ TEST_P(SlideDustSteps, EachStepFillsTheBarLiftsTheMarkerAndThinsTheDust) {
     openSlide();
     fitAllBolts();
     rub(kSprayPanel, d.steps, false);
-    EXPECT_EQ(screen->dustCount, 1 + d.steps);
+    EXPECT_EQ(screen->state.dustCount, 1 + d.steps);
     EXPECT_FLOAT_EQ(screen->progressBar->getPercentage(), d.percent);
     EXPECT_NEAR(screen->progressMarker->getPositionY(), d.markerY, 0.05f);
     EXPECT_FLOAT_EQ(screen->progressMarker->getPositionX(), kMarkerX);
     EXPECT_EQ(screen->slideDust->getOpacity(), d.dustOpacity);
-    EXPECT_EQ(screen->toolStage, stage::kSprayInHand);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::SprayInHand);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SlideDustSteps,
@@ -79,15 +79,15 @@ TEST_F(SlideTest, TheHundredAndNinetyNinthStepEndsTheDustWithASparkle) {
     rub(kSprayPanel, kStepsToFinish - 1, false);
     sounds();
     engine().touchMove(kOnSlideB);
-    EXPECT_EQ(screen->dustCount, kCountDone);
+    EXPECT_EQ(screen->state.dustCount, kCountDone);
     EXPECT_FLOAT_EQ(screen->progressBar->getPercentage(), 100);
-    EXPECT_EQ(screen->toolStage, stage::kColourToolFree);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::ColourToolFree);
     const auto played = sounds();
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0], "coloring_selected.mp3");
     EXPECT_TRUE(isPraise(played[1]));
     EXPECT_FALSE(sprayLoopLive());
-    EXPECT_FLOAT_EQ(screen->pointY, kMarkerStartY);
+    EXPECT_FLOAT_EQ(screen->state.pointY, kMarkerStartY);
     expectAt(screen->sprayInHand, kSprayHome);
     EXPECT_FALSE(screen->sprayInHand->isVisible());
     EXPECT_TRUE(screen->panelSpray->isVisible());
@@ -100,7 +100,7 @@ TEST_F(SlideTest, TheHundredAndNinetyNinthStepEndsTheDustWithASparkle) {
     // More moves and the lift change nothing.
     engine().touchMove(kOnSlideA);
     engine().touchUp(kOnSlideA);
-    EXPECT_EQ(screen->dustCount, kCountDone);
+    EXPECT_EQ(screen->state.dustCount, kCountDone);
     EXPECT_TRUE(sounds().empty());
     engine().advance(10);
     EXPECT_TRUE(burstsIn(screen).empty());
@@ -110,15 +110,15 @@ TEST_F(SlideTest, ReleasingTheSprayStopsItsSoundAndKeepsTheCount) {
     openSlide();
     fitAllBolts();
     rub(kSprayPanel, 50);
-    EXPECT_EQ(screen->dustCount, 51);
-    EXPECT_EQ(screen->toolStage, stage::kBoltFitted);
+    EXPECT_EQ(screen->state.dustCount, 51);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltFitted);
     EXPECT_FALSE(sprayLoopLive());
     expectAt(screen->sprayInHand, kSprayHome);
     EXPECT_TRUE(screen->panelSpray->isVisible());
     EXPECT_FALSE(screen->sprayInHand->isVisible());
     rub(kSprayPanel, 10, false);
     EXPECT_TRUE(sprayLoopLive());
-    EXPECT_EQ(screen->dustCount, 61);
+    EXPECT_EQ(screen->state.dustCount, 61);
     EXPECT_FLOAT_EQ(screen->progressBar->getPercentage(), 30);
 }
 
@@ -128,7 +128,7 @@ TEST_F(SlideTest, SprayingOffTheSlideCountsNothing) {
     engine().touchDown(kSprayPanel);
     engine().touchMove({100, 650});
     engine().touchMove({900, 650});
-    EXPECT_EQ(screen->dustCount, 1);
+    EXPECT_EQ(screen->state.dustCount, 1);
     expectAt(screen->sprayInHand, {900, 650});
 }
 
@@ -137,7 +137,7 @@ TEST_F(SlideTest, AfterTheDustTheColourToolPulsesAndWaitsToBeTaken) {
     openSlide();
     fitAllBolts();
     cleanDust();
-    EXPECT_EQ(screen->toolStage, stage::kColourToolFree);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::ColourToolFree);
     EXPECT_EQ(screen->panelColourTool->getTag(), kToolReady);
     EXPECT_EQ(screen->panelColourTool->getNumberOfRunningActions(), 1u);
     EXPECT_FALSE(screen->progressBack->isVisible());
@@ -147,11 +147,11 @@ TEST_F(SlideTest, AfterTheDustTheColourToolPulsesAndWaitsToBeTaken) {
     sounds();
     // Rubbing the slide with an empty hand paints nothing and puts nothing back.
     rub(kEmptySky, 20);
-    EXPECT_EQ(screen->colorCount, 1);
+    EXPECT_EQ(screen->state.colorCount, 1);
     EXPECT_EQ(screen->slideColour->getOpacity(), 0);
     EXPECT_TRUE(sounds().empty());
     engine().touchDown(kColourPanel);
-    EXPECT_EQ(screen->toolStage, stage::kColourToolInHand);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::ColourToolInHand);
     EXPECT_EQ(sounds(), std::vector<std::string>{"tools_picked.mp3"});
     EXPECT_TRUE(screen->colourToolInHand->isVisible());
     EXPECT_FALSE(screen->panelColourTool->isVisible());
@@ -168,7 +168,7 @@ TEST_F(SlideTest, TheColourToolCannotBeTakenWithinASecondOfTheDust) {
     engine().advance(0.9);
     sounds();
     engine().touchDown(kColourPanel);
-    EXPECT_EQ(screen->toolStage, stage::kColourToolFree);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::ColourToolFree);
     EXPECT_TRUE(sounds().empty());
 }
 
@@ -185,7 +185,7 @@ TEST_P(SlidePaintSteps, EachStepBringsTheColourBack) {
     fitAllBolts();
     cleanDust();
     rub(kColourPanel, p.steps, false);
-    EXPECT_EQ(screen->colorCount, 1 + p.steps);
+    EXPECT_EQ(screen->state.colorCount, 1 + p.steps);
     EXPECT_EQ(screen->slideColour->getOpacity(), p.colourOpacity);
     EXPECT_FLOAT_EQ(screen->progressBar->getPercentage(), static_cast<float>((1 + p.steps) / 2));
     EXPECT_NEAR(screen->progressMarker->getPositionY(), kMarkerStartY + kMarkerStep * p.steps, 0.05f);
@@ -203,7 +203,7 @@ TEST_F(SlideTest, PaintingDoneBringsApplauseAndTheNextButton) {
     EXPECT_GT(coinpanel_sliderepaireview->nextButton->getPositionY(), 768);
     sounds();
     engine().touchMove(kOnSlideB);
-    EXPECT_EQ(screen->toolStage, stage::kPaintDone);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::PaintDone);
     const auto played = sounds();
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0], "Claping.mp3");
@@ -223,13 +223,13 @@ TEST_F(SlideTest, ReleasingTheColourToolPutsItBackAndTakingItAgainGoesOn) {
     fitAllBolts();
     cleanDust();
     rub(kColourPanel, 30);
-    EXPECT_EQ(screen->toolStage, stage::kColourToolFree);
-    EXPECT_EQ(screen->colorCount, 31);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::ColourToolFree);
+    EXPECT_EQ(screen->state.colorCount, 31);
     expectAt(screen->colourToolInHand, kColourToolPutBack);
     EXPECT_TRUE(screen->panelColourTool->isVisible());
     EXPECT_FALSE(screen->colourToolInHand->isVisible());
     rub(kColourPanel, 10, false);
-    EXPECT_EQ(screen->colorCount, 41);
+    EXPECT_EQ(screen->state.colorCount, 41);
     EXPECT_FLOAT_EQ(screen->progressBar->getPercentage(), 20);
 }
 

@@ -30,7 +30,7 @@ TEST_F(SlideSpraying, TheBackKeyPutsTheSprayHomeAndSilencesIt) {
     ASSERT_EQ(open_check, 1);
     EXPECT_TRUE(engine::Director::instance().isPaused());
     EXPECT_FALSE(sprayLoopLive());
-    EXPECT_EQ(screen->toolStage, stage::kBoltFitted);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltFitted);
     EXPECT_FALSE(screen->sprayInHand->isVisible());
     EXPECT_TRUE(screen->panelSpray->isVisible());
     expectAt(screen->sprayInHand, kSprayHome);
@@ -38,17 +38,17 @@ TEST_F(SlideSpraying, TheBackKeyPutsTheSprayHomeAndSilencesIt) {
     for (int i = 0; i < 10; ++i) engine().touchMove(i % 2 == 0 ? kOnSlideA : kOnSlideB);
     engine().touchUp(kOnSlideA);
     rub(kOnSlideB, 10);
-    EXPECT_EQ(screen->dustCount, 21);
+    EXPECT_EQ(screen->state.dustCount, 21);
     engine().tap(kExitNo);
     ASSERT_EQ(open_check, 0);
     EXPECT_FALSE(engine::Director::instance().isPaused());
     EXPECT_FALSE(sprayLoopLive());
     rub(kOnSlideA, 4);
-    EXPECT_EQ(screen->dustCount, 21);
+    EXPECT_EQ(screen->state.dustCount, 21);
     // Taken again, it cleans on from where it stopped.
     rub(kSprayPanel, 4, false);
     EXPECT_TRUE(sprayLoopSounds());
-    EXPECT_EQ(screen->dustCount, 25);
+    EXPECT_EQ(screen->state.dustCount, 25);
 }
 
 TEST_F(SlideSpraying, ReplacingTheActivityEndsTheSpraySound) {
@@ -72,7 +72,7 @@ TEST_F(SlideTest, NoToolIsTakenUnderTheExitPopup) {
     ASSERT_EQ(open_check, 1);
     sounds();
     engine().touchDown(kBoltToolPanel);
-    EXPECT_EQ(screen->toolStage, stage::kBoltToolFree);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltToolFree);
     EXPECT_FALSE(screen->boltToolInHand->isVisible());
     EXPECT_TRUE(sounds().empty());
 }
@@ -81,7 +81,7 @@ TEST_F(SlideTest, TheBackKeyWorksDuringTheSlideToTheSeesawAndTheSlideGoesOnAfter
     openSlide();
     repairSlide();
     engine().advance(timing::kAfterPaint + 0.5);
-    ASSERT_EQ(screen->toolStage, stage::kPlayStage);
+    ASSERT_EQ(screen->state.toolStage, ToolStage::PlayStage);
     engine().pressKey();
     ASSERT_EQ(open_check, 1);
     const float repairY = screen->repairLayer->getPositionY();

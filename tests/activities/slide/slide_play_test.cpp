@@ -50,7 +50,7 @@ TEST_F(SlideTest, AChildRepairsTheSlideAndRocksTheSeesaw) {
 
     // The seesaw.
     engine().advance(timing::kAfterPaint + timing::kHintHandsShow + 0.05);
-    EXPECT_EQ(screen->toolStage, stage::kPlayStage);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::PlayStage);
     tapNode(screen->standingGirl1);
     tapNode(screen->standingGirl2);
     EXPECT_TRUE(sounds().empty());

@@ -24,16 +24,16 @@ TEST_F(SlideTest, TheActivityOpensWithItsPanelTagAndNoNextButtonYet) {
 
 TEST_F(SlideTest, TheStateStartsAtTheFirstStep) {
     openSlide();
-    EXPECT_EQ(screen->toolStage, stage::kBoltToolFree);
-    EXPECT_EQ(screen->boltsFitted, 0);
-    EXPECT_EQ(screen->boltStep, 0);
-    EXPECT_EQ(screen->dustCount, 1);
-    EXPECT_FLOAT_EQ(screen->dustLevel, 255);
-    EXPECT_EQ(screen->colorCount, 1);
-    EXPECT_FLOAT_EQ(screen->colorLevel, 0);
-    EXPECT_FLOAT_EQ(screen->pointY, 281);
-    EXPECT_EQ(screen->seatReady1, seat::kWaiting);
-    EXPECT_EQ(screen->seatReady2, seat::kWaiting);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::BoltToolFree);
+    EXPECT_EQ(screen->state.boltsFitted, 0);
+    EXPECT_EQ(screen->state.boltStep, 0);
+    EXPECT_EQ(screen->state.dustCount, 1);
+    EXPECT_FLOAT_EQ(screen->state.dustLevel, 255);
+    EXPECT_EQ(screen->state.colorCount, 1);
+    EXPECT_FLOAT_EQ(screen->state.colorLevel, 0);
+    EXPECT_FLOAT_EQ(screen->state.pointY, 281);
+    EXPECT_EQ(screen->state.seatReady1, Seat::Waiting);
+    EXPECT_EQ(screen->state.seatReady2, Seat::Waiting);
 }
 
 struct Placement {

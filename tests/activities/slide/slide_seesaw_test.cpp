@@ -12,9 +12,9 @@ TEST_F(SlideTest, TwoAndAHalfSecondsAfterThePaintTheScreenSlidesToTheSeesaw) {
     openSlide();
     repairSlide();
     engine().advance(2.45);
-    EXPECT_EQ(screen->toolStage, stage::kPaintDone);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::PaintDone);
     engine().advance(0.1);
-    EXPECT_EQ(screen->toolStage, stage::kPlayStage);
+    EXPECT_EQ(screen->state.toolStage, ToolStage::PlayStage);
     EXPECT_FALSE(screen->progressBack->isVisible());
     EXPECT_FALSE(screen->progressMarker->isVisible());
     EXPECT_FLOAT_EQ(screen->progressBar->getPercentage(), 0);
@@ -59,8 +59,8 @@ TEST_F(SlideSeesaw, TappingAStandingGirlSeatsHerOnceAndPutsHerHandAway) {
     EXPECT_EQ(screen->hintHands[1]->getNumberOfRunningActions(), 0u);
     EXPECT_TRUE(screen->hintHands[2]->isVisible());
     // One seated girl: neither side is ready, and she does not react.
-    EXPECT_EQ(screen->seatReady1, seat::kWaiting);
-    EXPECT_EQ(screen->seatReady2, seat::kWaiting);
+    EXPECT_EQ(screen->state.seatReady1, Seat::Waiting);
+    EXPECT_EQ(screen->state.seatReady2, Seat::Waiting);
     tapNode(screen->standingGirl1);
     tapNode(screen->seatedGirl1);
     EXPECT_EQ(screen->seatedGirl1->getNumberOfRunningActions(), 0u);
@@ -71,11 +71,11 @@ TEST_F(SlideSeesaw, TappingAStandingGirlSeatsHerOnceAndPutsHerHandAway) {
 TEST_F(SlideSeesaw, HintHandThreeShowsOnlyOnceBothGirlsSit) {
     tapNode(screen->standingGirl2);
     EXPECT_FALSE(screen->hintHands[3]->isVisible());
-    EXPECT_EQ(screen->seatReady1, seat::kWaiting);
+    EXPECT_EQ(screen->state.seatReady1, Seat::Waiting);
     tapNode(screen->standingGirl1);
     EXPECT_TRUE(screen->hintHands[3]->isVisible());
-    EXPECT_EQ(screen->seatReady1, seat::kReady);
-    EXPECT_EQ(screen->seatReady2, seat::kReady);
+    EXPECT_EQ(screen->state.seatReady1, Seat::Ready);
+    EXPECT_EQ(screen->state.seatReady2, Seat::Ready);
 }
 
 struct RockCase {
@@ -90,16 +90,16 @@ struct RockCase {
 class SlideRock : public SlideSeesaw, public ::testing::WithParamInterface<RockCase> {
 protected:
     engine::Sprite* tapped() const { return GetParam().side == 1 ? screen->seatedGirl1 : screen->seatedGirl2; }
-    int flag() const { return GetParam().side == 1 ? screen->seatReady1 : screen->seatReady2; }
-    int otherFlag() const { return GetParam().side == 1 ? screen->seatReady2 : screen->seatReady1; }
+    Seat flag() const { return GetParam().side == 1 ? screen->state.seatReady1 : screen->state.seatReady2; }
+    Seat otherFlag() const { return GetParam().side == 1 ? screen->state.seatReady2 : screen->state.seatReady1; }
 };
 
 TEST_P(SlideRock, ATapRocksTheSeesawOncePerSecondAndAHalf) {
     const RockCase& c = GetParam();
     seatBoth();
     tapNode(tapped());
-    EXPECT_EQ(flag(), seat::kRocking);
-    EXPECT_EQ(otherFlag(), seat::kReady);
+    EXPECT_EQ(flag(), Seat::Rocking);
+    EXPECT_EQ(otherFlag(), Seat::Ready);
     auto played = sounds();
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0], "general_click.mp3");
@@ -115,10 +115,10 @@ TEST_P(SlideRock, ATapRocksTheSeesawOncePerSecondAndAHalf) {
     EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(tapped()->getNumberOfRunningActions(), 0u);
     engine().advance(0.5);
-    EXPECT_EQ(flag(), seat::kReady);
+    EXPECT_EQ(flag(), Seat::Ready);
     tapNode(tapped());
     EXPECT_EQ(sounds().front(), "general_click.mp3");
-    EXPECT_EQ(flag(), seat::kRocking);
+    EXPECT_EQ(flag(), Seat::Rocking);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SlideRock,
@@ -132,8 +132,8 @@ TEST_F(SlideSeesaw, TheOtherSideRocksBackAtOnceAndTheGirlsRockForEver) {
         tapNode(screen->seatedGirl1);
         engine().advance(0.2);
         tapNode(screen->seatedGirl2);
-        EXPECT_EQ(screen->seatReady1, seat::kRocking);
-        EXPECT_EQ(screen->seatReady2, seat::kRocking);
+        EXPECT_EQ(screen->state.seatReady1, Seat::Rocking);
+        EXPECT_EQ(screen->state.seatReady2, Seat::Rocking);
         EXPECT_EQ(sounds().size(), 4u) << round;
         engine().advance(1.5);
         EXPECT_FLOAT_EQ(screen->seesawPlank->getRotationSkewY(), 10) << round;
