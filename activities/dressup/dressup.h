@@ -47,21 +47,14 @@ public:
     void moveall();
     // Hides the fly copies and puts them back at their places, small.
     void movereturn();
-    void iconman() { iconReady = dressup::kIconsReady; }
-    void nextbackman() { pageReady = dressup::kPageReady; }
+    void iconman() { state.iconReady = dressup::IconState::Ready; }
+    void nextbackman() { state.pageReady = dressup::PageTurn::Ready; }
     // Puts selectedItem[currentCategory] on the girl.
     void change();
     void OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
-    // ---- play state
-    int iconReady = dressup::kIconsReady;
-    int itemBusy = dressup::kItemFree;
-    int currentCategory = 0;                     // category of the thumbnail touched last
-    PerCategory<int> panelState{1, 1, 1, 1, 1};  // all dressup::kWardrobeClosed
-    int clothPage = 1;                           // 1 to 4
-    int pageReady = dressup::kPageReady;
-    PerCategory<int> selectedItem{1, 1, 1, 1, 1};
-    int popupButtonTag = 0;
+    // ---- play state (values in dressup_layout.h): what tests and play-throughs read
+    dressup::PlayState state;
     engine::Vec2 touchPoint;
 
     // ---- nodes (owned by the scene graph)

@@ -144,15 +144,36 @@ inline constexpr PerCategory<Dressing> kDressing{{
 }};
 inline constexpr float kClothParticleDuration = 0.5f;
 
-// Values of the screen's state members.
-inline constexpr int kIconsReady = 1;      // iconReady: icons take a tap
-inline constexpr int kIconsOpening = 2;    // iconReady: an opening is under way
-inline constexpr int kWardrobeClosed = 1;  // panelState
-inline constexpr int kWardrobeOpen = 2;
-inline constexpr int kPageReady = 1;    // pageReady: a cloth page turn may start
-inline constexpr int kPageTurning = 2;  // pageReady: one is running
-inline constexpr int kItemFree = 0;     // itemBusy
-inline constexpr int kItemGoingOn = 1;  // itemBusy: a chosen item is being put on
+// ---- state values (the numbers are the game's own)
+// iconReady: whether the icons take a tap, or an opening is under way
+enum class IconState { Ready = 1, Opening = 2 };
+static_assert(static_cast<int>(IconState::Ready) == 1);
+static_assert(static_cast<int>(IconState::Opening) == 2);
+// panelState entries
+enum class Wardrobe { Closed = 1, Open = 2 };
+static_assert(static_cast<int>(Wardrobe::Closed) == 1);
+static_assert(static_cast<int>(Wardrobe::Open) == 2);
+// pageReady: whether a cloth page turn may start, or one is running
+enum class PageTurn { Ready = 1, Turning = 2 };
+static_assert(static_cast<int>(PageTurn::Ready) == 1);
+static_assert(static_cast<int>(PageTurn::Turning) == 2);
+// itemBusy: free, or a chosen item is being put on
+enum class ItemState { Free = 0, GoingOn = 1 };
+static_assert(static_cast<int>(ItemState::Free) == 0);
+static_assert(static_cast<int>(ItemState::GoingOn) == 1);
+
+// The play state (the game's names).
+struct PlayState {
+    IconState iconReady = IconState::Ready;
+    ItemState itemBusy = ItemState::Free;
+    int currentCategory = 0;  // category of the thumbnail touched last
+    PerCategory<Wardrobe> panelState{Wardrobe::Closed, Wardrobe::Closed, Wardrobe::Closed, Wardrobe::Closed,
+                                     Wardrobe::Closed};
+    int clothPage = 1;  // 1 to 4
+    PageTurn pageReady = PageTurn::Ready;
+    PerCategory<int> selectedItem{1, 1, 1, 1, 1};
+    int popupButtonTag = 0;
+};
 
 // Timings, in seconds.
 namespace timing {

@@ -21,7 +21,7 @@ void Dressup::addLocks() {
 }
 
 void Dressup::OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-    if (const auto tag = locks.pressPopupButton(sender, type)) popupButtonTag = *tag;
+    if (const auto tag = locks.pressPopupButton(sender, type)) state.popupButtonTag = *tag;
 }
 
-void Dressup::onUserEarnedReward() { locks.rewardEarned(currentCategory); }
+void Dressup::onUserEarnedReward() { locks.rewardEarned(state.currentCategory); }

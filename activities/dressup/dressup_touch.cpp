@@ -38,14 +38,16 @@ bool Dressup::hits(const engine::Node* node) const { return kit::hits(node, touc
 // than one; parked nodes are off screen and cannot be hit.
 void Dressup::runTouchTable() {
     for (const int c : kTwoPageCategories) {
-        if (hits(icons[c]) && iconReady == kIconsReady && panelState[c] == kWardrobeClosed) openCategory(c);
+        if (hits(icons[c]) && state.iconReady == IconState::Ready && state.panelState[c] == Wardrobe::Closed)
+            openCategory(c);
         if (hits(downButtons[c])) showLowerPage(c);
         if (hits(upButtons[c])) showUpperPage(c);
     }
-    if (hits(icons[kCloth]) && iconReady == kIconsReady && panelState[kCloth] == kWardrobeClosed) openCategory(kCloth);
+    if (hits(icons[kCloth]) && state.iconReady == IconState::Ready && state.panelState[kCloth] == Wardrobe::Closed)
+        openCategory(kCloth);
     if (hits(downButtons[kCloth])) turnClothPageForward();
     if (hits(upButtons[kCloth])) turnClothPageBack();
-    if (itemBusy != kItemFree) return;
+    if (state.itemBusy != ItemState::Free) return;
     for (const int c : kThumbnailTestOrder) {
         for (int i = kFirstItem; i <= kLastItem; ++i) {
             if (hits(thumbnails[c][i])) chooseItem(c, i);
@@ -87,10 +89,10 @@ void Dressup::slideClothPage(int page, float duration) {
 
 void Dressup::openCategory(int category) {
     app::playEffect(app::sounds::kButtonTapNew);
-    iconReady = kIconsOpening;
+    state.iconReady = IconState::Opening;
     for (int c = kFirstCategory; c <= kLastCategory; ++c)
-        panelState[c] = c == category ? kWardrobeOpen : kWardrobeClosed;
-    if (category == kCloth) clothPage = kFirstClothPage;
+        state.panelState[c] = c == category ? Wardrobe::Open : Wardrobe::Closed;
+    if (category == kCloth) state.clothPage = kFirstClothPage;
     moveall();
     icons[category]->runAction(engine::Sequence::create(engine::ScaleTo::create(timing::kIconBounceStep, 0.9f, 1.1f),
                                                         engine::ScaleTo::create(timing::kIconBounceStep, 1.1f, 0.9f),
@@ -125,30 +127,32 @@ void Dressup::showUpperPage(int category) {
 
 void Dressup::turnClothPageForward() {
     app::playEffect(app::sounds::kButtonTapNew);
-    if (clothPage < kFirstClothPage || clothPage >= kLastClothPage || pageReady != kPageReady) return;
+    if (state.clothPage < kFirstClothPage || state.clothPage >= kLastClothPage || state.pageReady != PageTurn::Ready)
+        return;
     moveall();
-    pageReady = kPageTurning;
-    const int from = clothPage;
+    state.pageReady = PageTurn::Turning;
+    const int from = state.clothPage;
     slideClothPage(from + 1, timing::kClothTurn);
     engine::Sprite* down = downButtons[kCloth];
     engine::Sprite* up = upButtons[kCloth];
     down->setPosition(scaled(kDownShown));
     up->setPosition(scaled(kUpShown));
-    clothPage = from + 1;
+    state.clothPage = from + 1;
     if (from == 1) slide(up, kUpShown, timing::kClothTurn);
     // The last page has nothing further: the down button leaves.
-    if (clothPage == kLastClothPage) slide(down, kDownParked, timing::kButtonLeave);
+    if (state.clothPage == kLastClothPage) slide(down, kDownParked, timing::kButtonLeave);
     runAction(kit::after(timing::kClothTurn, engine::CallFunc::create([this] { nextbackman(); })));
 }
 
 void Dressup::turnClothPageBack() {
     app::playEffect(app::sounds::kButtonTapNew);
-    if (clothPage <= kFirstClothPage || clothPage > kLastClothPage || pageReady != kPageReady) return;
+    if (state.clothPage <= kFirstClothPage || state.clothPage > kLastClothPage || state.pageReady != PageTurn::Ready)
+        return;
     moveall();
-    pageReady = kPageTurning;
-    const int from = clothPage;
+    state.pageReady = PageTurn::Turning;
+    const int from = state.clothPage;
     slideClothPage(from - 1, timing::kClothTurn);
-    clothPage = from - 1;
+    state.clothPage = from - 1;
     engine::Sprite* down = downButtons[kCloth];
     engine::Sprite* up = upButtons[kCloth];
     up->setPosition(scaled(kUpShown));
@@ -158,22 +162,22 @@ void Dressup::turnClothPageBack() {
         down->setPosition(scaled(kDownShown));
     }
     // The first page has nothing before it: the up button leaves.
-    if (clothPage == kFirstClothPage) slide(up, kUpParked, timing::kButtonLeave);
+    if (state.clothPage == kFirstClothPage) slide(up, kUpParked, timing::kButtonLeave);
     runAction(kit::after(timing::kClothTurn, engine::CallFunc::create([this] { nextbackman(); })));
 }
 
 void Dressup::chooseItem(int category, int item) {
     // A locked pair of goggles stays silent; everything else clicks at once.
     if (category != kGoggles) app::playEffect(app::sounds::kGeneralClick);
-    currentCategory = category;
+    state.currentCategory = category;
     if (locks.isLocked(category, item)) {
         locks.openPopup();
         return;
     }
     if (category == kGoggles) app::playEffect(app::sounds::kGeneralClick);
     movereturn();
-    selectedItem[category] = item;
-    itemBusy = kItemGoingOn;
+    state.selectedItem[category] = item;
+    state.itemBusy = ItemState::GoingOn;
     if (fliesCopy(category)) {
         flyCopyToGirl(category, item);
     } else {
@@ -192,14 +196,14 @@ void Dressup::flyCopyToGirl(int category, int item) {
 
 void Dressup::change() {
     app::playEffect(app::sounds::kColoringSelected);
-    const int c = currentCategory;
+    const int c = state.currentCategory;
     if (isCategory(c)) {
-        wornItems[c]->setTexture(kit::numberedName(kLooks[c].wornPattern, selectedItem[c]));
+        wornItems[c]->setTexture(kit::numberedName(kLooks[c].wornPattern, state.selectedItem[c]));
         wornItems[c]->setVisible(true);
         burstParticles(c);
         rendomsound();
     }
-    itemBusy = kItemFree;
+    state.itemBusy = ItemState::Free;
 }
 
 // One-shot: a spent burst leaves the tree.

@@ -43,14 +43,14 @@ TEST_P(DressupPutOn, ChoosingAThumbnailDressesTheGirlWithSoundAndABurst) {
     openCategory(d.category);
     takeEffects();
     engine().tap(d.thumbnail);
-    EXPECT_EQ(screen->currentCategory, d.category);
-    EXPECT_EQ(screen->selectedItem[d.category], d.item);
+    EXPECT_EQ(screen->state.currentCategory, d.category);
+    EXPECT_EQ(screen->state.selectedItem[d.category], d.item);
     auto effects = takeEffects();
     ASSERT_FALSE(effects.empty());
     EXPECT_EQ(effects.front(), "general_click.mp3");
     if (d.flies) {
         EXPECT_EQ(effects.size(), 1u);
-        EXPECT_EQ(screen->itemBusy, 1);
+        EXPECT_EQ(screen->state.itemBusy, ItemState::GoingOn);
         EXPECT_TRUE(screen->flyCopies[d.category][d.item]->isVisible());
         EXPECT_NE(screen->wornItems[d.category]->getFileName(), d.worn);
         engine().advance(1.0);
@@ -62,7 +62,7 @@ TEST_P(DressupPutOn, ChoosingAThumbnailDressesTheGirlWithSoundAndABurst) {
     ASSERT_EQ(effects.size(), 2u);
     EXPECT_EQ(effects[0], "coloring_selected.mp3");
     EXPECT_TRUE(isPraise(effects[1])) << effects[1];
-    EXPECT_EQ(screen->itemBusy, 0);
+    EXPECT_EQ(screen->state.itemBusy, ItemState::Free);
 
     const engine::Sprite* worn = screen->wornItems[d.category];
     EXPECT_EQ(worn->getFileName(), d.worn);
@@ -127,13 +127,13 @@ TEST_F(DressupTest, ASecondChoiceDuringAFlightIsIgnoredButButtonsStillWork) {
     engine().advance(0.3);
     engine().tap({925, 260});  // item 4
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(screen->selectedItem[kHat], 3);
+    EXPECT_EQ(screen->state.selectedItem[kHat], 3);
     EXPECT_FALSE(screen->flyCopies[kHat][4]->isVisible());
     engine().tap(kDownShown);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"button_tap_new.mp3"});
     engine().advance(0.7);
     EXPECT_EQ(screen->wornItems[kHat]->getFileName(), "dress_up_view_hat_3.png");
-    EXPECT_EQ(screen->itemBusy, 0);
+    EXPECT_EQ(screen->state.itemBusy, ItemState::Free);
 }
 
 TEST_F(DressupTest, ANewChoiceSendsEarlierCopiesHomeSmallAndHidden) {
@@ -189,11 +189,11 @@ TEST_F(DressupTest, WithoutALoadedVideoTheLastItemsArePutOnAtOnce) {
 TEST_F(DressupTest, ChangeOutsideTheCategoriesOnlyClicksAndFreesTheChoice) {
     openDressup();
     takeEffects();
-    screen->itemBusy = 1;
-    screen->currentCategory = 0;
+    screen->state.itemBusy = ItemState::GoingOn;
+    screen->state.currentCategory = 0;
     screen->change();
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"coloring_selected.mp3"});
-    EXPECT_EQ(screen->itemBusy, 0);
+    EXPECT_EQ(screen->state.itemBusy, ItemState::Free);
     EXPECT_TRUE(particlesIn(screen).empty());
 }
 

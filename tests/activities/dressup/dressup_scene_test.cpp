@@ -59,15 +59,15 @@ TEST_F(DressupTest, ActivitySevenIsTheDressUp) {
 
 TEST_F(DressupTest, StateFieldsStartAtTheirInitialValues) {
     openDressup();
-    EXPECT_EQ(screen->iconReady, 1);
-    EXPECT_EQ(screen->itemBusy, 0);
-    EXPECT_EQ(screen->currentCategory, 0);
-    EXPECT_EQ(screen->clothPage, 1);
-    EXPECT_EQ(screen->pageReady, 1);
-    EXPECT_EQ(screen->popupButtonTag, 0);
+    EXPECT_EQ(screen->state.iconReady, IconState::Ready);
+    EXPECT_EQ(screen->state.itemBusy, ItemState::Free);
+    EXPECT_EQ(screen->state.currentCategory, 0);
+    EXPECT_EQ(screen->state.clothPage, 1);
+    EXPECT_EQ(screen->state.pageReady, PageTurn::Ready);
+    EXPECT_EQ(screen->state.popupButtonTag, 0);
     for (int c = kFirstCategory; c <= kLastCategory; ++c) {
-        EXPECT_EQ(screen->panelState[c], 1);
-        EXPECT_EQ(screen->selectedItem[c], 1);
+        EXPECT_EQ(screen->state.panelState[c], Wardrobe::Closed);
+        EXPECT_EQ(screen->state.selectedItem[c], 1);
     }
 }
 
@@ -181,9 +181,9 @@ TEST_F(DressupTest, AnIconStillOffScreenCannotBeTapped) {
     openDressup();
     engine().advance(1.55);  // icon 1 has landed, icon 5 has not left
     engine().tap({90, 125});
-    EXPECT_EQ(screen->panelState[kShoes], 1);
+    EXPECT_EQ(screen->state.panelState[kShoes], Wardrobe::Closed);
     engine().tap(iconPlace(kHat));
-    EXPECT_EQ(screen->panelState[kHat], 2);
+    EXPECT_EQ(screen->state.panelState[kHat], Wardrobe::Open);
 }
 
 // ---- badges at set-up

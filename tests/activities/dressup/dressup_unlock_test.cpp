@@ -31,12 +31,12 @@ TEST_P(DressupLockedTap, ALockedItemOpensThePopupAndPutsNothingOn) {
     const std::string before = screen->wornItems[c]->getFileName();
     tapLockedItem(c);
     EXPECT_EQ(takeEffects(), sounds);
-    EXPECT_EQ(screen->currentCategory, c);
+    EXPECT_EQ(screen->state.currentCategory, c);
     EXPECT_TRUE(popupClosed());  // it waits 0.2 s, then grows for 0.3 s
     waitForPopup();
     EXPECT_TRUE(popupOpen());
-    EXPECT_EQ(screen->itemBusy, 0);
-    EXPECT_EQ(screen->selectedItem[c], 1);
+    EXPECT_EQ(screen->state.itemBusy, ItemState::Free);
+    EXPECT_EQ(screen->state.selectedItem[c], 1);
     EXPECT_EQ(screen->wornItems[c]->getFileName(), before);
     EXPECT_TRUE(takeEffects().empty());
 }
@@ -56,8 +56,8 @@ TEST_F(DressupUnlock, TheOpenPopupKeepsTouchesFromTheScene) {
     engine().tap({925, 445});  // free item 2, under the backdrop
     engine().tap(iconPlace(kBag));
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(screen->selectedItem[kHat], 1);
-    EXPECT_EQ(screen->panelState[kBag], 1);
+    EXPECT_EQ(screen->state.selectedItem[kHat], 1);
+    EXPECT_EQ(screen->state.panelState[kBag], Wardrobe::Closed);
 }
 
 TEST_F(DressupUnlock, ThePopupButtonsRecordTheirTags) {
@@ -65,12 +65,12 @@ TEST_F(DressupUnlock, ThePopupButtonsRecordTheirTags) {
     tapLockedItem(kShoes);
     waitForPopup();
     engine().tap(kClose);
-    EXPECT_EQ(screen->popupButtonTag, 2);
+    EXPECT_EQ(screen->state.popupButtonTag, 2);
     engine().advance(1.1);
     engine().tap(thirdSlot(kShoes));
     waitForPopup();
     engine().tap(kWatch);
-    EXPECT_EQ(screen->popupButtonTag, 1);
+    EXPECT_EQ(screen->state.popupButtonTag, 1);
 }
 
 // The host reports the reward from a thread of its own.
@@ -93,8 +93,8 @@ TEST_F(DressupUnlock, AFreedItemGoesOnAtOnce) {
     engine().advance(0.25);
     takeEffects();
     engine().tap(thirdSlot(kBag));
-    EXPECT_EQ(screen->selectedItem[kBag], 3);
-    EXPECT_EQ(screen->itemBusy, 1);
+    EXPECT_EQ(screen->state.selectedItem[kBag], 3);
+    EXPECT_EQ(screen->state.itemBusy, ItemState::GoingOn);
 }
 
 TEST_F(DressupUnlock, TheRewardFreesTheCategoryTouchedLast) {
@@ -117,7 +117,7 @@ TEST_F(DressupUnlock, TheClosedPopupTakesNoTapAtTheScreenCentre) {
     openWithIconsIn();
     engine().tap({512, 384});
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(screen->popupButtonTag, 0);
+    EXPECT_EQ(screen->state.popupButtonTag, 0);
     EXPECT_EQ(screen->girlShadow->getNumberOfRunningActions(), 0u);
 }
 

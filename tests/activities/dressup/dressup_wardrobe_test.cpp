@@ -16,8 +16,8 @@ TEST_F(DressupTest, OpeningACategorySlidesInItsPanelFirstPageAndDownButton) {
     openWithIconsIn();
     engine().tap(iconPlace(kHat));
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"button_tap_new.mp3"});
-    EXPECT_EQ(screen->iconReady, 2);
-    EXPECT_EQ(screen->panelState[kHat], 2);
+    EXPECT_EQ(screen->state.iconReady, IconState::Opening);
+    EXPECT_EQ(screen->state.panelState[kHat], Wardrobe::Open);
     engine().advance(1.05);
     expectAt(screen->panel, {930, 345});
     const float ys[] = {535, 445, 355, 260, 165};
@@ -25,7 +25,7 @@ TEST_F(DressupTest, OpeningACategorySlidesInItsPanelFirstPageAndDownButton) {
     for (int i = 6; i <= 10; ++i) EXPECT_TRUE(parked(screen->thumbnails[kHat][i]));
     expectAt(screen->downButtons[kHat], {934, 66});
     EXPECT_TRUE(parked(screen->upButtons[kHat]));
-    EXPECT_EQ(screen->iconReady, 1);
+    EXPECT_EQ(screen->state.iconReady, IconState::Ready);
     EXPECT_NEAR(screen->icons[kHat]->getScaleX(), 1, 1e-5);
 }
 
@@ -34,14 +34,14 @@ TEST_F(DressupTest, IconsAreLockedForOneSecondAfterAnOpening) {
     engine().tap(iconPlace(kHat));
     engine().advance(0.9);
     engine().tap(iconPlace(kBag));
-    EXPECT_EQ(screen->panelState[kBag], 1);
+    EXPECT_EQ(screen->state.panelState[kBag], Wardrobe::Closed);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"button_tap_new.mp3"});  // the hat opening's only
-    EXPECT_EQ(screen->iconReady, 2);
+    EXPECT_EQ(screen->state.iconReady, IconState::Opening);
     engine().advance(0.1);
-    EXPECT_EQ(screen->iconReady, 1);
+    EXPECT_EQ(screen->state.iconReady, IconState::Ready);
     engine().tap(iconPlace(kBag));
-    EXPECT_EQ(screen->panelState[kBag], 2);
-    EXPECT_EQ(screen->panelState[kHat], 1);
+    EXPECT_EQ(screen->state.panelState[kBag], Wardrobe::Open);
+    EXPECT_EQ(screen->state.panelState[kHat], Wardrobe::Closed);
     // The hat thumbnails left the moment the bag opened.
     for (int i = 1; i <= 10; ++i) EXPECT_TRUE(parked(screen->thumbnails[kHat][i]));
 }
@@ -52,7 +52,7 @@ TEST_F(DressupTest, TheOpenCategorysIconDoesNothing) {
     takeEffects();
     engine().tap(iconPlace(kShoes));
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(screen->iconReady, 1);
+    EXPECT_EQ(screen->state.iconReady, IconState::Ready);
 }
 
 // Down then up, for each two-page category.
@@ -109,7 +109,7 @@ TEST_F(DressupTest, PressingTheDownButtonWhileItArrivesStillFreesTheIcons) {
     engine().tap({1000, 66});
     EXPECT_TRUE(parked(screen->thumbnails[kBag][1]));
     engine().advance(0.2);
-    EXPECT_EQ(screen->iconReady, 1);
+    EXPECT_EQ(screen->state.iconReady, IconState::Ready);
     EXPECT_TRUE(parked(screen->downButtons[kBag]));
 }
 
@@ -125,7 +125,7 @@ class DressupCloth : public DressupTest {
 protected:
     void expectPage(const ClothView& view) {
         SCOPED_TRACE("page " + std::to_string(view.page));
-        EXPECT_EQ(screen->clothPage, view.page);
+        EXPECT_EQ(screen->state.clothPage, view.page);
         for (int i = kFirstItem; i <= kLastItem; ++i) {
             const bool onPage = i >= kClothPages[view.page].first && i <= kClothPages[view.page].last;
             if (onPage) {
@@ -189,15 +189,15 @@ TEST_F(DressupCloth, PageButtonsDuringATurnOnlyClick) {
     openCategory(kCloth);
     takeEffects();
     engine().tap(kDownShown);
-    EXPECT_EQ(screen->pageReady, 2);
+    EXPECT_EQ(screen->state.pageReady, PageTurn::Turning);
     engine().advance(0.3);
     engine().tap(kDownShown);
     engine().tap(kUpShown);
     EXPECT_EQ(takeEffects(),
               (std::vector<std::string>{"button_tap_new.mp3", "button_tap_new.mp3", "button_tap_new.mp3"}));
-    EXPECT_EQ(screen->clothPage, 2);
+    EXPECT_EQ(screen->state.clothPage, 2);
     engine().advance(0.5);
-    EXPECT_EQ(screen->pageReady, 1);
+    EXPECT_EQ(screen->state.pageReady, PageTurn::Ready);
     expectPage({2, true, true});
 }
 
@@ -206,7 +206,7 @@ TEST_F(DressupCloth, ReopeningAfterLeavingOnPageThreeShowsPageOne) {
     openCategory(kCloth);
     forward();
     forward();
-    ASSERT_EQ(screen->clothPage, 3);
+    ASSERT_EQ(screen->state.clothPage, 3);
     openCategory(kHat);
     for (int i = kFirstItem; i <= kLastItem; ++i) EXPECT_TRUE(parked(screen->thumbnails[kCloth][i]));
     openCategory(kCloth);
@@ -223,7 +223,7 @@ TEST_F(DressupCloth, OpeningAnotherCategoryDuringATurnEndsIt) {
     engine().advance(0.2);
     openCategory(kGoggles);
     for (int i = kFirstItem; i <= kLastItem; ++i) EXPECT_TRUE(parked(screen->thumbnails[kCloth][i]));
-    EXPECT_EQ(screen->pageReady, 1);
+    EXPECT_EQ(screen->state.pageReady, PageTurn::Ready);
     openCategory(kCloth);
     forward();
     expectPage({2, true, true});
