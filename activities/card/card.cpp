@@ -117,14 +117,14 @@ void Cardmakingview::moveallobject() {
 }
 
 void Cardmakingview::iconman() {
-    touchGuard = kGuardOff;
-    switching = kFlagClear;
-    rowPage.fill(0);
+    state.touchGuard = Guard::Off;
+    state.switching = Flag::Clear;
+    state.rowPage.fill(0);
 }
 
-void Cardmakingview::nextbackmange() { pageTurning = kFlagClear; }
+void Cardmakingview::nextbackmange() { state.pageTurning = Flag::Clear; }
 
-void Cardmakingview::TouchManageMethod(float) { touchGuard = kGuardOff; }
+void Cardmakingview::TouchManageMethod(float) { state.touchGuard = Guard::Off; }
 
 void Cardmakingview::iconsound() { app::playEffect(app::sounds::kToolFlyIn); }
 

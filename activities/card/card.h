@@ -24,7 +24,7 @@ namespace engine {
 class Sprite;
 }
 
-// frameNumber starts at 1 through its member initialiser, before set-up runs.
+// frameNumber starts at 1 through its initialiser, before set-up runs.
 class Cardmakingview : public kit::ActivityScreen,
                        public kit::ScreenFactory<Cardmakingview>,
                        public VantixRewardListener,
@@ -56,17 +56,8 @@ public:
     // Both unlock-popup buttons: close (tag 2) and watch a video (tag 1).
     void OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
-    // ---- play state (tests and the program's dumps read it)
-    int touchGuard = card_layout::kGuardOff;    // kGuardOn while a category switch or a page turn runs
-    int switching = card_layout::kFlagClear;    // set from a category tap until iconman
-    int pageTurning = card_layout::kFlagClear;  // set from a three-page turn until nextbackmange
-    std::array<int, 4> rowPage{};               // page index 0..2 of the frame, clip art, text and flowers rows
-    int frameNumber = 1;                        // frame chosen last: picks the photo pictures
-    int currentCategory = 0;                    // category of the thumbnail touched last
-    int popupButtonTag = 0;
-    int stickerCount = 0;  // sticker n has tag n
-    int dragTag = 0;
-    int dragging = card_layout::kFlagClear;
+    // ---- play state (values in card_layout.h): what tests and play-throughs read
+    card_layout::PlayState state;
     engine::Vec2 touchPoint;
 
     // ---- nodes (owned by the scene graph)

@@ -51,7 +51,7 @@ void Cardmakingview::tapThumbnails() {
 // A thumbnail of a locked row only opens the unlock popup; either way it
 // names the row a reward would unlock.
 bool Cardmakingview::opensLock(int category, int item) {
-    currentCategory = category;
+    state.currentCategory = category;
     if (!locks.isLocked(category, item)) return false;
     locks.openPopup();
     return true;
@@ -82,23 +82,23 @@ void Cardmakingview::chooseFrame(int item) {
     cardFrame->setVisible(true);
     frameBack->setVisible(true);
     rendomsound();
-    frameNumber = item;
+    state.frameNumber = item;
 }
 
 // Photos are never locked and leave the current category alone.
 void Cardmakingview::choosePhoto(int item) {
-    putOnCard(framePhoto, kit::numberedName(kFramePhoto, {frameNumber, item}), &kPhotoBurst);
+    putOnCard(framePhoto, kit::numberedName(kFramePhoto, {state.frameNumber, item}), &kPhotoBurst);
 }
 
 void Cardmakingview::chooseClipArt(int item) {
     if (opensLock(kClipArt, item)) return;
-    ++stickerCount;
+    ++state.stickerCount;
     app::playEffect(app::sounds::kButtonTapNew);
     auto* sticker = engine::Sprite::create(kit::numberedName(kCardClipArt, item));
     app::playEffect(app::sounds::kColoringSelected);
     addBurst(kClipArtBurst);
     sticker->setPosition(kStickerHome);
-    sticker->setTag(stickerCount);
+    sticker->setTag(state.stickerCount);
     addChild(sticker);
     stickers.push_back(sticker);
     rendomsound();
@@ -106,11 +106,11 @@ void Cardmakingview::chooseClipArt(int item) {
 
 // The newest sticker lies on top, so it is tried first.
 bool Cardmakingview::pickUpSticker() {
-    if (stickerCount <= 0 || dragging != kFlagClear) return false;
-    for (int tag = stickerCount; tag >= 1; --tag) {
+    if (state.stickerCount <= 0 || state.dragging != Flag::Clear) return false;
+    for (int tag = state.stickerCount; tag >= 1; --tag) {
         if (!hits(stickers[tag - 1])) continue;
-        dragTag = tag;
-        dragging = kFlagSet;
+        state.dragTag = tag;
+        state.dragging = Flag::Set;
         return true;
     }
     return false;

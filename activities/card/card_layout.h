@@ -180,10 +180,28 @@ inline constexpr float kMoveTime = 0.5f;
 inline constexpr float kHand2Delay = 1.0f;
 inline constexpr float kSquashStep = 0.2f;
 
-// Values of the screen's guard and flag members.
-inline constexpr int kGuardOff = 0;
-inline constexpr int kGuardOn = 100;
-inline constexpr int kFlagClear = 0;  // switching, pageTurning, dragging
-inline constexpr int kFlagSet = 1;
+// ---- state values (the numbers are the game's own)
+// touchGuard: on while a category switch or a page turn runs
+enum class Guard { Off = 0, On = 100 };
+static_assert(static_cast<int>(Guard::Off) == 0);
+static_assert(static_cast<int>(Guard::On) == 100);
+// switching, pageTurning, dragging
+enum class Flag { Clear = 0, Set = 1 };
+static_assert(static_cast<int>(Flag::Clear) == 0);
+static_assert(static_cast<int>(Flag::Set) == 1);
+
+// The play state (the game's names).
+struct PlayState {
+    Guard touchGuard = Guard::Off;
+    Flag switching = Flag::Clear;    // set from a category tap until iconman
+    Flag pageTurning = Flag::Clear;  // set from a three-page turn until nextbackmange
+    std::array<int, 4> rowPage{};    // page index 0..2 of the frame, clip art, text and flowers rows
+    int frameNumber = 1;             // frame chosen last: picks the photo pictures
+    int currentCategory = 0;         // category of the thumbnail touched last
+    int popupButtonTag = 0;
+    int stickerCount = 0;  // sticker n has tag n
+    int dragTag = 0;
+    Flag dragging = Flag::Clear;
+};
 
 }  // namespace card_layout

@@ -29,11 +29,11 @@ void Cardmakingview::applySavedLocks() {
 }
 
 void Cardmakingview::OnButtonClickVideoAd(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-    if (const auto tag = locks.pressPopupButton(sender, type)) popupButtonTag = *tag;
+    if (const auto tag = locks.pressPopupButton(sender, type)) state.popupButtonTag = *tag;
 }
 
 void Cardmakingview::onRewardAdLoaded() {}
 void Cardmakingview::onRewardAdFailedToLoad() {}
 
 // Unlocks the row of the thumbnail touched last, for good.
-void Cardmakingview::onUserEarnedReward() { locks.rewardEarned(currentCategory); }
+void Cardmakingview::onUserEarnedReward() { locks.rewardEarned(state.currentCategory); }

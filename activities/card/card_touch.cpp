@@ -1,5 +1,5 @@
 // Touch handling of the card making screen: the two-tap opening, category
-// switches, page turns and sticker dragging. Choosing items is in
+// switches, page turns and sticker state.dragging. Choosing items is in
 // card_items.cpp.
 #include <utility>
 
@@ -25,7 +25,7 @@ bool Cardmakingview::onTouchBegan(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
     tapTableCard();
     tapClosedCard();
-    if (touchGuard == kGuardOff) {
+    if (state.touchGuard == Guard::Off) {
         tapCategoryIcons();
         tapPageButtons();
     }
@@ -37,8 +37,8 @@ bool Cardmakingview::onTouchBegan(engine::Touch& touch, engine::Event&) {
 // overlaps the card.
 void Cardmakingview::onTouchMoved(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    if (dragging != kFlagSet || dragTag < 1 || dragTag > stickerCount) return;
-    engine::Sprite* sticker = stickers[dragTag - 1];
+    if (state.dragging != Flag::Set || state.dragTag < 1 || state.dragTag > state.stickerCount) return;
+    engine::Sprite* sticker = stickers[state.dragTag - 1];
     if (hits(sticker) && kit::overlap(sticker, openCard)) {
         sticker->setPosition(touchPoint);
     }
@@ -47,9 +47,9 @@ void Cardmakingview::onTouchMoved(engine::Touch& touch, engine::Event&) {
 // Dropped off the card, a sticker jumps back to where stickers appear.
 void Cardmakingview::onTouchEnded(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    if (dragTag < 1 || dragTag > stickerCount || dragging != kFlagSet) return;
-    dragging = kFlagClear;
-    engine::Sprite* sticker = stickers[dragTag - 1];
+    if (state.dragTag < 1 || state.dragTag > state.stickerCount || state.dragging != Flag::Set) return;
+    state.dragging = Flag::Clear;
+    engine::Sprite* sticker = stickers[state.dragTag - 1];
     const bool onCard = kit::overlap(sticker, openCard);
     sticker->setPosition(onCard ? touchPoint : kStickerHome);
 }
@@ -96,13 +96,13 @@ void Cardmakingview::tapClosedCard() {
 
 void Cardmakingview::tapCategoryIcons() {
     for (int category = 1; category <= kCategoryCount; ++category) {
-        if (switching == kFlagClear && hits(categoryIcons[category])) switchCategory(category);
+        if (state.switching == Flag::Clear && hits(categoryIcons[category])) switchCategory(category);
     }
 }
 
 void Cardmakingview::switchCategory(int category) {
-    touchGuard = kGuardOn;
-    switching = kFlagSet;
+    state.touchGuard = Guard::On;
+    state.switching = Flag::Set;
     app::playEffect(app::sounds::kButtonTapNew);
     moveallobject();
     categoryIcons[category]->runAction(engine::Sequence::create(engine::ScaleTo::create(kSquashStep, 0.9f, 1.1f),
@@ -159,7 +159,7 @@ void Cardmakingview::beginPageTurn() {
 }
 
 void Cardmakingview::endPageTurn() {
-    touchGuard = kGuardOn;
+    state.touchGuard = Guard::On;
     callAfter<&Cardmakingview::TouchManageMethod>(kPageTurnGuard);
 }
 
@@ -184,10 +184,10 @@ void Cardmakingview::turnPaperPage(bool next) {
 // the other growing); an end page shows only the button leading back, at
 // once, and the turn ends with its last thumbnail.
 void Cardmakingview::turnRowPage(int row, bool next) {
-    int& page = rowPage[rowPageIndex(row)];
+    int& page = state.rowPage[rowPageIndex(row)];
     const int target = page + (next ? 1 : -1);
-    if (pageTurning == kFlagSet || target < 0 || target >= kRows[row].pageCount) return;
-    pageTurning = kFlagSet;
+    if (state.pageTurning == Flag::Set || target < 0 || target >= kRows[row].pageCount) return;
+    state.pageTurning = Flag::Set;
     beginPageTurn();
     page = target;
     ItemRow& buttons = rows[row];

@@ -65,7 +65,7 @@ TEST_P(CardChoiceTest, PutsTheItemOnTheCardWithItsSoundsAndBurst) {
     const engine::Sprite* part = card->*c.onCard;
     EXPECT_EQ(part->getFileName(), c.picture);
     EXPECT_TRUE(part->isVisible());
-    EXPECT_EQ(card->currentCategory, c.category == kPhoto ? 0 : c.category);
+    EXPECT_EQ(card->state.currentCategory, c.category == kPhoto ? 0 : c.category);
     if (std::string_view(c.burst).empty()) {
         EXPECT_EQ(bursts().size(), burstsBefore);
     } else {
@@ -139,7 +139,7 @@ TEST_F(CardItemsTest, AFrameHidesThePhotoAndThePhotoFollowsTheFrameChosenLast) {
     EXPECT_EQ(card->framePhoto->getFileName(), "frame_1_photo_2.png");
     switchTo(kFrame);
     engine().tap(thumbnailAt(kFrame, 2));
-    EXPECT_EQ(card->frameNumber, 2);
+    EXPECT_EQ(card->state.frameNumber, 2);
     EXPECT_FALSE(card->framePhoto->isVisible());
     EXPECT_EQ(card->cardFrame->getFileName(), "card_making_view_card_frame_2.png");
     EXPECT_EQ(card->frameBack->getFileName(), "card_making_view_card_frame_2_back.png");
@@ -147,7 +147,7 @@ TEST_F(CardItemsTest, AFrameHidesThePhotoAndThePhotoFollowsTheFrameChosenLast) {
     EXPECT_TRUE(card->frameBack->isVisible());
     turnPage(true);
     engine().tap(thumbnailAt(kFrame, 6));
-    EXPECT_EQ(card->frameNumber, 6);
+    EXPECT_EQ(card->state.frameNumber, 6);
     switchTo(kPhoto);
     EXPECT_FALSE(card->framePhoto->isVisible());
     engine().tap(thumbnailAt(kPhoto, 3));
@@ -163,7 +163,7 @@ TEST_F(CardItemsTest, FiveClipArtChoicesGiveFiveStickersAndTheNewestIsPickedUp) 
         expectChosenSounds();
         expectBurst("clipartpart.plist", {381, 274}, 1);
     }
-    ASSERT_EQ(card->stickerCount, 5);
+    ASSERT_EQ(card->state.stickerCount, 5);
     ASSERT_EQ(card->stickers.size(), 5u);
     for (int tag = 1; tag <= 5; ++tag) {
         const engine::Sprite* sticker = card->stickers[tag - 1];
@@ -172,12 +172,12 @@ TEST_F(CardItemsTest, FiveClipArtChoicesGiveFiveStickersAndTheNewestIsPickedUp) 
         EXPECT_EQ(sticker->getPosition(), kStickerHome);
         EXPECT_EQ(sticker->getFileName(), "card_making_view_card_clipart_" + std::to_string(items[tag - 1]) + ".png");
     }
-    EXPECT_EQ(card->currentCategory, kClipArt);
+    EXPECT_EQ(card->state.currentCategory, kClipArt);
     engine().touchDown(kStickerHome + engine::Vec2(20, 20));
-    EXPECT_EQ(card->dragging, 1);
-    EXPECT_EQ(card->dragTag, 5);
+    EXPECT_EQ(card->state.dragging, Flag::Set);
+    EXPECT_EQ(card->state.dragTag, 5);
     engine().touchUp(kStickerHome + engine::Vec2(20, 20));
-    EXPECT_EQ(card->dragging, 0);
+    EXPECT_EQ(card->state.dragging, Flag::Clear);
     EXPECT_EQ(card->stickers[4]->getPosition(), kStickerHome + engine::Vec2(20, 20));
 }
 
@@ -186,7 +186,7 @@ TEST_F(CardItemsTest, AStickerDraggedOnTheCardStaysWhereItIsDropped) {
     engine().tap(thumbnailAt(kClipArt, 2));
     engine().drag(kStickerHome, {520, 430});
     EXPECT_EQ(card->stickers[0]->getPosition(), engine::Vec2(520, 430));
-    EXPECT_EQ(card->dragging, 0);
+    EXPECT_EQ(card->state.dragging, Flag::Clear);
 }
 
 TEST_F(CardItemsTest, AStickerDroppedOffTheCardJumpsBack) {
@@ -199,7 +199,7 @@ TEST_F(CardItemsTest, AStickerDroppedOffTheCardJumpsBack) {
     EXPECT_GT(card->stickers[0]->getPositionY(), 57.0f);
     engine().touchUp({410, 57});
     EXPECT_EQ(card->stickers[0]->getPosition(), kStickerHome);
-    EXPECT_EQ(card->dragging, 0);
+    EXPECT_EQ(card->state.dragging, Flag::Clear);
 }
 
 TEST_F(CardItemsTest, AStickerFollowsOnlyAFingerThatIsOnIt) {

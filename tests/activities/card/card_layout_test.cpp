@@ -76,7 +76,7 @@ TEST_F(CardTest, FreshScreenWaitsWithTheCardOnTheTable) {
     openScreen();
     EXPECT_EQ(runningClass(), "Cardmakingview");
     EXPECT_EQ(card->getTag(), 100);
-    EXPECT_EQ(card->frameNumber, 1);
+    EXPECT_EQ(card->state.frameNumber, 1);
     EXPECT_EQ(card->tableCard->getOpacity(), 255);
     EXPECT_EQ(card->closedCard->getPosition(), engine::Vec2(470, 3500));
     EXPECT_EQ(card->thumbnailPanel->getPosition(), engine::Vec2(425, -300));
@@ -132,9 +132,9 @@ TEST_F(CardTest, FreshScreenIgnoresEveryThumbnailAndPageButton) {
     for (int item = 1; item <= kPhotoItems; ++item) taps.push_back(thumbnailAt(kPhoto, item));
     for (const engine::Vec2 at : taps) engine().tap(at);
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(card->currentCategory, 0);
-    EXPECT_EQ(card->stickerCount, 0);
-    EXPECT_EQ(card->touchGuard, 0);
+    EXPECT_EQ(card->state.currentCategory, 0);
+    EXPECT_EQ(card->state.stickerCount, 0);
+    EXPECT_EQ(card->state.touchGuard, Guard::Off);
     EXPECT_EQ(card->locks.popup().layer->getNumberOfRunningActions(), 0u);
 }
 

@@ -69,7 +69,7 @@ TEST_F(CardLocksTest, CategoryThreeHasNoKey) {
 
 TEST_F(CardLocksTest, ALockedThumbnailOpensThePopupAndLeavesTheCardAlone) {
     tapLocked(kFlowers, 3);
-    EXPECT_EQ(card->currentCategory, kFlowers);
+    EXPECT_EQ(card->state.currentCategory, kFlowers);
     EXPECT_TRUE(takeEffects().empty());
     EXPECT_TRUE(bursts().empty());
     EXPECT_EQ(card->cardFlowers->getFileName(), "card_making_view_card_flowers_4.png");
@@ -88,7 +88,7 @@ TEST_F(CardLocksTest, WatchingFreesTheTextRowAndItsItemGoesOnTheCard) {
     tapLocked(kText, 3);
     engine().advance(0.6);
     engine().tap(kWatchAt);
-    EXPECT_EQ(card->popupButtonTag, 1);
+    EXPECT_EQ(card->state.popupButtonTag, 1);
     hostGrantsTheReward();
     engine().frames(1);
     EXPECT_EQ(savedKey("Invitation_key_5"), 1);
@@ -101,7 +101,7 @@ TEST_F(CardLocksTest, CloseRecordsItsTag) {
     tapLocked(kPaper, 4);
     engine().advance(0.6);
     engine().tap(kCloseAt);
-    EXPECT_EQ(card->popupButtonTag, 2);
+    EXPECT_EQ(card->state.popupButtonTag, 2);
 }
 
 // Closed, the popup is shrunk to a point at the screen centre; it must not
@@ -109,7 +109,7 @@ TEST_F(CardLocksTest, CloseRecordsItsTag) {
 TEST_F(CardLocksTest, TheClosedPopupTakesNoTap) {
     openScreen();
     engine().tap({512, 384});
-    EXPECT_EQ(card->popupButtonTag, 0);
+    EXPECT_EQ(card->state.popupButtonTag, 0);
     EXPECT_EQ(card->tableCard->getOpacity(), 245);  // the table card got the tap
 }
 

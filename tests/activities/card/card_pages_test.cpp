@@ -26,17 +26,17 @@ protected:
 
 TEST_F(CardPagesTest, CategoryIconShowsTheFirstPageOfItsRow) {
     engine().tap(iconAt(kFrame));
-    EXPECT_EQ(card->touchGuard, 100);
-    EXPECT_EQ(card->switching, 1);
+    EXPECT_EQ(card->state.touchGuard, Guard::On);
+    EXPECT_EQ(card->state.switching, Flag::Set);
     EXPECT_EQ(takeEffects(), (Effects{"button_tap_new.mp3"}));
     EXPECT_EQ(card->thumbnailPanel->getPosition(), engine::Vec2(425, 85));
     EXPECT_EQ(visibleBadges(kFrame), (Items{3, 4}));
     engine().advance(0.95);
-    EXPECT_EQ(card->switching, 1);
+    EXPECT_EQ(card->state.switching, Flag::Set);
     EXPECT_EQ(card->categoryIcons[kFrame]->getScaleX(), 1.0f);  // the squash is over
     engine().advance(0.1);
-    EXPECT_EQ(card->switching, 0);
-    EXPECT_EQ(card->touchGuard, 0);
+    EXPECT_EQ(card->state.switching, Flag::Clear);
+    EXPECT_EQ(card->state.touchGuard, Guard::Off);
     EXPECT_EQ(shownItems(kFrame), (Items{1, 2, 3, 4}));
     EXPECT_EQ(card->rows[rowOf(kFrame)].nextPage->getScaleX(), 1.0f);
     EXPECT_EQ(card->rows[rowOf(kFrame)].previousPage->getScaleX(), 0.0f);
@@ -44,7 +44,7 @@ TEST_F(CardPagesTest, CategoryIconShowsTheFirstPageOfItsRow) {
 
 TEST_F(CardPagesTest, PhotoIconGrowsTheFourPhotosAndEndsTheSwitchWithTheLast) {
     switchTo(kPhoto);
-    EXPECT_EQ(card->switching, 0);
+    EXPECT_EQ(card->state.switching, Flag::Clear);
     EXPECT_EQ(card->photos[1]->getScaleX(), 1.0f);
     EXPECT_EQ(card->photos[2]->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(card->photos[3]->getScaleX(), 0.9f);
@@ -54,9 +54,9 @@ TEST_F(CardPagesTest, PhotoIconGrowsTheFourPhotosAndEndsTheSwitchWithTheLast) {
 TEST_F(CardPagesTest, ASwitchLeavesTheOtherRowsAtScaleZeroAndResetsEveryPage) {
     switchTo(kFrame);
     turnPage(true);
-    EXPECT_EQ(card->rowPage[0], 1);
+    EXPECT_EQ(card->state.rowPage[0], 1);
     switchTo(kClipArt);
-    EXPECT_EQ(card->rowPage, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(card->state.rowPage, (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(shownItems(kClipArt), (Items{1, 2, 3, 4}));
     EXPECT_TRUE(shownItems(kFrame).empty());
     EXPECT_TRUE(shownItems(kPaper).empty());
@@ -73,7 +73,7 @@ TEST_F(CardTest, IconsReactWhileFlyingIn) {
     ASSERT_GT(flying.x, 940.0f);
     takeEffects();
     engine().tap(flying);
-    EXPECT_EQ(card->switching, 1);
+    EXPECT_EQ(card->state.switching, Flag::Set);
     EXPECT_EQ(takeEffects(), (Effects{"button_tap_new.mp3"}));
 }
 
@@ -92,16 +92,16 @@ TEST_F(CardPagesTest, IconsAreIgnoredFor1_1SecondsAfterAPageTurn) {
     switchTo(kFrame);
     engine().tap(kNextPageAt);
     engine().advance(1.0);
-    EXPECT_EQ(card->pageTurning, 0);
-    EXPECT_EQ(card->touchGuard, 100);
+    EXPECT_EQ(card->state.pageTurning, Flag::Clear);
+    EXPECT_EQ(card->state.touchGuard, Guard::On);
     takeEffects();
     engine().tap(iconAt(kPhoto));
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(card->switching, 0);
+    EXPECT_EQ(card->state.switching, Flag::Clear);
     engine().advance(0.1);
-    EXPECT_EQ(card->touchGuard, 0);
+    EXPECT_EQ(card->state.touchGuard, Guard::Off);
     engine().tap(iconAt(kPhoto));
-    EXPECT_EQ(card->switching, 1);
+    EXPECT_EQ(card->state.switching, Flag::Set);
 }
 
 // The guards alone would hide the scale test: lift them by hand while the
@@ -110,16 +110,16 @@ TEST_F(CardPagesTest, APageButtonReactsOnlyOnceFullyGrown) {
     switchTo(kFrame);
     engine().tap(kNextPageAt);
     engine().advance(0.5);
-    card->touchGuard = 0;
-    card->pageTurning = 0;
+    card->state.touchGuard = Guard::Off;
+    card->state.pageTurning = Flag::Clear;
     takeEffects();
     engine().tap(kPreviousPageAt);
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(card->rowPage[0], 1);
+    EXPECT_EQ(card->state.rowPage[0], 1);
     engine().advance(0.65);
     engine().tap(kPreviousPageAt);
     EXPECT_EQ(takeEffects(), (Effects{"button_tap_new.mp3"}));
-    EXPECT_EQ(card->rowPage[0], 0);
+    EXPECT_EQ(card->state.rowPage[0], 0);
 }
 
 struct PageCase {
@@ -147,22 +147,22 @@ TEST_P(CardPageTableTest, TurnsToThePageOfTheTable) {
     engine().tap(c.next ? kNextPageAt : kPreviousPageAt);
     if (c.reacts) {
         EXPECT_EQ(takeEffects(), (Effects{"button_tap_new.mp3"}));
-        EXPECT_EQ(card->touchGuard, 100);
-        EXPECT_EQ(card->pageTurning, c.pageAfter >= 0 ? 1 : 0);
+        EXPECT_EQ(card->state.touchGuard, Guard::On);
+        EXPECT_EQ(card->state.pageTurning, c.pageAfter >= 0 ? Flag::Set : Flag::Clear);
     } else {
         EXPECT_TRUE(takeEffects().empty());
-        EXPECT_EQ(card->touchGuard, 0);
+        EXPECT_EQ(card->state.touchGuard, Guard::Off);
     }
     engine().advance(1.15);
-    EXPECT_EQ(card->pageTurning, 0);
-    EXPECT_EQ(card->touchGuard, 0);
+    EXPECT_EQ(card->state.pageTurning, Flag::Clear);
+    EXPECT_EQ(card->state.touchGuard, Guard::Off);
     EXPECT_EQ(shownItems(c.category), c.shownAfter);
     for (const int item : c.shownAfter) EXPECT_EQ(thumbnail(c.category, item)->getScaleX(), 1.0f) << item;
     EXPECT_EQ(card->rows[row].nextPage->getScaleX(), c.nextButtonAfter ? 1.0f : 0.0f);
     EXPECT_EQ(card->rows[row].previousPage->getScaleX(), c.previousButtonAfter ? 1.0f : 0.0f);
     EXPECT_EQ(visibleBadges(c.category), c.badgesAfter);
     if (c.pageAfter >= 0) {
-        EXPECT_EQ(card->rowPage[rowPageIndex(row)], c.pageAfter);
+        EXPECT_EQ(card->state.rowPage[rowPageIndex(row)], c.pageAfter);
     }
     for (int other = 0; other < kRowCount; ++other) {
         if (other == row) continue;
