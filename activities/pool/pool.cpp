@@ -130,7 +130,7 @@ void Swimingpool::chargoback() {
 // A net taken while it was still flying in has no use for the hint: started
 // then, the hand would travel over the whole play.
 void Swimingpool::hanpointer(int which) {
-    if (which != 1 || poolStage != PoolStage::NetWaiting) return;
+    if (which != 1 || state.poolStage != PoolStage::NetWaiting) return;
     hintHand1->runAction(kit::forever(engine::Sequence::create(
         engine::Show::create(), engine::MoveTo::create(timing::kHandToPool, scaled(kHand1Target)),
         engine::Hide::create(), engine::MoveTo::create(timing::kHandBack, scaled(kHand1Place)))));

@@ -15,21 +15,6 @@ class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
-// How far the cleaning has come; it only moves forward.
-enum class PoolStage : int {
-    NetWaiting = 0,  // the net is not taken yet
-    NetInHand = 1,
-    LeavesDone = 2,  // the drain tap is ready
-    Drained = 3,     // the fill tap is ready
-    Filled = 4,      // toys may be placed
-};
-
-enum class LeafState : int {
-    InPool = 0,
-    InNet = 1,
-    InBin = 2,
-};
-
 class Swimingpool : public kit::ActivityScreen, public kit::ScreenFactory<Swimingpool>, public app::PraisePicker {
 public:
     using ScreenFactory::create;  // not the engine layer's
@@ -48,11 +33,8 @@ public:
     // travelling from the net to the pool, for ever; anything else does nothing.
     void hanpointer(int which);
 
-    // ---- play state
-    PoolStage poolStage = PoolStage::NetWaiting;
-    pool::PerLeaf<LeafState> leafState{};
-    int binSoundPlayed = 0;  // 1 once the bin sound played for the leaves now in the net
-    int toysPlaced = 0;
+    // ---- play state (values in pool_layout.h): what tests and play-throughs read
+    pool::PlayState state;
     engine::Vec2 touchPoint;
 
     // ---- nodes (owned by the scene graph)

@@ -171,4 +171,36 @@ inline constexpr float kPageLeave = 0.1f;
 inline constexpr float kPageArrive = 1;
 }  // namespace timing
 
+// ---- state values (the numbers are the game's own)
+// poolStage: how far the cleaning has come; it only moves forward
+enum class PoolStage {
+    NetWaiting = 0,  // the net is not taken yet
+    NetInHand = 1,
+    LeavesDone = 2,  // the drain tap is ready
+    Drained = 3,     // the fill tap is ready
+    Filled = 4,      // toys may be placed
+};
+static_assert(static_cast<int>(PoolStage::NetWaiting) == 0);
+static_assert(static_cast<int>(PoolStage::NetInHand) == 1);
+static_assert(static_cast<int>(PoolStage::LeavesDone) == 2);
+static_assert(static_cast<int>(PoolStage::Drained) == 3);
+static_assert(static_cast<int>(PoolStage::Filled) == 4);
+// leafState entries
+enum class LeafState { InPool = 0, InNet = 1, InBin = 2 };
+static_assert(static_cast<int>(LeafState::InPool) == 0);
+static_assert(static_cast<int>(LeafState::InNet) == 1);
+static_assert(static_cast<int>(LeafState::InBin) == 2);
+// binSoundPlayed: whether the bin sound played for the leaves now in the net
+enum class BinSound { NotPlayed = 0, Played = 1 };
+static_assert(static_cast<int>(BinSound::NotPlayed) == 0);
+static_assert(static_cast<int>(BinSound::Played) == 1);
+
+// The play state (the game's names).
+struct PlayState {
+    PoolStage poolStage = PoolStage::NetWaiting;
+    PerLeaf<LeafState> leafState{};
+    BinSound binSoundPlayed = BinSound::NotPlayed;
+    int toysPlaced = 0;
+};
+
 }  // namespace pool

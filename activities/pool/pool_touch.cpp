@@ -19,9 +19,9 @@ bool Swimingpool::onTouchBegan(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
     if (hits(downButton)) showLowerPage();
     if (hits(upButton)) showUpperPage();
-    if (poolStage == PoolStage::NetWaiting && hits(netThumb)) takeNet();
-    if (hits(drainTap) && poolStage == PoolStage::LeavesDone) drain();
-    if (hits(fillTap) && poolStage == PoolStage::Drained) fill();
+    if (state.poolStage == PoolStage::NetWaiting && hits(netThumb)) takeNet();
+    if (hits(drainTap) && state.poolStage == PoolStage::LeavesDone) drain();
+    if (hits(fillTap) && state.poolStage == PoolStage::Drained) fill();
     for (int toy = 1; toy <= kToyCount; ++toy) {
         if (hits(panelToys[toy]) && panelToys[toy]->getOpacity() >= kFreshToyOpacity) placeToy(toy);
     }
@@ -30,7 +30,7 @@ bool Swimingpool::onTouchBegan(engine::Touch& touch, engine::Event&) {
 
 void Swimingpool::onTouchMoved(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    if (poolStage != PoolStage::NetInHand) return;
+    if (state.poolStage != PoolStage::NetInHand) return;
     steerNet();
     catchLeaves();
     if (kit::overlap(netHead, binFront)) emptyNet();
@@ -91,7 +91,7 @@ void Swimingpool::takeNet() {
     netThumb->setVisible(false);
     hintHand1->stopAllActions();
     hintHand1->setVisible(false);
-    poolStage = PoolStage::NetInHand;
+    state.poolStage = PoolStage::NetInHand;
 }
 
 void Swimingpool::placeToy(int toy) {
@@ -101,8 +101,8 @@ void Swimingpool::placeToy(int toy) {
     rendomsound();
     panelToys[toy]->setOpacity(kUsedToyOpacity);
     poolToys[toy]->setVisible(true);
-    ++toysPlaced;
-    if (toysPlaced == kToyCount) clearToyPanel();
+    ++state.toysPlaced;
+    if (state.toysPlaced == kToyCount) clearToyPanel();
 }
 
 // Moves still running would carry a cleared part back on screen.
@@ -128,11 +128,11 @@ void Swimingpool::steerNet() {
 void Swimingpool::catchLeaves() {
     const engine::Rect area = netHead->getBoundingBox();
     for (int n = 1; n <= kLeafCount; ++n) {
-        if (!area.intersectsRect(leaves[n]->getBoundingBox()) || leafState[n] != LeafState::InPool) continue;
+        if (!area.intersectsRect(leaves[n]->getBoundingBox()) || state.leafState[n] != LeafState::InPool) continue;
         leaves[n]->setVisible(false);
         netLeaves[n]->setVisible(true);
-        leafState[n] = LeafState::InNet;
-        binSoundPlayed = 0;
+        state.leafState[n] = LeafState::InNet;
+        state.binSoundPlayed = BinSound::NotPlayed;
         if (n == kPraisedLeaf) rendomsound();
     }
 }
@@ -145,19 +145,19 @@ void Swimingpool::emptyNet() {
     netFront->setPosition(scaled(kNetOverBin));
     netBack->setPosition(scaled(kNetOverBin));
     const bool allInBin =
-        std::all_of(leafState.begin(), leafState.end(), [](LeafState s) { return s == LeafState::InBin; });
+        std::all_of(state.leafState.begin(), state.leafState.end(), [](LeafState s) { return s == LeafState::InBin; });
     if (allInBin) sendNetAndBinsAway();
-    if (binSoundPlayed == 0) {
+    if (state.binSoundPlayed == BinSound::NotPlayed) {
         app::playEffect(sounds::kBinEmptied);
-        binSoundPlayed = 1;
+        state.binSoundPlayed = BinSound::Played;
     }
     const engine::Vec2 drop{sx * touchPoint.x + kLeafDropOffset.x, sy * touchPoint.y + kLeafDropOffset.y};
     for (int n = 1; n <= kLeafCount; ++n) {
-        if (leafState[n] != LeafState::InNet) continue;
+        if (state.leafState[n] != LeafState::InNet) continue;
         netLeaves[n]->stopAllActions();
         netLeaves[n]->runAction(
             engine::Sequence::create(engine::MoveTo::create(timing::kLeafDrop, drop), engine::Hide::create()));
-        leafState[n] = LeafState::InBin;
+        state.leafState[n] = LeafState::InBin;
     }
 }
 
@@ -169,5 +169,5 @@ void Swimingpool::sendNetAndBinsAway() {
     flyAfter(drainPipe, timing::kDrainArrives, kDrainPipePlace, Flight::In);
     hintHand2->runAction(kit::showAfter(timing::kHand2Shows));
     flyAfter(drainTap, timing::kDrainArrives, kDrainTapPlace, Flight::In);
-    poolStage = PoolStage::LeavesDone;
+    state.poolStage = PoolStage::LeavesDone;
 }

@@ -34,7 +34,7 @@ void Swimingpool::drain() {
     flyAfter(hose, timing::kFillToolsArrive, kHosePlace, Flight::In, true);
     hintHand3->runAction(kit::showAfter(timing::kHand3Shows));
     flyAfter(fillTap, timing::kFillToolsArrive, kFillTapPlace, Flight::In);
-    poolStage = PoolStage::Drained;
+    state.poolStage = PoolStage::Drained;
 }
 
 void Swimingpool::fill() {
@@ -53,5 +53,5 @@ void Swimingpool::fill() {
     }
     callAfter<&Swimingpool::bringNextButton>(timing::kNextButtonShows);
     downButton->runAction(kit::moveAfter(timing::kDownButtonArrives, timing::kPanelSlide, scaled(kDownButtonPlace)));
-    poolStage = PoolStage::Filled;
+    state.poolStage = PoolStage::Filled;
 }

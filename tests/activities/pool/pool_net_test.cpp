@@ -9,7 +9,7 @@ namespace {
 TEST_F(PoolTest, TakingTheNetBringsInTheBinsAndShowsTheNet) {
     openWithNetIn();
     engine().touchDown(kNetPlace);
-    EXPECT_EQ(screen->poolStage, PoolStage::NetInHand);
+    EXPECT_EQ(screen->state.poolStage, PoolStage::NetInHand);
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"tool_fly_in.mp3", "tool_fly_in.mp3"}));
     EXPECT_FALSE(screen->netThumb->isVisible());
     EXPECT_TRUE(screen->netFront->isVisible());
@@ -40,7 +40,7 @@ TEST_F(PoolTest, EachLeafGoesIntoTheNetOnceAndOnlyLeafTwoIsPraised) {
     takeEffects();
     for (int n = 1; n <= kLeafCount; ++n) {
         catchLeaf(n);
-        EXPECT_EQ(screen->leafState[n], LeafState::InNet) << n;
+        EXPECT_EQ(screen->state.leafState[n], LeafState::InNet) << n;
         EXPECT_FALSE(screen->leaves[n]->isVisible()) << n;
         EXPECT_TRUE(screen->netLeaves[n]->isVisible()) << n;
         const std::vector<std::string> played = takeEffects();
@@ -64,10 +64,10 @@ TEST_F(PoolTest, EveryLeafAndTheBinAreReachedWithTheFingerOnScreen) {
         EXPECT_LE(finger.x, 1024);
     }
     catchAllLeaves();
-    for (const LeafState s : screen->leafState) EXPECT_EQ(s, LeafState::InNet);
+    for (const LeafState s : screen->state.leafState) EXPECT_EQ(s, LeafState::InNet);
     // A child's finger need not touch the bottom edge to reach the bin.
     moveFinger({150, 55});
-    for (const LeafState s : screen->leafState) EXPECT_EQ(s, LeafState::InBin);
+    for (const LeafState s : screen->state.leafState) EXPECT_EQ(s, LeafState::InBin);
 }
 
 TEST_F(PoolTest, TheNetOverTheBinEmptiesItsLeavesAndTheStageWaitsForOneMoreMove) {
@@ -81,15 +81,15 @@ TEST_F(PoolTest, TheNetOverTheBinEmptiesItsLeavesAndTheStageWaitsForOneMoreMove)
     expectAt(screen->netBack, kNetOverBin);
     EXPECT_EQ(screen->binFront->getGlobalZOrder(), kBinFrontGlobalZ);
     EXPECT_EQ(screen->netFront->getGlobalZOrder(), kNetFrontGlobalZ);
-    for (const LeafState s : screen->leafState) EXPECT_EQ(s, LeafState::InBin);
-    EXPECT_EQ(screen->poolStage, PoolStage::NetInHand);
+    for (const LeafState s : screen->state.leafState) EXPECT_EQ(s, LeafState::InBin);
+    EXPECT_EQ(screen->state.poolStage, PoolStage::NetInHand);
     engine().touchUp(kFingerOverBin);
     engine().advance(1.05);
     for (const engine::Sprite* leaf : screen->netLeaves) EXPECT_FALSE(leaf->isVisible());
-    EXPECT_EQ(screen->poolStage, PoolStage::NetInHand);  // lifting the finger delays the stage
+    EXPECT_EQ(screen->state.poolStage, PoolStage::NetInHand);  // lifting the finger delays the stage
     engine().touchDown(kFingerOverBin);
     moveFinger(kFingerOverBin);
-    EXPECT_EQ(screen->poolStage, PoolStage::LeavesDone);
+    EXPECT_EQ(screen->state.poolStage, PoolStage::LeavesDone);
     EXPECT_TRUE(takeEffects().empty());
 }
 
@@ -104,14 +104,14 @@ TEST_F(PoolTest, TheBinSoundPlaysOncePerNewCatch) {
     moveFinger(kFingerOverBin);
     moveFinger(kFingerOverBin + engine::Vec2{10, 0});
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"item_dust.mp3"});
-    EXPECT_EQ(screen->binSoundPlayed, 1);
+    EXPECT_EQ(screen->state.binSoundPlayed, BinSound::Played);
     catchLeaf(3);
-    EXPECT_EQ(screen->binSoundPlayed, 0);
+    EXPECT_EQ(screen->state.binSoundPlayed, BinSound::NotPlayed);
     moveFinger(kFingerOverBin);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"item_dust.mp3"});
-    EXPECT_EQ(screen->leafState[1], LeafState::InBin);
-    EXPECT_EQ(screen->leafState[3], LeafState::InBin);
-    EXPECT_EQ(screen->leafState[2], LeafState::InPool);
+    EXPECT_EQ(screen->state.leafState[1], LeafState::InBin);
+    EXPECT_EQ(screen->state.leafState[3], LeafState::InBin);
+    EXPECT_EQ(screen->state.leafState[2], LeafState::InPool);
 }
 
 TEST_F(PoolTest, TheExtraMoveSendsNetAndBinsAwayAndBringsTheDrainTools) {
@@ -144,7 +144,7 @@ TEST_F(PoolTest, TheDrainTapDoesNothingBeforeTheLeavesAreDone) {
     screen->drainTap->setPosition(kDrainTapPlace);
     engine().tap(kDrainTapPlace);
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(screen->poolStage, PoolStage::NetInHand);
+    EXPECT_EQ(screen->state.poolStage, PoolStage::NetInHand);
     EXPECT_EQ(screen->dirtyWater->getNumberOfRunningActions(), 0u);
 }
 

@@ -15,8 +15,8 @@ TEST_F(PoolTest, SetUpRunsTheActivityPrologueWithTheNextButtonAway) {
     ASSERT_NE(coinpanel_swimingpool, nullptr);
     EXPECT_EQ(coinpanel_swimingpool->getParent(), screen);
     EXPECT_GT(coinpanel_swimingpool->nextButton->getPositionY(), 768);
-    EXPECT_EQ(screen->poolStage, PoolStage::NetWaiting);
-    for (const LeafState s : screen->leafState) EXPECT_EQ(s, LeafState::InPool);
+    EXPECT_EQ(screen->state.poolStage, PoolStage::NetWaiting);
+    for (const LeafState s : screen->state.leafState) EXPECT_EQ(s, LeafState::InPool);
 }
 
 TEST_F(PoolTest, ThePoolOpensDirtyWithSixLeavesAndEverythingElseAwayOrHidden) {
@@ -81,7 +81,7 @@ TEST_F(PoolTest, ANetTakenWhileFlyingInStartsNoHint) {
     engine().advance(1.4);  // most of the way in
     ASSERT_LT(screen->netThumb->getPositionX(), 960);
     engine().touchDown(screen->netThumb->getPosition());
-    ASSERT_EQ(screen->poolStage, PoolStage::NetInHand);
+    ASSERT_EQ(screen->state.poolStage, PoolStage::NetInHand);
     engine().advance(5);
     EXPECT_FALSE(screen->hintHand1->isVisible());
     EXPECT_EQ(screen->hintHand1->getNumberOfRunningActions(), 0u);

@@ -74,7 +74,7 @@ TEST_F(PoolTest, APlacedToyShowsInThePoolWithABurstThatRemovesItself) {
     EXPECT_TRUE(isPraise(played[2]));
     EXPECT_TRUE(screen->poolToys[3]->isVisible());
     EXPECT_EQ(screen->panelToys[3]->getOpacity(), kUsedToyOpacity);
-    EXPECT_EQ(screen->toysPlaced, 1);
+    EXPECT_EQ(screen->state.toysPlaced, 1);
     ASSERT_EQ(burstsIn(*screen), 1);
     const engine::Node* burst = engine().find([](const engine::Node& n) {
         return dynamic_cast<const engine::ParticleSystem*>(&n) != nullptr &&
@@ -93,7 +93,7 @@ TEST_F(PoolTest, AUsedToyCannotBeUsedAgain) {
     takeEffects();
     engine().tap(panelToyPlace(1));
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(screen->toysPlaced, 1);
+    EXPECT_EQ(screen->state.toysPlaced, 1);
     EXPECT_EQ(screen->panelToys[1]->getOpacity(), kUsedToyOpacity);
 }
 
@@ -109,7 +109,7 @@ TEST_F(PoolTest, TheTenthToyClearsThePanelAtOnceEvenMidPage) {
     engine().advance(0.7);  // the last toy slides in, the up button too
     ASSERT_GT(screen->upButton->getNumberOfRunningActions(), 0u);
     engine().tap(onScreenPartOf(screen->panelToys[10]));
-    ASSERT_EQ(screen->toysPlaced, kToyCount);
+    ASSERT_EQ(screen->state.toysPlaced, kToyCount);
     for (const engine::Sprite* toy : screen->panelToys) {
         expectAt(toy, kClearedPlace);
         EXPECT_EQ(toy->getOpacity(), 0);
@@ -136,20 +136,20 @@ TEST_F(PoolTest, AWholePlayFromTheNetToTheTenthToy) {
     catchAllLeaves();
     engine().drag(kFingerOverLeaf[6], kFingerOverBin, 20);
     engine().drag(kFingerOverBin, kFingerOverBin + engine::Vec2{20, 0}, 5);
-    EXPECT_EQ(screen->poolStage, PoolStage::LeavesDone);
+    EXPECT_EQ(screen->state.poolStage, PoolStage::LeavesDone);
     engine().advance(4);
     engine().tap(kDrainTapPlace);
-    EXPECT_EQ(screen->poolStage, PoolStage::Drained);
+    EXPECT_EQ(screen->state.poolStage, PoolStage::Drained);
     engine().advance(8);
     engine().tap(kFillTapPlace);
-    EXPECT_EQ(screen->poolStage, PoolStage::Filled);
+    EXPECT_EQ(screen->state.poolStage, PoolStage::Filled);
     engine().advance(9.5);
     EXPECT_LT(coinpanel_swimingpool->nextButton->getPositionY(), 768);
     for (const int toy : kFirstPage) engine().tap(panelToyPlace(toy));
     engine().tap(kDownButtonPlace);
     engine().advance(1.1);
     for (const int toy : kSecondPage) engine().tap(panelToyPlace(toy));
-    EXPECT_EQ(screen->toysPlaced, kToyCount);
+    EXPECT_EQ(screen->state.toysPlaced, kToyCount);
     for (const engine::Sprite* toy : screen->poolToys) EXPECT_TRUE(toy->isVisible());
     EXPECT_TRUE(toysOnScreen(*screen).empty());
     EXPECT_FALSE(loopStillPlaying());

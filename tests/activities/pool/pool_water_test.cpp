@@ -16,7 +16,7 @@ bool nextButtonShown() { return coinpanel_swimingpool->nextButton->getPositionY(
 TEST_F(PoolTest, TheDrainTapPoursForSixSecondsThenSwapsTheTools) {
     readyToDrain();
     engine().tap(kDrainTapPlace);
-    EXPECT_EQ(screen->poolStage, PoolStage::Drained);
+    EXPECT_EQ(screen->state.poolStage, PoolStage::Drained);
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"general_click.mp3", "pour_water.mp3"}));
     EXPECT_TRUE(loopStillPlaying());
     EXPECT_FALSE(screen->hintHand2->isVisible());
@@ -46,13 +46,13 @@ TEST_F(PoolTest, TheFillTapBeforeTheDrainDoesNothing) {
     screen->fillTap->setPosition(kFillTapPlace);  // even on screen
     engine().tap(kFillTapPlace);
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(screen->poolStage, PoolStage::LeavesDone);
+    EXPECT_EQ(screen->state.poolStage, PoolStage::LeavesDone);
 }
 
 TEST_F(PoolTest, TheFillTapFillsWhileThePumpSpraysThenBringsTheToyPanel) {
     readyToFill();
     engine().tap(kFillTapPlace);
-    EXPECT_EQ(screen->poolStage, PoolStage::Filled);
+    EXPECT_EQ(screen->state.poolStage, PoolStage::Filled);
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"general_click.mp3", "shower.mp3"}));
     EXPECT_FALSE(screen->hintHand3->isVisible());
     EXPECT_TRUE(screen->pumpSpray->isVisible());
@@ -86,7 +86,7 @@ TEST_P(NextButtonTiming, ComesNineSecondsAfterTheFillTap) {
     const double tapped = engine().time() - testing_support::kFrame;
     engine().advance(8.05);
     for (int toy = 1; toy <= toysToPlace; ++toy) engine().tap(panelToyPlace(toy));
-    ASSERT_EQ(screen->toysPlaced, toysToPlace);
+    ASSERT_EQ(screen->state.toysPlaced, toysToPlace);
     while (!nextButtonShown()) {
         ASSERT_LT(engine().time() - tapped, 9.1);
         engine().frames(1);
