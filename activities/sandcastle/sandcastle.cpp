@@ -23,7 +23,6 @@ bool SandCastleView::init() {
     if (!runActivityPrologue({kActivityNumber, false})) return false;
     // Placed by the orientation-aware factors, which a portrait window tells apart.
     useOrientationFactors();
-    toyProgress.fill(kMouldFresh);
     addScenery();
     addFrame();
     addNailing();

@@ -19,12 +19,11 @@ class Sprite;
 class SandCastleView : public kit::ActivityScreen, public kit::ScreenFactory<SandCastleView> {
 public:
     using ScreenFactory::create;  // not the engine layer's
-    enum class BuildStep { Planks = 1, HammerOffered = 2, HammerTaken = 3, Moulds = 4 };
-    // Resting covers both "not taken yet" and the second after a blow.
-    enum class HammerState { Resting = 0, Following = 1, AllNailed = 10 };
-    enum class ShovelState { NotOffered = 0, Ready = 1, Following = 2 };
-    enum class TrayState { NotTaken = 0, Following = 1, AllDone = 2 };
-    enum class CastleChoice { None = 0, Chosen = 1, Confirmed = 2 };
+    using BuildStep = sandcastle::BuildStep;
+    using HammerState = sandcastle::HammerState;
+    using ShovelState = sandcastle::ShovelState;
+    using TrayState = sandcastle::TrayState;
+    using CastleChoice = sandcastle::CastleChoice;
 
     template <typename T>
     using PerPlank = kit::ByNumber<T, sandcastle::kPlanks>;
@@ -33,7 +32,7 @@ public:
     template <typename T>
     using PerLoad = kit::ByNumber<T, sandcastle::kLoads>;
     template <typename T>
-    using PerMould = std::array<T, sandcastle::kMoulds>;  // in checking order
+    using PerMould = sandcastle::PerMould<T>;
     template <typename T>
     using PerDesign = kit::ByNumber<T, sandcastle::kDesigns>;
     template <typename T>
@@ -58,18 +57,8 @@ public:
     // The end of a blow's second: touch again, and the next stage once all nails are in.
     void Touch_true();
 
-    // ---- play state
-    BuildStep buildStep = BuildStep::Planks;
-    int loadCount = 1;  // the load being carried, 1 to 4; kSandIn and more once the sand is in
-    int toyDoneCount = 0;
-    PerMould<float> toyProgress{};
-    HammerState hammerState = HammerState::Resting;
-    ShovelState shovelState = ShovelState::NotOffered;
-    TrayState trayState = TrayState::NotTaken;
-    int castleType = 1;  // design 1 to 5
-    CastleChoice castleChoice = CastleChoice::None;
-    int lastBox = 0;             // box 1 to 6 tapped last
-    int selectedDecoration = 0;  // decoration kind 1 to 10 being placed; 0 none
+    // ---- play state (values in sandcastle_layout.h): what tests and play-throughs read
+    sandcastle::PlayState state;
     engine::Vec2 touchPoint;
 
     // ---- nodes (owned by the scene graph)

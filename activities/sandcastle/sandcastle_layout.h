@@ -404,4 +404,46 @@ inline constexpr float kDecorationsCome = 0.5f;
 inline constexpr float kPageTurn = 1;
 }  // namespace timing
 
+// ---- state values (the numbers are the game's own)
+enum class BuildStep { Planks = 1, HammerOffered = 2, HammerTaken = 3, Moulds = 4 };
+static_assert(static_cast<int>(BuildStep::Planks) == 1);
+static_assert(static_cast<int>(BuildStep::HammerOffered) == 2);
+static_assert(static_cast<int>(BuildStep::HammerTaken) == 3);
+static_assert(static_cast<int>(BuildStep::Moulds) == 4);
+// Resting covers both "not taken yet" and the second after a blow.
+enum class HammerState { Resting = 0, Following = 1, AllNailed = 10 };
+static_assert(static_cast<int>(HammerState::Resting) == 0);
+static_assert(static_cast<int>(HammerState::Following) == 1);
+static_assert(static_cast<int>(HammerState::AllNailed) == 10);
+enum class ShovelState { NotOffered = 0, Ready = 1, Following = 2 };
+static_assert(static_cast<int>(ShovelState::NotOffered) == 0);
+static_assert(static_cast<int>(ShovelState::Ready) == 1);
+static_assert(static_cast<int>(ShovelState::Following) == 2);
+enum class TrayState { NotTaken = 0, Following = 1, AllDone = 2 };
+static_assert(static_cast<int>(TrayState::NotTaken) == 0);
+static_assert(static_cast<int>(TrayState::Following) == 1);
+static_assert(static_cast<int>(TrayState::AllDone) == 2);
+enum class CastleChoice { None = 0, Chosen = 1, Confirmed = 2 };
+static_assert(static_cast<int>(CastleChoice::None) == 0);
+static_assert(static_cast<int>(CastleChoice::Chosen) == 1);
+static_assert(static_cast<int>(CastleChoice::Confirmed) == 2);
+
+template <typename T>
+using PerMould = std::array<T, kMoulds>;  // in checking order
+
+// The play state (the game's names).
+struct PlayState {
+    BuildStep buildStep = BuildStep::Planks;
+    int loadCount = 1;  // the load being carried, 1 to 4; kSandIn and more once the sand is in
+    int toyDoneCount = 0;
+    PerMould<float> toyProgress{kMouldFresh, kMouldFresh, kMouldFresh, kMouldFresh};
+    HammerState hammerState = HammerState::Resting;
+    ShovelState shovelState = ShovelState::NotOffered;
+    TrayState trayState = TrayState::NotTaken;
+    int castleType = 1;  // design 1 to 5
+    CastleChoice castleChoice = CastleChoice::None;
+    int lastBox = 0;             // box 1 to 6 tapped last
+    int selectedDecoration = 0;  // decoration kind 1 to 10 being placed; 0 none
+};
+
 }  // namespace sandcastle

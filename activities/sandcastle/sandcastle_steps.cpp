@@ -28,7 +28,7 @@ std::unique_ptr<engine::JumpBy> pourOnce() {
 }  // namespace
 
 void SandCastleView::Tool_come() {
-    if (buildStep != BuildStep::Planks) return;
+    if (state.buildStep != BuildStep::Planks) return;
     for (int p = 1; p <= kPlanks; ++p) {
         engine::Sprite* plank = planks[p];
         // A plank taken from its hidden place already lies in the frame.
@@ -43,15 +43,15 @@ void SandCastleView::anim_sound() { app::playEffect(kSwish); }
 
 // A step's hint is only wanted while its tool still waits to be taken.
 bool SandCastleView::hintWanted() const {
-    switch (buildStep) {
+    switch (state.buildStep) {
         case BuildStep::Planks:
             return true;
         case BuildStep::HammerOffered:
-            return hammerState == HammerState::Resting;
+            return state.hammerState == HammerState::Resting;
         case BuildStep::HammerTaken:
-            return shovelState == ShovelState::Ready;
+            return state.shovelState == ShovelState::Ready;
         case BuildStep::Moulds:
-            return trayState == TrayState::NotTaken;
+            return state.trayState == TrayState::NotTaken;
     }
     return false;
 }
@@ -67,7 +67,7 @@ void SandCastleView::Indicator_action() {
             engine::MoveTo::create(hint.seconds, scaled(hint.to)), engine::Hide::create(),
             engine::MoveTo::create(timing::kHintReturn, scaled(hint.back)), engine::Show::create())));
     };
-    switch (buildStep) {
+    switch (state.buildStep) {
         case BuildStep::Planks:
             hintHand->runAction(kit::forever(kit::pulse(timing::kHandPulseHalf, kHandRaised * a, a)));
             break;
@@ -111,7 +111,7 @@ void SandCastleView::usePlank(int plank) {
         leftMarks[n]->setVisible(true);
         rightMarks[n]->setVisible(true);
     }
-    buildStep = BuildStep::HammerOffered;
+    state.buildStep = BuildStep::HammerOffered;
     callAfter<&SandCastleView::Indicator_action>(timing::kHammerHint);
 }
 
@@ -122,9 +122,9 @@ bool SandCastleView::allPlanksUsed() const {
 
 void SandCastleView::takeHammer() {
     app::playEffect(kToolPicked);
-    buildStep = BuildStep::HammerTaken;
+    state.buildStep = BuildStep::HammerTaken;
     stopHint();
-    hammerState = HammerState::Following;
+    state.hammerState = HammerState::Following;
 }
 
 bool SandCastleView::nailsRemain() const {
@@ -135,7 +135,7 @@ bool SandCastleView::nailsRemain() const {
 
 void SandCastleView::Touch_true() {
     resumeOwnTouch();
-    hammerState = HammerState::Following;
+    state.hammerState = HammerState::Following;
     for (const unsigned blow : blows_) stopLoopedEffect(blow);
     blows_.clear();
     engine::AudioEngine::instance().stopAllEffects();
@@ -149,30 +149,30 @@ void SandCastleView::bringSandTools() {
     shovel->runAction(kit::moveAfter(timing::kSandToolsComeAfter, timing::kSandToolsCome, scaled(kShovelOffered)));
     lumps[1]->runAction(kit::showAfter(timing::kFirstLumpShows));
     callAfter<&SandCastleView::Indicator_action>(timing::kShovelHint);
-    hammerState = HammerState::AllNailed;
-    shovelState = ShovelState::Ready;
+    state.hammerState = HammerState::AllNailed;
+    state.shovelState = ShovelState::Ready;
 }
 
 void SandCastleView::takeShovel() {
     app::playEffect(kToolPicked);
     stopHint();
-    shovelState = ShovelState::Following;
+    state.shovelState = ShovelState::Following;
 }
 
 void SandCastleView::takeTray() {
     app::playEffect(kToolPicked);
     stopHint();
-    trayState = TrayState::Following;
+    state.trayState = TrayState::Following;
 }
 
 // ---- castle choice and pours
 
 void SandCastleView::chooseDesign(int design) {
     // Thumbnails still leaving after done would reopen a confirmed choice.
-    if (castleChoice == CastleChoice::Confirmed) return;
+    if (state.castleChoice == CastleChoice::Confirmed) return;
     app::playEffect(kChoosing);
-    castleType = design;
-    castleChoice = CastleChoice::Chosen;
+    state.castleType = design;
+    state.castleChoice = CastleChoice::Chosen;
     for (engine::Sprite* shadow : shadows) shadow->setVisible(false);
     const float a = meanFactor();
     thumbnails[design]->runAction(kit::pulse(timing::kThumbnailPulseHalf, kHandRaised * a, a));
@@ -187,7 +187,7 @@ void SandCastleView::confirmDesign() {
     for (engine::Sprite* thumbnail : thumbnails) thumbnail->stopActionByTag(kChoiceArrivalTag);
     doneButton->stopActionByTag(kChoiceArrivalTag);
     for (int b = 1; b <= kBoxes; ++b) {
-        if (!boxInSet(castleType, b)) continue;
+        if (!boxInSet(state.castleType, b)) continue;
         engine::Sprite* box = boxes[b];
         box->runAction(kit::moveAfter(timing::kBoxRiseStep * static_cast<float>(b), timing::kBoxRise,
                                       {box->getPositionX(), box->getPositionY() + kBoxDrop}));
@@ -198,7 +198,7 @@ void SandCastleView::confirmDesign() {
             engine::MoveTo::create(timing::kChoiceLeaves, scaled({kParkedX, kThumbnailParkedY[d]})));
     }
     doneButton->setVisible(false);
-    castleChoice = CastleChoice::Confirmed;
+    state.castleChoice = CastleChoice::Confirmed;
 }
 
 namespace {
@@ -227,13 +227,13 @@ std::unique_ptr<engine::Sequence> pourPath(const Pour& pour, engine::Vec2 factor
 
 void SandCastleView::pourBox(int box) {
     app::playEffect(kToolPicked);
-    lastBox = box;
+    state.lastBox = box;
     engine::Sprite* sandBox = boxes[box];
-    const Pour* pour = pourOf(castleType, box);
+    const Pour* pour = pourOf(state.castleType, box);
     if (pour == nullptr || sandBox->getOpacity() != kFresh) return;
     sandBox->setOpacity(kUsed);
     sandBox->runAction(pourPath(*pour, {sx, sy}));
-    const auto& pieces = castlePieces[castleType];
+    const auto& pieces = castlePieces[state.castleType];
     for (const PieceCue& cue : pour->pieces) {
         if (cue.piece == 0) continue;
         pieces[cue.piece]->runAction(kit::showAfter(cue.delay));
@@ -244,7 +244,7 @@ void SandCastleView::pourBox(int box) {
 
 bool SandCastleView::designSetUsed() const {
     for (int b = 1; b <= kBoxes; ++b) {
-        if (boxInSet(castleType, b) && boxes[b]->getOpacity() == kFresh) return false;
+        if (boxInSet(state.castleType, b) && boxes[b]->getOpacity() == kFresh) return false;
     }
     return true;
 }
@@ -272,7 +272,7 @@ void SandCastleView::addBurst(std::string_view plist, engine::Vec2 at) {
 
 void SandCastleView::placeDecoration(int decoration) {
     app::playEffect(kMagicalStars);
-    selectedDecoration = decoration;
+    state.selectedDecoration = decoration;
     engine::Sprite*& placed = placedDecorations[decoration];
     // One dropped away from the castle is gone for the child; shown ones stay.
     if (placed != nullptr && !placed->isVisible()) placed->removeFromParent();

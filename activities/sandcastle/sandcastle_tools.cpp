@@ -18,11 +18,11 @@ using namespace sandcastle;
 
 // ---- decoration
 
-void SandCastleView::dragDecoration() { placedDecorations[selectedDecoration]->setPosition(touchPoint); }
+void SandCastleView::dragDecoration() { placedDecorations[state.selectedDecoration]->setPosition(touchPoint); }
 
 // The shadow of design 1 is the drop area whatever design was built.
 void SandCastleView::dropDecoration() {
-    engine::Sprite* decoration = placedDecorations[selectedDecoration];
+    engine::Sprite* decoration = placedDecorations[state.selectedDecoration];
     decoration->setVisible(kit::overlap(decoration, shadows[1]));
 }
 
@@ -31,19 +31,19 @@ void SandCastleView::dropDecoration() {
 void SandCastleView::rubMoulds() {
     tray->setPosition(touchPoint);
     for (std::size_t m = 0; m < kMoulds; ++m) {
-        if (kit::overlap(tray, moulds[m]) && toyProgress[m] > kRubbable) rubMould(m);
+        if (kit::overlap(tray, moulds[m]) && state.toyProgress[m] > kRubbable) rubMould(m);
     }
     // Once every mould is pressed: a mould leaves after its first completion
     // event, so waiting for all of them could wait for ever.
-    if (trayState == TrayState::Following && allMouldsPressed()) endMouldStage();
+    if (state.trayState == TrayState::Following && allMouldsPressed()) endMouldStage();
 }
 
 void SandCastleView::rubMould(std::size_t m) {
     const Mould& look = kMouldTable[m];
     engine::Sprite* toy = moulds[m];
-    toyProgress[m] -= kRubStep;
-    if (toyProgress[m] < kStageTwoBelow) toy->setTexture(kit::numberedName(look.picturePattern, 2));
-    if (toyProgress[m] >= kStageThreeBelow) return;
+    state.toyProgress[m] -= kRubStep;
+    if (state.toyProgress[m] < kStageTwoBelow) toy->setTexture(kit::numberedName(look.picturePattern, 2));
+    if (state.toyProgress[m] >= kStageThreeBelow) return;
     toy->setTexture(kit::numberedName(look.picturePattern, 3));
     app::playEffect(look.praise);
     addBurst(kMouldBurst, toy->getPosition());
@@ -53,15 +53,16 @@ void SandCastleView::rubMould(std::size_t m) {
         engine::Spawn::create(engine::JumpTo::create(timing::kMouldJump, scaled(look.home), kMouldJumpHeight, 1),
                               engine::RotateTo::create(timing::kMouldJump, kMouldSpin)),
         engine::MoveTo::create(timing::kMouldLeaves, scaled({kMouldLeaveX, look.home.y}))));
-    ++toyDoneCount;
+    ++state.toyDoneCount;
 }
 
 bool SandCastleView::allMouldsPressed() const {
-    return std::all_of(toyProgress.begin(), toyProgress.end(), [](float p) { return p < kStageThreeBelow; });
+    return std::all_of(state.toyProgress.begin(), state.toyProgress.end(),
+                       [](float p) { return p < kStageThreeBelow; });
 }
 
 void SandCastleView::endMouldStage() {
-    trayState = TrayState::AllDone;
+    state.trayState = TrayState::AllDone;
     tray->runAction(kit::after(timing::kTrayLeavesAfter,
                                engine::EaseBackInOut(engine::MoveTo::create(timing::kTrayLeaves, scaled(kTrayGone)))));
     castlePanel
@@ -109,7 +110,7 @@ void SandCastleView::strike(Side side, int nail) {
                                                engine::RotateTo::create(timing::kSwingStep, blow.swing[3])));
     mark->runAction(kit::hideAfter(timing::kNailShows));
     driven->runAction(kit::showAfter(timing::kNailShows));
-    hammerState = HammerState::Resting;
+    state.hammerState = HammerState::Resting;
     pauseOwnTouch();
     callAfter<&SandCastleView::Touch_true>(timing::kBlowRest);
 }
@@ -118,14 +119,14 @@ void SandCastleView::strike(Side side, int nail) {
 
 void SandCastleView::carryShovel() {
     shovel->setPosition(touchPoint);
-    engine::Sprite* lump = lumps[loadCount];
+    engine::Sprite* lump = lumps[state.loadCount];
     lump->setPosition(shovel->getPosition() + kLumpOnShovel);
     if (kit::overlap(lump, dropZone)) deliverLoad();
 }
 
 void SandCastleView::deliverLoad() {
-    // Remembered first: the fourth load moves loadCount on to kSandIn.
-    const int load = loadCount;
+    // Remembered first: the fourth load moves state.loadCount on to kSandIn.
+    const int load = state.loadCount;
     if (load == 1) {
         sandPile->setVisible(true);
     } else {
@@ -140,14 +141,14 @@ void SandCastleView::deliverLoad() {
                                                                        timing::kSandToolsLeave, scaled(kBucketGone)))));
         shells->runAction(kit::showAfter(timing::kShellsShow));
         for (engine::Sprite* toy : moulds) toy->runAction(kit::showAfter(timing::kMouldsShow));
-        buildStep = BuildStep::Moulds;
+        state.buildStep = BuildStep::Moulds;
         tray->runAction(kit::moveAfter(timing::kTrayComesAfter, timing::kTrayComes, scaled(kTrayOffered)));
         callAfter<&SandCastleView::Indicator_action>(timing::kTrayHint);
-        loadCount = kSandIn;
+        state.loadCount = kSandIn;
     }
     lumps[load]->setVisible(false);
     shovel->setPosition(scaled(kShovelOffered));
-    if (loadCount < kLoads) lumps[loadCount + 1]->setVisible(true);
-    shovelState = ShovelState::Ready;
-    ++loadCount;
+    if (state.loadCount < kLoads) lumps[state.loadCount + 1]->setVisible(true);
+    state.shovelState = ShovelState::Ready;
+    ++state.loadCount;
 }

@@ -15,14 +15,14 @@ bool SandCastleView::onTouchBegan(engine::Touch& touch, engine::Event&) {
     }
     if (hit(decorationDownButton)) showDecorationPage(2);
     if (hit(decorationUpButton)) showDecorationPage(1);
-    if (hit(doneButton) && castleChoice == CastleChoice::Chosen) confirmDesign();
+    if (hit(doneButton) && state.castleChoice == CastleChoice::Chosen) confirmDesign();
     for (int d = 1; d <= kDesigns; ++d) {
         if (hit(thumbnails[d])) chooseDesign(d);
     }
     for (int b = 1; b <= kBoxes; ++b) {
         if (hit(boxes[b])) pourBox(b);
     }
-    if (buildStep == BuildStep::Planks) {
+    if (state.buildStep == BuildStep::Planks) {
         // The planks lie in a pile: only the topmost one under the finger is taken.
         for (int p = kPlanks; p >= 1; --p) {
             if (hit(planks[p])) {
@@ -32,23 +32,23 @@ bool SandCastleView::onTouchBegan(engine::Touch& touch, engine::Event&) {
         }
     }
     if (hit(hammer) && nailsRemain()) takeHammer();
-    if (hit(shovel) && shovelState == ShovelState::Ready && loadCount <= kLoads) {
+    if (hit(shovel) && state.shovelState == ShovelState::Ready && state.loadCount <= kLoads) {
         takeShovel();
         return true;
     }
-    if (hit(tray) && trayState == TrayState::NotTaken) takeTray();
+    if (hit(tray) && state.trayState == TrayState::NotTaken) takeTray();
     return true;
 }
 
 void SandCastleView::onTouchMoved(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    if (selectedDecoration != 0) dragDecoration();
-    if (trayState == TrayState::Following) rubMoulds();
-    if (hammerState == HammerState::Following) swingHammer();
-    if (shovelState == ShovelState::Following) carryShovel();
+    if (state.selectedDecoration != 0) dragDecoration();
+    if (state.trayState == TrayState::Following) rubMoulds();
+    if (state.hammerState == HammerState::Following) swingHammer();
+    if (state.shovelState == ShovelState::Following) carryShovel();
 }
 
 void SandCastleView::onTouchEnded(engine::Touch& touch, engine::Event&) {
     touchPoint = touchPointOf(touch);
-    if (selectedDecoration != 0) dropDecoration();
+    if (state.selectedDecoration != 0) dropDecoration();
 }

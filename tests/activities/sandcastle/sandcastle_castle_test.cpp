@@ -27,7 +27,7 @@ TEST_P(SandCastleWholeBuild, PouringTheSetShowsEveryPieceAndFinishesOnceAtTheLas
     for (std::size_t i = 0; i < c.boxes.size(); ++i) {
         EXPECT_FALSE(nextButtonShown());
         pourBox(c.boxes[i]);
-        EXPECT_EQ(screen->lastBox, c.boxes[i]);
+        EXPECT_EQ(screen->state.lastBox, c.boxes[i]);
         EXPECT_EQ(count(takeEffects(), "cheer_1.mp3"), i + 1 == c.boxes.size() ? 1 : 0) << "box " << c.boxes[i];
     }
     EXPECT_TRUE(nextButtonShown());
@@ -90,12 +90,12 @@ TEST_F(SandCastleTest, AUsedBoxOnlyPlaysItsSoundAndTheFinishDoesNotRunAgain) {
 TEST_F(SandCastleTest, DoneDoesNothingBeforeAChoiceAndOnlyOnceAfter) {
     buildToChoice();
     engine().tap(kDonePlace);
-    EXPECT_EQ(screen->castleChoice, View::CastleChoice::None);
+    EXPECT_EQ(screen->state.castleChoice, View::CastleChoice::None);
     EXPECT_TRUE(takeEffects().empty());
     engine().tap(kThumbnailShown[2]);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"choosing_item_2.mp3"});
     engine().tap(kDonePlace);
-    EXPECT_EQ(screen->castleChoice, View::CastleChoice::Confirmed);
+    EXPECT_EQ(screen->state.castleChoice, View::CastleChoice::Confirmed);
     EXPECT_FALSE(screen->doneButton->isVisible());
     EXPECT_TRUE(takeEffects().empty());
     const std::size_t actions = screen->boxes[1]->getNumberOfRunningActions();
@@ -107,7 +107,7 @@ TEST_F(SandCastleTest, ChangingTheDesignMovesTheShadowAndKeepsTheLastChoice) {
     buildToChoice();
     engine().tap(kThumbnailShown[1]);
     engine().tap(kThumbnailShown[5]);
-    EXPECT_EQ(screen->castleType, 5);
+    EXPECT_EQ(screen->state.castleType, 5);
     for (int d = 1; d <= kDesigns; ++d) EXPECT_EQ(screen->shadows[d]->isVisible(), d == 5) << d;
     engine().tap(kDonePlace);
     engine().advance(1.8);
@@ -120,14 +120,14 @@ TEST_F(SandCastleTest, ChangingTheDesignMovesTheShadowAndKeepsTheLastChoice) {
 TEST_F(SandCastleTest, ADesignConfirmedWhileTheChoiceArrivesKeepsTheDoneButtonHidden) {
     buildToSand();
     pressMoulds();
-    ASSERT_EQ(screen->trayState, View::TrayState::AllDone);
+    ASSERT_EQ(screen->state.trayState, View::TrayState::AllDone);
     engine::Sprite* first = screen->thumbnails[1];
     for (int i = 0; i < 300 && first->getBoundingBox().maxX() < 10; ++i) engine().frames(1);
     ASSERT_FALSE(screen->doneButton->isVisible());
     engine().tap({5, first->getPositionY()});
-    ASSERT_EQ(screen->castleChoice, View::CastleChoice::Chosen);
+    ASSERT_EQ(screen->state.castleChoice, View::CastleChoice::Chosen);
     engine().tap(kDonePlace);
-    ASSERT_EQ(screen->castleChoice, View::CastleChoice::Confirmed);
+    ASSERT_EQ(screen->state.castleChoice, View::CastleChoice::Confirmed);
     engine().advance(2);
     EXPECT_FALSE(screen->doneButton->isVisible());
     for (int d = 1; d <= kDesigns; ++d) EXPECT_FLOAT_EQ(screen->thumbnails[d]->getPositionX(), kParkedX) << d;
@@ -139,8 +139,8 @@ TEST_F(SandCastleTest, AThumbnailStillLeavingAfterDoneCannotReopenTheChoice) {
     engine().tap(kThumbnailShown[1]);
     engine().tap(kDonePlace);
     engine().tap(kThumbnailShown[3] - Vec2{10, 0});  // thumbnail 3 on its way out
-    EXPECT_EQ(screen->castleType, 1);
-    EXPECT_EQ(screen->castleChoice, View::CastleChoice::Confirmed);
+    EXPECT_EQ(screen->state.castleType, 1);
+    EXPECT_EQ(screen->state.castleChoice, View::CastleChoice::Confirmed);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
 TEST_F(SandCastleDecorating, ChoosingAnItemMakesANewNodeUnderTheFinger) {
     engine().touchDown(kDecorationShown[3]);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"magical_stars.mp3"});
-    EXPECT_EQ(screen->selectedDecoration, 3);
+    EXPECT_EQ(screen->state.selectedDecoration, 3);
     ASSERT_NE(placed(3), nullptr);
     EXPECT_EQ(placed(3)->getParent(), screen);
     expectAt(placed(3), kDecorationShown[3]);
@@ -49,7 +49,7 @@ TEST_F(SandCastleDecorating, AnotherKindLeavesTheEarlierOneWhereItWas) {
     engine().drag(kDecorationShown[2], {400, 500});
     expectAt(placed(1), kOnCastle);
     EXPECT_TRUE(placed(1)->isVisible());
-    EXPECT_EQ(screen->selectedDecoration, 2);
+    EXPECT_EQ(screen->state.selectedDecoration, 2);
 }
 
 TEST_F(SandCastleDecorating, AHiddenDecorationGoesWhenItsKindIsChosenAgainAShownOneStays) {

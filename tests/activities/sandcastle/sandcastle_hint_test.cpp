@@ -60,7 +60,7 @@ TEST_F(SandCastleHints, ATrayTakenBeforeItsHintKeepsTheHandAway) {
     engine().tap(kTrayOffered);  // the hint is due at 3 s
     engine().advance(1);
     EXPECT_TRUE(handAtRest());
-    EXPECT_EQ(screen->trayState, View::TrayState::Following);
+    EXPECT_EQ(screen->state.trayState, View::TrayState::Following);
 }
 
 TEST_F(SandCastleHints, TheTrayHintShowsWhenTheTrayWaits) {

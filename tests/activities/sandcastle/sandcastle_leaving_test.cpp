@@ -42,11 +42,11 @@ TEST_F(SandCastleLeaving, NoStrikeHappensUnderTheExitPopup) {
 }
 
 TEST_F(SandCastleLeaving, ADecorationIsNotDroppedUnderTheExitPopup) {
-    screen->selectedDecoration = 0;
+    screen->state.selectedDecoration = 0;
     engine().touchDown(kEmptySand);
     engine().pressKey();
     engine().touchUp(kEmptySand);
-    EXPECT_EQ(screen->selectedDecoration, 0);
+    EXPECT_EQ(screen->state.selectedDecoration, 0);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ protected:
 };
 
 TEST_F(SandCastleNailing, TakingTheHammerMakesItFollowTheFinger) {
-    EXPECT_EQ(screen->buildStep, View::BuildStep::HammerTaken);
-    EXPECT_EQ(screen->hammerState, View::HammerState::Following);
+    EXPECT_EQ(screen->state.buildStep, View::BuildStep::HammerTaken);
+    EXPECT_EQ(screen->state.hammerState, View::HammerState::Following);
     moveFinger({600, 500});
     expectAt(screen->hammer, {600, 500});
     expectAt(screen->leftHitPoint, {545, 530});
@@ -88,7 +88,7 @@ TEST_F(SandCastleNailing, AMoveOverTwoMarksStrikesBoth) {
 
 TEST_F(SandCastleNailing, ForTheSecondAfterABlowTouchesAreIgnoredThenTheHammerFollowsAgain) {
     moveFinger(fingerOnMark(Side::Left, 1));
-    EXPECT_EQ(screen->hammerState, View::HammerState::Resting);
+    EXPECT_EQ(screen->state.hammerState, View::HammerState::Resting);
     engine().touchMove(fingerOnMark(Side::Left, 2));
     engine().touchUp(fingerOnMark(Side::Left, 2));
     engine().tap(fingerOnMark(Side::Left, 2));
@@ -97,7 +97,7 @@ TEST_F(SandCastleNailing, ForTheSecondAfterABlowTouchesAreIgnoredThenTheHammerFo
     EXPECT_EQ(audio().liveLoops(), std::vector<std::string>{"sound 1 (block).mp3"});
     audio().takeEvents();
     engine().advance(0.1);
-    EXPECT_EQ(screen->hammerState, View::HammerState::Following);
+    EXPECT_EQ(screen->state.hammerState, View::HammerState::Following);
     EXPECT_TRUE(audio().liveLoops().empty());
     const auto events = audio().takeEvents();
     ASSERT_FALSE(events.empty());
@@ -111,7 +111,7 @@ TEST_F(SandCastleNailing, AStruckNailCannotBeStruckAgain) {
     takeEffects();
     strike(Side::Right, 4);
     EXPECT_EQ(count(takeEffects(), "sound 1 (block).mp3"), 0);
-    EXPECT_EQ(screen->hammerState, View::HammerState::Following);
+    EXPECT_EQ(screen->state.hammerState, View::HammerState::Following);
 }
 
 TEST_F(SandCastleNailing, TheBackKeyStillOpensTheExitPopupDuringABlow) {
@@ -123,11 +123,11 @@ TEST_F(SandCastleNailing, TheBackKeyStillOpensTheExitPopupDuringABlow) {
 TEST_F(SandCastleNailing, TheEighthNailSendsTheHammerAwayAndBringsTheSandTools) {
     for (int n = 1; n <= kNailsPerSide; ++n) strike(Side::Left, n);
     for (int n = 1; n <= kNailsPerSide - 1; ++n) strike(Side::Right, n);
-    EXPECT_EQ(screen->shovelState, View::ShovelState::NotOffered);
+    EXPECT_EQ(screen->state.shovelState, View::ShovelState::NotOffered);
     strike(Side::Right, 4);
     EXPECT_EQ(drivenNails(), 8);
-    EXPECT_EQ(screen->hammerState, View::HammerState::AllNailed);
-    EXPECT_EQ(screen->shovelState, View::ShovelState::Ready);
+    EXPECT_EQ(screen->state.hammerState, View::HammerState::AllNailed);
+    EXPECT_EQ(screen->state.shovelState, View::ShovelState::Ready);
     engine().advance(2);
     EXPECT_NEAR(screen->hammer->getPositionX(), 1200, 0.01);
     expectAt(screen->bucket, kBucketOffered);
@@ -142,7 +142,7 @@ TEST_F(SandCastleNailing, TheLeavingHammerCannotBeTakenAgain) {
     const Vec2 leaving = screen->hammer->getPosition();
     engine().tap(leaving);
     EXPECT_EQ(count(takeEffects(), "tools_picked.mp3"), 0);
-    EXPECT_EQ(screen->hammerState, View::HammerState::AllNailed);
+    EXPECT_EQ(screen->state.hammerState, View::HammerState::AllNailed);
     engine().advance(2);
     moveFinger({500, 500});
     EXPECT_NEAR(screen->hammer->getPositionX(), 1200, 0.01);

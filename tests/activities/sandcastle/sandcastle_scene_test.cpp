@@ -23,17 +23,17 @@ TEST_F(SandCastleTest, ActivityFiveIsTheSandCastleWithItsPanelAndTag) {
 
 TEST_F(SandCastleTest, StateFieldsStartAtTheirInitialValues) {
     openCastle();
-    EXPECT_EQ(screen->buildStep, View::BuildStep::Planks);
-    EXPECT_EQ(screen->loadCount, 1);
-    EXPECT_EQ(screen->toyDoneCount, 0);
-    for (const float progress : screen->toyProgress) EXPECT_EQ(progress, 255.0f);
-    EXPECT_EQ(screen->hammerState, View::HammerState::Resting);
-    EXPECT_EQ(screen->shovelState, View::ShovelState::NotOffered);
-    EXPECT_EQ(screen->trayState, View::TrayState::NotTaken);
-    EXPECT_EQ(screen->castleType, 1);
-    EXPECT_EQ(screen->castleChoice, View::CastleChoice::None);
-    EXPECT_EQ(screen->lastBox, 0);
-    EXPECT_EQ(screen->selectedDecoration, 0);
+    EXPECT_EQ(screen->state.buildStep, View::BuildStep::Planks);
+    EXPECT_EQ(screen->state.loadCount, 1);
+    EXPECT_EQ(screen->state.toyDoneCount, 0);
+    for (const float progress : screen->state.toyProgress) EXPECT_EQ(progress, 255.0f);
+    EXPECT_EQ(screen->state.hammerState, View::HammerState::Resting);
+    EXPECT_EQ(screen->state.shovelState, View::ShovelState::NotOffered);
+    EXPECT_EQ(screen->state.trayState, View::TrayState::NotTaken);
+    EXPECT_EQ(screen->state.castleType, 1);
+    EXPECT_EQ(screen->state.castleChoice, View::CastleChoice::None);
+    EXPECT_EQ(screen->state.lastBox, 0);
+    EXPECT_EQ(screen->state.selectedDecoration, 0);
 }
 
 TEST_F(SandCastleTest, ToolsWaitOffScreenAndStepNodesExistHidden) {
@@ -192,7 +192,7 @@ TEST_F(SandCastleTest, RetappingAUsedPlankReplaysItsFlightWithoutCountingTwice) 
     takeEffects();
     engine().tap(kFramePlace);  // the used plank, hidden in the frame
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"tools_picked.mp3"});
-    EXPECT_EQ(screen->buildStep, View::BuildStep::Planks);
+    EXPECT_EQ(screen->state.buildStep, View::BuildStep::Planks);
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(screen->planks[p]->getOpacity(), kFresh) << p;
 }
 
@@ -203,7 +203,7 @@ TEST_F(SandCastleTest, TheFourthPlankBringsTheHammerAndTheMarks) {
     layPlanks();
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"tools_picked.mp3", "tools_picked.mp3", "tools_picked.mp3",
                                                        "tools_picked.mp3", "Good.mp3"}));
-    EXPECT_EQ(screen->buildStep, View::BuildStep::HammerOffered);
+    EXPECT_EQ(screen->state.buildStep, View::BuildStep::HammerOffered);
     for (int n = 1; n <= kNailsPerSide; ++n) {
         EXPECT_TRUE(mark(Side::Left, n)->isVisible());
         EXPECT_TRUE(mark(Side::Right, n)->isVisible());
