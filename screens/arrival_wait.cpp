@@ -8,17 +8,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/progress_timer.h"
-#include "kit/sprites.h"
+#include "screens/arrival_wait_layout.h"
 #include "screens/asset_groups.h"
 
 namespace screens {
 namespace {
 
-// Above everything a screen or its popups put on the scene.
-constexpr int kWaitZ = 100000;
-constexpr std::uint8_t kDimOpacity = 150;
-constexpr engine::Vec2 kBarAt{512, 384};
-constexpr const char* kCheck = "arrival-check";
+using namespace arrival_wait_layout;
 
 bool arrived(std::span<const std::string_view> groups) {
     const auto& availability = engine::assetAvailability();
@@ -56,18 +52,18 @@ ArrivalWait* ArrivalWait::create(std::vector<std::string_view> groups, std::func
 bool ArrivalWait::init() {
     if (!Layer::init()) return false;
     computeScaleFactors();
-    kit::addSprite(this, "black_screen.png", {512 * sx, 384 * sy}, sx, sy)->setOpacity(kDimOpacity);
-    kit::addSprite(this, "Load_progressBar_back.png", {kBarAt.x * sx, kBarAt.y * sy}, sx, sy);
-    fill_ = engine::ProgressTimer::create(engine::Sprite::create("Load_progress_bar.png"));
+    addSprite(kDim, kDimAt)->setOpacity(kDimOpacity);
+    addSprite(kBarBack, kBarAt);
+    fill_ = engine::ProgressTimer::create(engine::Sprite::create(kBarFill));
     fill_->setType(engine::ProgressTimer::Type::Bar);
-    fill_->setMidpoint({0, 0.5f});
-    fill_->setBarChangeRate({1, 0});
+    fill_->setMidpoint(kFillMidpoint);
+    fill_->setBarChangeRate(kFillChangeRate);
     fill_->setPercentage(100 * progress());
-    fill_->setPosition(kBarAt.x * sx, kBarAt.y * sy);
+    fill_->setPosition(scaled(kBarAt));
     fill_->setScale(sx, sy);
     addChild(fill_);
     // Each frame: the bar follows the download, and the screen opens once all is in.
-    schedule(kCheck, [this](float) { check(); });
+    callEvery<&ArrivalWait::check>(0);
     enableSingleTouch(true);
     return true;
 }
@@ -88,7 +84,7 @@ float ArrivalWait::progress() const {
 void ArrivalWait::check() {
     fill_->setPercentage(100 * progress());
     if (!arrived(groups_)) return;
-    unschedule(kCheck);
+    stopCalling<&ArrivalWait::check>();
     // Kept alive past its removal, since the call may come from the screen it opens over.
     std::function<void()> open = std::move(open_);
     const engine::RefPtr<ArrivalWait> keep(this);
