@@ -1,5 +1,5 @@
 # Entry points. The build itself is CMake (see CMakePresets.json).
-.PHONY: all play test bench package package-check assets deps web arm clean format format-check screenshots
+.PHONY: all play test bench package package-check assets deps web arm clean format format-check tidy screenshots
 
 JOBS ?= $(shell nproc)
 # emcc is heavy on memory: the web build and its libraries use fewer jobs.
@@ -99,6 +99,10 @@ format:
 
 format-check:
 	@$(FORMAT_FILES) | xargs -0 $(CLANG_FORMAT) --dry-run -Werror
+
+# clang-tidy over every layer's sources (the tree's .clang-tidy); any finding fails.
+tidy: deps
+	@JOBS=$(JOBS) tools/tidy
 
 clean:
 	rm -rf build

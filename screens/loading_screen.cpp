@@ -36,7 +36,7 @@ constexpr screens::TileTapSteps kTap{screens::EffectsStop::OnAccepted, kTapHostC
 // "  7%", " 52%", "100%": no decimals, right-aligned in three characters.
 std::string percentText(float percent) {
     char text[16];
-    std::snprintf(text, sizeof text, "%3.0f%%", static_cast<double>(percent));
+    static_cast<void>(std::snprintf(text, sizeof text, "%3.0f%%", static_cast<double>(percent)));
     return text;
 }
 

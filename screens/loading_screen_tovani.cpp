@@ -151,6 +151,7 @@ void Loading_Screen_Tovani::addTitles() {
     }
     for (const Title& star : kStars) addSprite(star.picture, star.at);
     std::vector<std::string> frames;
+    frames.reserve(kBigDragonFrames.size());
     for (int i : kBigDragonFrames) frames.push_back(kit::numberedName(kBigDragonFramePattern, i));
     addSprite(kBigDragon, kBigDragonAt)->runAction(animationForever(frames, kBigDragonFrame));
 }

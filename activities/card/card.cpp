@@ -149,10 +149,8 @@ void Cardmakingview::grow(engine::Node* node, std::function<void()> then) const 
 }
 
 void Cardmakingview::growItems(int row, Page page, std::function<void()> afterLast) const {
-    for (int item = page.first; item <= page.last; ++item) {
-        engine::Sprite* thumbnail = rows[row].thumbnails[item];
-        grow(thumbnail, item == page.last ? std::move(afterLast) : std::function<void()>{});
-    }
+    for (int item = page.first; item < page.last; ++item) grow(rows[row].thumbnails[item]);
+    grow(rows[row].thumbnails[page.last], std::move(afterLast));
 }
 
 // Only the badges of the page on display keep their full scale.

@@ -144,7 +144,11 @@ void Sliderepaireview::charmange(float) {
     state.seatReady2 = Seat::Ready;
 }
 
-void Sliderepaireview::setProgress(int count) { progressBar->setPercentage(static_cast<float>(count / 2)); }
+// Whole percents only: every second step moves the bar.
+void Sliderepaireview::setProgress(int count) {
+    const int percent = count / 2;
+    progressBar->setPercentage(static_cast<float>(percent));
+}
 
 void Sliderepaireview::moveMarkerUp() {
     state.pointY += kMarkerStep;

@@ -19,7 +19,7 @@ const char* skipDigits(const char* p, const char* last) {
 
 // `word` at `p` in any case: past it, or null.
 const char* matchWord(const char* p, const char* last, std::string_view word) {
-    if (static_cast<std::size_t>(last - p) < word.size()) return nullptr;
+    if (p == nullptr || static_cast<std::size_t>(last - p) < word.size()) return nullptr;
     for (const char w : word) {
         if (std::tolower(static_cast<unsigned char>(*p)) != w) return nullptr;
         ++p;

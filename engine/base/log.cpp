@@ -46,7 +46,9 @@ void logMessage(LogLevel level, std::string_view message) {
         currentSink()(level, message);
         return;
     }
-    std::fprintf(stderr, "holiday %s: %.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
+    // Nowhere left to report a failed write of the log itself.
+    static_cast<void>(
+        std::fprintf(stderr, "holiday %s: %.*s\n", prefix(level), static_cast<int>(message.size()), message.data()));
 }
 
 void warnOnce(std::string_view key, std::string_view message) {

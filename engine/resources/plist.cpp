@@ -203,7 +203,7 @@ PlistValue loadPlist(std::string_view assetName) {
     const auto warn = [&name](const std::string& message) {
         warnOnce("plist:" + name + ":" + message, "plist \"" + name + "\": " + message);
     };
-    const PlistValue empty{PlistDict{}};
+    PlistValue empty{PlistDict{}};
     const auto path = FileUtils::instance().fullPathFor(assetName);
     if (!path) {
         warn("file not found; using defaults");

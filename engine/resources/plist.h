@@ -14,7 +14,7 @@
 
 namespace engine {
 
-inline constexpr std::size_t kMaxPlistBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxPlistBytes = std::size_t{4} * 1024 * 1024;
 // Arrays and dicts nested deeper than this make the whole file unusable.
 inline constexpr int kMaxPlistDepth = 64;
 // Problems beyond this many are only counted.

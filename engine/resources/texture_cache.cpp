@@ -18,7 +18,7 @@ namespace {
 // (a 1 MB PNG of 16000 x 16000 decodes to 1 GB), so sizes are checked in the
 // header before anything is decoded.
 constexpr int kMaxPictureSide = 4096;
-constexpr std::size_t kMaxPictureFileBytes = 64u * 1024 * 1024;
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{64} * 1024 * 1024;
 
 struct PictureFile {
     std::string bytes;

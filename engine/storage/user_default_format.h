@@ -15,7 +15,7 @@ namespace engine {
 
 using UserDefaultEntries = std::map<std::string, std::string, std::less<>>;
 
-inline constexpr std::size_t kMaxUserDefaultFileBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxUserDefaultFileBytes = std::size_t{4} * 1024 * 1024;
 
 struct ParsedUserDefaults {
     UserDefaultEntries entries;

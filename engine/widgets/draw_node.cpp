@@ -28,7 +28,7 @@ std::vector<Vec2> capsuleOutline(const DrawSegment& s) {
     const float length = d.length();
     const float angle = length > 0 ? std::atan2(d.y, d.x) : 0.0f;
     std::vector<Vec2> outline;
-    outline.reserve(2 * (DrawNode::kCapSteps + 1));
+    outline.reserve(std::size_t{2} * (DrawNode::kCapSteps + 1));
     const auto halfCircle = [&](Vec2 centre, float start) {
         for (int i = 0; i <= DrawNode::kCapSteps; ++i) {
             const float a = start + kPi * static_cast<float>(i) / DrawNode::kCapSteps;

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMaxFontBytes = 32u * 1024 * 1024;
+constexpr std::size_t kMaxFontBytes = std::size_t{32} * 1024 * 1024;
 
 const unsigned char* bytesOf(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 

@@ -58,7 +58,8 @@ void Waves3D::update(float t) {
         for (int column = 0; column <= mesh.columns; ++column) {
             const float u = static_cast<float>(column) / static_cast<float>(mesh.columns);
             const float v = static_cast<float>(row) / static_cast<float>(mesh.rows);
-            vertices[static_cast<std::size_t>(row * (mesh.columns + 1) + column)] =
+            vertices[static_cast<std::size_t>(row) * static_cast<std::size_t>(mesh.columns + 1) +
+                     static_cast<std::size_t>(column)] =
                 project(mesh.flatVertex(column, row), depthAt(u, v, t), centre, viewerDistance);
         }
     }

@@ -110,7 +110,7 @@ private:
         else if (kind < 77 && pick(10) == 0)
             relaunch();
         else
-            run(Frames{static_cast<std::uint64_t>(1 + pick(pick(4) == 0 ? 240 : 30))});
+            run(Frames{1 + static_cast<std::uint64_t>(pick(pick(4) == 0 ? 240 : 30))});
     }
     void hostAnswer() {
         const std::string method = kQueries[static_cast<std::size_t>(pick(kQueries.size()))];
@@ -127,7 +127,7 @@ private:
     }
     void backgroundAndBack() {
         session_.enterBackground();
-        session_.runFrames(static_cast<std::uint64_t>(1 + pick(10)));
+        session_.runFrames(1 + static_cast<std::uint64_t>(pick(10)));
         session_.enterForeground();
     }
     // The player kills the app and starts it again: a fresh launch on the data

@@ -1,6 +1,7 @@
 #include "platform/window/affine_picture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/resources/texture_cache.h"
 #include "platform/window/pixel_blend.h"
@@ -40,7 +41,7 @@ void stretchTaps(int first, int length, int size, std::vector<StretchTap>& taps)
         const int low = static_cast<int>(at);
         const int high = std::min(low + 1, std::max(length - 1, 0));
         taps[static_cast<std::size_t>(i)] =
-            StretchTap{first + low, first + high, static_cast<std::uint32_t>((at - low) * 256 + 0.5)};
+            StretchTap{first + low, first + high, static_cast<std::uint32_t>(std::floor((at - low) * 256 + 0.5))};
     }
 }
 
@@ -52,7 +53,7 @@ void AffinePicture::stretchRow(const StretchTap& row, std::span<const StretchTap
     const int first = columns.front().low, last = columns.back().high;  // taps go left to right
     const std::uint32_t* blended = this->row(row.low) + first;
     if (row.weight != 0) {
-        scratch.resize(static_cast<std::size_t>(last - first + 1));
+        scratch.resize(static_cast<std::size_t>(last - first) + 1);
         blend::mixRows(blended, this->row(row.high) + first, row.weight, scratch.data(), last - first + 1);
         blended = scratch.data();
     }

@@ -25,9 +25,10 @@ public:
         mix(tail);
         mix(size);
     }
+    // A pointer given here is fingerprinted by its value: the texture it names.
     template <class T>
     void add(const T& value) {
-        add(&value, sizeof value);
+        add(&value, sizeof value);  // NOLINT(bugprone-sizeof-expression)
     }
     std::uint64_t value() const { return state_; }
 

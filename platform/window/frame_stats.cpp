@@ -20,8 +20,8 @@ double FrameStats::frameRate() const { return drawnSeconds_ > 0 ? static_cast<do
 
 std::string FrameStats::report() const {
     char line[128];
-    std::snprintf(line, sizeof line, "frames: %llu at %.1f a second, worst interval %.1f ms",
-                  static_cast<unsigned long long>(frames_), frameRate(), worst_ * 1000);
+    static_cast<void>(std::snprintf(line, sizeof line, "frames: %llu at %.1f a second, worst interval %.1f ms",
+                                    static_cast<unsigned long long>(frames_), frameRate(), worst_ * 1000));
     return line;
 }
 

@@ -9,7 +9,8 @@ std::filesystem::path freshScreenshotPath(const std::filesystem::path& folder, s
     std::tm local{};
     localtime_r(&now, &local);
     std::array<char, 32> stamp{};
-    std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local);
+    // Too small a buffer leaves the stamp empty; the name stays unique by its number.
+    static_cast<void>(std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local));
     const std::string stem = std::string("holiday-") + stamp.data();
     std::error_code ec;
     std::filesystem::path path = folder / (stem + ".png");

@@ -91,7 +91,7 @@ private:
     struct StretchKey {
         const AffinePicture* picture;
         int x, y, w, h, width, height;
-        auto operator<=>(const StretchKey&) const = default;
+        auto operator<=>(const StretchKey&) const = default;  // NOLINT(modernize-use-nullptr): no pointer literal here
     };
     struct Stretched {
         std::shared_ptr<const AffinePicture> from;     // keeps its address from being reused while the key is
