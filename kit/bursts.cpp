@@ -10,6 +10,10 @@ engine::ParticleSystem* addBurst(engine::Node* parent, std::string_view plist, e
     burst->setPosition(at);
     burst->setAutoRemoveOnFinish(true);
     parent->addChild(burst, z);
+    // Nothing to show (the file could not be read): it would never be spent,
+    // so it leaves now instead of staying in the tree for good. The pool
+    // keeps it alive until the frame ends.
+    if (!burst->isActive()) burst->removeFromParent();
     return burst;
 }
 

@@ -16,8 +16,11 @@ namespace kit {
 // Most bursts sit with the navigation panel, over the activity's pictures.
 inline constexpr int kBurstZ = 10;
 
-// The burst of `plist` at `at` (in `parent`'s space), added at z `z`; null
-// when the file cannot be read. The pointer is good until the burst is spent.
+// The burst of `plist` at `at` (in `parent`'s space), added at z `z`. A file
+// that cannot be read gives an empty burst (and one warning) that leaves the
+// tree at once: never null for that, so callers set more on it without a
+// test. The pointer is good until the burst is spent, and at least until the
+// frame ends.
 engine::ParticleSystem* addBurst(engine::Node* parent, std::string_view plist, engine::Vec2 at, int z = kBurstZ);
 
 }  // namespace kit

@@ -16,7 +16,6 @@ Result* make(Result* (*factory)()) {
 }  // namespace
 
 void setNavigation(const Navigation& navigation) { current() = navigation; }
-const Navigation& navigation() { return current(); }
 
 engine::Scene* makeExitPopupScene() { return make(current().exitPopupScene); }
 engine::Layer* makeExitPopupLayer() { return make(current().exitPopupLayer); }

@@ -19,7 +19,6 @@ struct Navigation {
 };
 
 void setNavigation(const Navigation& navigation);
-const Navigation& navigation();
 
 // Each returns null when the wiring has not filled the entry in.
 engine::Scene* makeExitPopupScene();

@@ -127,7 +127,5 @@ void Cardmakingview::chooseFlowers(int item) {
 }
 
 void Cardmakingview::addBurst(const Burst& burst) {
-    if (auto* particles = kit::addBurst(this, burst.file, scaled(burst.at), kBurstZ)) {
-        particles->setScale(burst.scale * sx, burst.scale * sy);
-    }
+    kit::addBurst(this, burst.file, scaled(burst.at), kBurstZ)->setScale(burst.scale * sx, burst.scale * sy);
 }

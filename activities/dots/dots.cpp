@@ -143,7 +143,6 @@ void Connectdotsview::changeobject() {
 void Connectdotsview::particleshow() {
     app::playEffect(app::sounds::kColoringSelected);
     engine::ParticleSystem* burst = kit::addBurst(this, kParticles, scaled(kBurstPlace));
-    if (burst == nullptr) return;
     burst->setTotalParticles(kBurstParticles);
     burst->setDuration(kBurstDuration);
 }

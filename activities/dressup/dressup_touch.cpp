@@ -211,5 +211,5 @@ void Dressup::burstParticles(int category) {
     const Dressing& dressing = kDressing[category];
     engine::ParticleSystem* particles =
         kit::addBurst(this, dressing.particles, scaled(dressing.particlePlace), kParticlesZ);
-    if (particles != nullptr && category == kCloth) particles->setDuration(kClothParticleDuration);
+    if (category == kCloth) particles->setDuration(kClothParticleDuration);
 }

@@ -145,6 +145,7 @@ inline constexpr std::string_view kHand = "build_sand_castle_baground_hand.png";
 inline constexpr Vec2 kHandStart{88, 378};
 inline constexpr Vec2 kHandAway{20000, 20000};
 inline constexpr float kHandRaised = 1.1f;
+inline constexpr float kThumbnailPulse = 1.1f;  // a chosen design's thumbnail
 // A hint that slides from `from` to `to` for ever, hidden on its way back.
 struct HintSlide {
     Vec2 from;
@@ -233,6 +234,7 @@ inline constexpr kit::ByNumber<Vec2, kBoxes> kFillingPlaces{{
 // Added after scaling: boxes wait this far below their places.
 inline constexpr float kBoxDrop = 350;
 inline constexpr float kBoxTurn = 180;
+inline constexpr float kPlankTurn = 180;  // a plank's turn on its flight into the frame
 
 // ---- the pour table
 // Every path: move to the first stop, turn the box, pour; at every further

@@ -98,7 +98,7 @@ void SandCastleView::usePlank(int plank) {
     // Also drops a pending show, which would bring it back in the frame.
     wood->stopAllActions();
     wood->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::RotateTo::create(timing::kPlankFlight, kBoxTurn),
+        engine::Spawn::create(engine::RotateTo::create(timing::kPlankFlight, kPlankTurn),
                               engine::MoveTo::create(timing::kPlankFlight, scaled(kFramePlace))),
         engine::Hide::create()));
     framePieces[plank]->runAction(kit::showAfter(timing::kPlankFlight));
@@ -175,7 +175,7 @@ void SandCastleView::chooseDesign(int design) {
     state.castleChoice = CastleChoice::Chosen;
     for (engine::Sprite* shadow : shadows) shadow->setVisible(false);
     const float a = meanFactor();
-    thumbnails[design]->runAction(kit::pulse(timing::kThumbnailPulseHalf, kHandRaised * a, a));
+    thumbnails[design]->runAction(kit::pulse(timing::kThumbnailPulseHalf, kThumbnailPulse * a, a));
     shadows[design]->setVisible(true);
 }
 
@@ -265,7 +265,7 @@ void SandCastleView::finishCastle() {
 
 void SandCastleView::addBurst(std::string_view plist, engine::Vec2 at) {
     // Over the scene's pictures but under the hint hand, like the decorations.
-    if (engine::ParticleSystem* burst = kit::addBurst(this, plist, at, 0)) burst->setScale(sx, sy);
+    kit::addBurst(this, plist, at, 0)->setScale(sx, sy);
 }
 
 // ---- decorations

@@ -172,9 +172,7 @@ void Sliderepaireview::stopSprayLoop() {
 }
 
 void Sliderepaireview::sparkle() {
-    if (engine::ParticleSystem* burst = kit::addBurst(this, kSparkle, scaled(kScreenCentre))) {
-        burst->setDuration(timing::kSparkle);
-    }
+    kit::addBurst(this, kSparkle, scaled(kScreenCentre))->setDuration(timing::kSparkle);
 }
 
 void Sliderepaireview::markReadyAfter(engine::Node* tool, float seconds) {

@@ -163,7 +163,7 @@ void Tent_Making_View::addMarkers() {
     for (PoleRow* side : {&leftRow, &rightRow}) {
         for (engine::Sprite*& tip : side->tips) {
             tip = marker(kMarker, {});
-            tip->setPosition(kFarAway);
+            tip->setPosition(kOffScreen);
         }
     }
     swipeStart = marker(kSwipeMarker, kSwipeStartAt);

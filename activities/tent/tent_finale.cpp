@@ -39,7 +39,7 @@ void Tent_Making_View::Tent_FinalView_Change2(float) {
     closeUp.push_back(closeUpBackground);
     for (engine::Node* part : closeUp) {
         part->runAction(engine::Sequence::create(engine::FadeOut::create(timing::kFadeAway),
-                                                 engine::MoveTo::create(timing::kPark, kFarther)));
+                                                 engine::MoveTo::create(timing::kPark, kGoneForGood)));
     }
     campingBackground->runAction(kit::fadeInAfter(timing::kFadeInDelay, timing::kFadeIn));
     girl->setLocalZOrder(kFinaleGirlZ);
@@ -72,7 +72,7 @@ void Tent_Making_View::openDoor() {
     state.doorState = DoorState::Open;
     doorHint->stopAllActions();
     doorHint->setVisible(false);
-    doorHint->runAction(engine::MoveTo::create(timing::kDoorHintLeave, kFarAway));
+    doorHint->runAction(engine::MoveTo::create(timing::kDoorHintLeave, kOffScreen));
     tentSteps[kDoorClosedStep]->runAction(kit::hideAfter(timing::kDoorStep1Hide));
     tentSteps[kDoorOpeningStep]->runAction(kit::showFor(timing::kDoorStep1Hide, timing::kDoorStep2Shown));
     tentSteps[kDoorOpenStep]->runAction(kit::showAfter(timing::kDoorStep3Show));
@@ -103,7 +103,4 @@ void Tent_Making_View::bringPanelNextButton() {
 }
 
 // The paper falls from the top edge once and then removes itself.
-void Tent_Making_View::addPaperBurst() {
-    if (engine::ParticleSystem* paper = kit::addBurst(this, kPaperBurst, scaled(kPaperBurstAt)))
-        paper->setScale(sx, sy);
-}
+void Tent_Making_View::addPaperBurst() { kit::addBurst(this, kPaperBurst, scaled(kPaperBurstAt))->setScale(sx, sy); }

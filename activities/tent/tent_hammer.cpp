@@ -100,7 +100,7 @@ void Tent_Making_View::strikeExtras(int n) {
             callAfter<&Tent_Making_View::DoneTent_HiddenDefault>(timing::kSwipeArmed);
             callAfter<&Tent_Making_View::Gotskills_Sound>(cue::kGotSkills.delay);
             foldedTent->runAction(
-                engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kFarther)));
+                engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kGoneForGood)));
             state.finaleReady = FinaleState::Ready;
             break;
     }

@@ -131,9 +131,10 @@ inline constexpr float kHintGlobalZ = 1;
 
 // ---- places
 inline constexpr engine::Vec2 kCentre{512, 384};
-// Parking places off screen, unscaled.
-inline constexpr engine::Vec2 kFarAway{2000, 2000};
-inline constexpr engine::Vec2 kFarther{20000, 20000};
+// Places off screen, unscaled: for what may come back (a tip marker, a hint
+// hand), and for what the play leaves behind for good.
+inline constexpr engine::Vec2 kOffScreen{2000, 2000};
+inline constexpr engine::Vec2 kGoneForGood{20000, 20000};
 
 // Camping scene and part 1
 inline constexpr engine::Vec2 kBirdStart{1024, 640};

@@ -42,7 +42,7 @@ void Tent_Making_View::unfold() {
     // The blink would only go on far off screen.
     tapHint->stopAllActions();
     tapHint->runAction(
-        engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kFarAway)));
+        engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(timing::kPark, kOffScreen)));
     foldedTent->runAction(engine::Animate::create(unfoldFrames()));
     foldedTent->runAction(kit::fadeOutAfter(timing::kCampingFadeDelay, timing::kCampingFade));
     unfoldStars->runAction(kit::showFor(timing::kStarsDelay, timing::kStarsShown));
@@ -99,7 +99,7 @@ void Tent_Making_View::pushIn(Side side, int n) {
     sideRow.poles[n]->setLocalZOrder(0);
     raisedCloth->setVisible(true);
     runPolePath(side, n);
-    sideRow.tips[n]->setPosition(kFarAway);
+    sideRow.tips[n]->setPosition(kOffScreen);
     if (side == Side::Right && n == kPoleCount) {
         pushInLastRight();
         return;

@@ -183,7 +183,7 @@ void Tent_Making_View::swipeDoor() {
         swipeProbe->setPosition(touchPoint);
         doorHint->stopAllActions();
         doorHint->setVisible(false);
-        doorHint->runAction(engine::MoveTo::create(timing::kDoorHintLeave, kFarAway));
+        doorHint->runAction(engine::MoveTo::create(timing::kDoorHintLeave, kOffScreen));
         if (kit::overlap(swipeProbe, swipeStart)) state.doorState = DoorState::SwipeStarted;
     } else if (state.doorState == DoorState::SwipeStarted) {
         swipeProbe->setPosition(touchPoint);
@@ -205,7 +205,7 @@ void Tent_Making_View::takeBag() {
     sleepingBag->stopAllActions();
     bagHint->stopAllActions();
     bagHint->setVisible(false);
-    bagHint->runAction(engine::MoveTo::create(timing::kPark, kFarther));
+    bagHint->runAction(engine::MoveTo::create(timing::kPark, kGoneForGood));
 }
 
 void Tent_Making_View::dragBag() {

@@ -39,20 +39,5 @@ std::unique_ptr<EaseAction> EaseElasticInOut(std::unique_ptr<ActionInterval> inn
 std::unique_ptr<EaseAction> EaseBounceOut(std::unique_ptr<ActionInterval> inner) {
     return EaseAction::create(std::move(inner), easing::bounceOut);
 }
-std::unique_ptr<EaseAction> EaseSineIn(std::unique_ptr<ActionInterval> inner) {
-    return EaseAction::create(std::move(inner), easing::sineIn);
-}
-std::unique_ptr<EaseAction> EaseSineOut(std::unique_ptr<ActionInterval> inner) {
-    return EaseAction::create(std::move(inner), easing::sineOut);
-}
-std::unique_ptr<EaseAction> EaseSineInOut(std::unique_ptr<ActionInterval> inner) {
-    return EaseAction::create(std::move(inner), easing::sineInOut);
-}
-std::unique_ptr<EaseAction> EaseExponentialIn(std::unique_ptr<ActionInterval> inner) {
-    return EaseAction::create(std::move(inner), easing::exponentialIn);
-}
-std::unique_ptr<EaseAction> EaseExponentialOut(std::unique_ptr<ActionInterval> inner) {
-    return EaseAction::create(std::move(inner), easing::exponentialOut);
-}
 
 }  // namespace engine

@@ -27,10 +27,5 @@ std::unique_ptr<EaseAction> EaseBackOut(std::unique_ptr<ActionInterval> inner);
 std::unique_ptr<EaseAction> EaseBackInOut(std::unique_ptr<ActionInterval> inner);
 std::unique_ptr<EaseAction> EaseElasticInOut(std::unique_ptr<ActionInterval> inner, float period = 0.3f);
 std::unique_ptr<EaseAction> EaseBounceOut(std::unique_ptr<ActionInterval> inner);
-std::unique_ptr<EaseAction> EaseSineIn(std::unique_ptr<ActionInterval> inner);
-std::unique_ptr<EaseAction> EaseSineOut(std::unique_ptr<ActionInterval> inner);
-std::unique_ptr<EaseAction> EaseSineInOut(std::unique_ptr<ActionInterval> inner);
-std::unique_ptr<EaseAction> EaseExponentialIn(std::unique_ptr<ActionInterval> inner);
-std::unique_ptr<EaseAction> EaseExponentialOut(std::unique_ptr<ActionInterval> inner);
 
 }  // namespace engine

@@ -6,7 +6,6 @@ namespace engine {
 
 void Show::execute() { target_->setVisible(true); }
 void Hide::execute() { target_->setVisible(false); }
-void Place::execute() { target_->setPosition(position_); }
 void CallFunc::execute() {
     if (fn_) fn_();
 }

@@ -1,11 +1,10 @@
-// Actions that happen at once: show, hide, place, call.
+// Actions that happen at once: show, hide, call.
 #pragma once
 
 #include <functional>
 #include <memory>
 
 #include "engine/actions/action.h"
-#include "engine/base/geometry.h"
 
 namespace engine {
 
@@ -25,16 +24,6 @@ public:
 private:
     Hide() = default;
     void execute() override;
-};
-
-class Place final : public ActionInstant {
-public:
-    static std::unique_ptr<Place> create(Vec2 position) { return std::unique_ptr<Place>(new Place(position)); }
-
-private:
-    explicit Place(Vec2 position) : position_(position) {}
-    void execute() override;
-    Vec2 position_;
 };
 
 class CallFunc final : public ActionInstant {

@@ -1,7 +1,5 @@
 #include "platform/window/window_loop.h"
 
-#include "platform/window/sdl_mixer_backend.h"
-
 #include <ctime>
 #include <thread>
 

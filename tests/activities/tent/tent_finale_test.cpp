@@ -34,7 +34,7 @@ TEST_F(TentFinale, TheCloseUpHasGivenWayToTheCampingSceneWithThePitchedTent) {
          Nodes{screen->cloth, screen->raisedCloth, screen->cornerBars[1], screen->leftRow.ridgeBar, screen->pegs[2],
                screen->standingPegs[3], screen->drivenPegs[4], screen->targets[1], screen->closeUpBackground}) {
         EXPECT_EQ(gone->getOpacity(), 0);
-        expectAt(gone, kFarther);
+        expectAt(gone, kGoneForGood);
     }
     EXPECT_EQ(screen->campingBackground->getOpacity(), 255);
     EXPECT_EQ(screen->girl->getOpacity(), 255);

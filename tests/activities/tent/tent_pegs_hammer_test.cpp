@@ -232,7 +232,7 @@ TEST_F(TentHammer, TheFourthStrokePraisesAndClearsTheFoldedTentAway) {
     EXPECT_EQ(screen->state.finaleReady, FinaleState::Ready);
     engine().advance(0.2);
     EXPECT_FALSE(screen->foldedTent->isVisible());
-    expectAt(screen->foldedTent, kFarther);
+    expectAt(screen->foldedTent, kGoneForGood);
     engine().advance(2.5);
     const auto skills = timesOf(takeTimedEffects(), "youve_got_skills.mp3", fourth);
     ASSERT_EQ(skills.size(), 1u);

@@ -76,7 +76,7 @@ TEST_F(TentPoles, APushInRunsThePathGrowsTheRidgeBarAndPlaysTheClothSoundTwice) 
     EXPECT_EQ(screen->raisedCloth->getLocalZOrder(), kRaisedClothPushedZ);
     EXPECT_EQ(screen->leftRow.ridgeBar->getLocalZOrder(), kLeftRidgeLeftPushedZ);
     EXPECT_TRUE(screen->raisedCloth->isVisible());
-    expectAt(screen->leftRow.tips[3], kFarAway);
+    expectAt(screen->leftRow.tips[3], kOffScreen);
     engine().advance(1.95);
     EXPECT_FLOAT_EQ(screen->leftRow.ridgeBar->getScaleY(),
                     0.5f);  // grown by pole 2, not yet by pole 3

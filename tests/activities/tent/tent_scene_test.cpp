@@ -128,7 +128,7 @@ TEST_F(TentTest, TheTapOnTheFoldedTentUnfoldsItAndFadesIntoTheCloseUp) {
     EXPECT_EQ(screen->closeUpBackground->getOpacity(), 255);
     EXPECT_EQ(screen->cloth->getOpacity(), 255);
     EXPECT_FALSE(screen->raisedCloth->isVisible());
-    expectAt(screen->tapHint, kFarAway);
+    expectAt(screen->tapHint, kOffScreen);
     engine().advance(1.05);  // left pole 1 has come in
     expectAt(screen->leftRow.poles[1], kPoleHome);
     expectAt(screen->leftRow.poles[2], kPoleParked);
