@@ -28,7 +28,7 @@ public:
     static constexpr float kMaxFontSize = 512;
     static constexpr int kMaxOutlineWidth = 32;
     // Pictures larger than this many pixels are not rendered (the size stays).
-    static constexpr std::int64_t kMaxPicturePixels = 4096 * 1024;
+    static constexpr std::int64_t kMaxPicturePixels = std::int64_t{4096} * 1024;
 
     static Label* createWithTTF(std::string_view text, std::string_view fontFile, float fontSize);
     Label();
