@@ -42,7 +42,7 @@ Gesture moveSticker(const Cardmakingview& card, Choices& choose) {
 }
 
 Gesture decorate(const Cardmakingview& card, Choices& choose) {
-    if (card.touchGuard != kGuardOff) return wait(0.3);  // a category switch or page turn runs
+    if (card.state.touchGuard != Guard::Off) return wait(0.3);  // a category switch or page turn runs
     if (!card.stickers.empty() && choose.oneIn(6)) return moveSticker(card, choose);
     const std::vector<const engine::Node*> shown = panelChoices(card);
     if (shown.empty() || choose.oneIn(4)) {

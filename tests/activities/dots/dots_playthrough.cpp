@@ -13,7 +13,7 @@ using namespace dots;
 
 // Dot 1 starts the outline and closes it again.
 int dotToReach(const Connectdotsview& board) {
-    return board.reachedDot >= 1 && board.reachedDot < kDotCount ? board.reachedDot + 1 : 1;
+    return board.state.reachedDot >= 1 && board.state.reachedDot < kDotCount ? board.state.reachedDot + 1 : 1;
 }
 
 // The finger that puts the pen's tip on the dot, wherever the board shows it.
@@ -24,12 +24,14 @@ engine::Vec2 fingerFor(const Connectdotsview& board, int dot) {
 Gesture next(const kit::ActivityScreen& screen, Choices&) {
     const auto& board = static_cast<const Connectdotsview&>(screen);
     // Closed, or the next shape not shown yet: the pen does not follow.
-    if (board.penLocked != 0 || board.traceState == kCompleting || !board.pen->isVisible()) return wait(0.5);
+    if (board.state.penLocked != PenLock::Free || board.state.traceState == TraceState::Completing ||
+        !board.pen->isVisible())
+        return wait(0.5);
     return drag(placeOf(board, board.pen), fingerFor(board, dotToReach(board)), 8);
 }
 
 bool finished(const kit::ActivityScreen& screen) {
-    return static_cast<const Connectdotsview&>(screen).reachedDot == kOutlineClosed;
+    return static_cast<const Connectdotsview&>(screen).state.reachedDot == kOutlineClosed;
 }
 
 }  // namespace

@@ -28,11 +28,12 @@ std::vector<const engine::Node*> wardrobeChoices(const Dressup& girl) {
 Gesture next(const kit::ActivityScreen& screen, Choices& choose) {
     const auto& girl = static_cast<const Dressup&>(screen);
     if (auto answer = answerUnlockPopup(girl, girl.locks, choose)) return *answer;
-    if (girl.itemBusy != kItemFree) return wait(0.3);  // an item is flying onto the girl
+    if (girl.state.itemBusy != ItemState::Free) return wait(0.3);  // an item is flying onto the girl
     const std::vector<const engine::Node*> shown = wardrobeChoices(girl);
     if (shown.empty() || choose.oneIn(5)) {
         const engine::Sprite* icon = girl.icons[choose.upTo(kCategoryCount)];
-        return girl.iconReady == kIconsReady && standsReady(girl, icon) ? tap(placeOf(girl, icon)) : wait(0.3);
+        return girl.state.iconReady == IconState::Ready && standsReady(girl, icon) ? tap(placeOf(girl, icon))
+                                                                                   : wait(0.3);
     }
     return tap(placeOf(girl, choose.oneOf(shown)));
 }

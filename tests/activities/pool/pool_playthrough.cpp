@@ -19,7 +19,7 @@ Gesture steerNet(const Swimingpool& pool, engine::Vec2 to) { return drag(placeOf
 
 Gesture fishLeaves(const Swimingpool& pool) {
     for (int n = 1; n <= kLeafCount; ++n) {
-        if (pool.leafState[n] == LeafState::InPool) return steerNet(pool, kFingerOverLeaf[n]);
+        if (pool.state.leafState[n] == LeafState::InPool) return steerNet(pool, kFingerOverLeaf[n]);
     }
     // Over the bin: the leaves drop in; once they all are, once more ends the cleaning.
     return steerNet(pool, kFingerOverBin);
@@ -30,7 +30,7 @@ Gesture tapWhenReady(const Swimingpool& pool, const engine::Sprite* tool) {
 }
 
 Gesture placeToys(const Swimingpool& pool, Choices& choose) {
-    if (pool.toysPlaced == kToyCount) return {};
+    if (pool.state.toysPlaced == kToyCount) return {};
     std::vector<const engine::Node*> fresh;
     for (const engine::Sprite* toy : pool.panelToys) {
         if (toy->getOpacity() >= kFreshToyOpacity && standsReady(pool, toy)) fresh.push_back(toy);
@@ -45,7 +45,7 @@ Gesture placeToys(const Swimingpool& pool, Choices& choose) {
 
 Gesture next(const kit::ActivityScreen& screen, Choices& choose) {
     const auto& pool = static_cast<const Swimingpool&>(screen);
-    switch (pool.poolStage) {
+    switch (pool.state.poolStage) {
         case PoolStage::NetWaiting:
             return tapWhenReady(pool, pool.netThumb);
         case PoolStage::NetInHand:

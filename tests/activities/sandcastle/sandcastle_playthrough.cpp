@@ -41,7 +41,7 @@ Gesture layPlanks(const View& beach) {
 Gesture strike(engine::Vec2 finger) { return stroke({finger, finger}, 1); }
 
 Gesture nail(const View& beach) {
-    if (beach.hammerState != View::HammerState::Following) return wait(0.5);  // the second after a blow
+    if (beach.state.hammerState != View::HammerState::Following) return wait(0.5);  // the second after a blow
     for (const Side side : {Side::Left, Side::Right}) {
         const auto& nails = side == Side::Left ? beach.leftNails : beach.rightNails;
         for (int n = 1; n <= kNailsPerSide; ++n) {
@@ -52,7 +52,7 @@ Gesture nail(const View& beach) {
 }
 
 Gesture shovelSand(const View& beach) {
-    switch (beach.shovelState) {
+    switch (beach.state.shovelState) {
         case View::ShovelState::Ready:
             return standsReady(beach, beach.shovel) ? drag(placeOf(beach, beach.shovel), kDropFinger) : wait(0.3);
         case View::ShovelState::Following:  // lifted on the way: the shovel follows the next drag
@@ -65,10 +65,10 @@ Gesture shovelSand(const View& beach) {
 
 // Each mould of a pair takes its rubs while above the rubbable mark.
 Gesture pressMoulds(const View& beach) {
-    if (beach.trayState == View::TrayState::NotTaken) return tapWhenReady(beach, beach.tray);
-    if (beach.trayState != View::TrayState::Following) return wait(0.5);
+    if (beach.state.trayState == View::TrayState::NotTaken) return tapWhenReady(beach, beach.tray);
+    if (beach.state.trayState != View::TrayState::Following) return wait(0.5);
     for (std::size_t pair = 0; pair < kOverMouldPairs.size(); ++pair) {
-        if (beach.toyProgress[2 * pair] > kRubbable || beach.toyProgress[2 * pair + 1] > kRubbable)
+        if (beach.state.toyProgress[2 * pair] > kRubbable || beach.state.toyProgress[2 * pair + 1] > kRubbable)
             return rub(kOverMouldPairs[pair], kOverMouldPairs[pair], kOverMouldPairs[pair] + engine::Vec2{1, 0},
                        kRubsPerGo);
     }
@@ -77,7 +77,7 @@ Gesture pressMoulds(const View& beach) {
 
 Gesture chooseCastle(const View& beach, Choices& choose) {
     const engine::Sprite* design = beach.thumbnails[choose.upTo(kDesigns)];
-    if (beach.castleChoice == View::CastleChoice::Chosen && beach.doneButton->isVisible() && !choose.oneIn(4))
+    if (beach.state.castleChoice == View::CastleChoice::Chosen && beach.doneButton->isVisible() && !choose.oneIn(4))
         return tap(placeOf(beach, beach.doneButton));
     return tapWhenReady(beach, design);
 }
@@ -86,7 +86,7 @@ Gesture pourBoxes(const View& beach, Choices& choose) {
     std::vector<const engine::Node*> waiting;
     for (int b = 1; b <= kBoxes; ++b) {
         const engine::Sprite* box = beach.boxes[b];
-        if (boxInSet(beach.castleType, b) && box->getOpacity() == kFresh && standsReady(beach, box))
+        if (boxInSet(beach.state.castleType, b) && box->getOpacity() == kFresh && standsReady(beach, box))
             waiting.push_back(box);
     }
     return waiting.empty() ? wait(0.5) : tap(placeOf(beach, choose.oneOf(waiting)));
@@ -112,18 +112,18 @@ Gesture decorate(const View& beach, Choices& choose) {
 Gesture next(const kit::ActivityScreen& screen, Choices& choose) {
     const auto& beach = static_cast<const View&>(screen);
     if (nextButtonShown(beach)) return decorate(beach, choose);
-    switch (beach.buildStep) {
+    switch (beach.state.buildStep) {
         case View::BuildStep::Planks:
             return layPlanks(beach);
         case View::BuildStep::HammerOffered:
             return tapWhenReady(beach, beach.hammer);
         case View::BuildStep::HammerTaken:
-            return beach.hammerState == View::HammerState::AllNailed ? shovelSand(beach) : nail(beach);
+            return beach.state.hammerState == View::HammerState::AllNailed ? shovelSand(beach) : nail(beach);
         case View::BuildStep::Moulds:
             break;
     }
-    if (beach.trayState != View::TrayState::AllDone) return pressMoulds(beach);
-    if (beach.castleChoice != View::CastleChoice::Confirmed) return chooseCastle(beach, choose);
+    if (beach.state.trayState != View::TrayState::AllDone) return pressMoulds(beach);
+    if (beach.state.castleChoice != View::CastleChoice::Confirmed) return chooseCastle(beach, choose);
     return pourBoxes(beach, choose);
 }
 

@@ -27,8 +27,8 @@ bool toolReady(const Sliderepaireview& slide, const engine::Sprite* tool) {
 // The bolt tool, from the panel or from where it waits in hand, onto the
 // bolt whose turn it is.
 Gesture fitBolt(const Sliderepaireview& slide, engine::Vec2 from) {
-    if (slide.boltsFitted >= kBoltCount) return wait(0.5);
-    return drag(from, kBolts[slide.boltsFitted + 1].loose);
+    if (slide.state.boltsFitted >= kBoltCount) return wait(0.5);
+    return drag(from, kBolts[slide.state.boltsFitted + 1].loose);
 }
 
 Gesture playSeesaw(const Sliderepaireview& slide, Choices& choose) {
@@ -37,30 +37,30 @@ Gesture playSeesaw(const Sliderepaireview& slide, Choices& choose) {
             return standsReady(slide, girl) ? tap(placeOf(slide, girl)) : wait(0.5);
     }
     const bool fromGirl1 = choose.oneIn(2);
-    const int ready = fromGirl1 ? slide.seatReady1 : slide.seatReady2;
-    if (ready != seat::kReady) return wait(0.5);
+    const Seat ready = fromGirl1 ? slide.state.seatReady1 : slide.state.seatReady2;
+    if (ready != Seat::Ready) return wait(0.5);
     return tap(placeOf(slide, fromGirl1 ? slide.seatedGirl1 : slide.seatedGirl2));
 }
 
 Gesture next(const kit::ActivityScreen& screen, Choices& choose) {
     const auto& slide = static_cast<const Sliderepaireview&>(screen);
-    switch (slide.toolStage) {
-        case stage::kBoltToolFree:
+    switch (slide.state.toolStage) {
+        case ToolStage::BoltToolFree:
             return fitBolt(slide, placeOf(slide, slide.panelBoltTool));
-        case stage::kBoltToolInHand:
+        case ToolStage::BoltToolInHand:
             return fitBolt(slide, placeOf(slide, slide.boltToolInHand));
-        case stage::kBoltFitted:
-            return slide.boltsFitted == kBoltStepClosed && toolReady(slide, slide.panelSpray)
+        case ToolStage::BoltFitted:
+            return slide.state.boltsFitted == kBoltStepClosed && toolReady(slide, slide.panelSpray)
                        ? rubSlide(placeOf(slide, slide.panelSpray))
                        : wait(0.5);
-        case stage::kSprayInHand:
+        case ToolStage::SprayInHand:
             return rubSlide(placeOf(slide, slide.sprayInHand));
-        case stage::kColourToolFree:
+        case ToolStage::ColourToolFree:
             return toolReady(slide, slide.panelColourTool) ? rubSlide(placeOf(slide, slide.panelColourTool))
                                                            : wait(0.5);
-        case stage::kColourToolInHand:
+        case ToolStage::ColourToolInHand:
             return rubSlide(placeOf(slide, slide.colourToolInHand));
-        case stage::kPlayStage:
+        case ToolStage::PlayStage:
             return playSeesaw(slide, choose);
         default:
             return wait(0.5);

@@ -25,12 +25,12 @@ constexpr engine::Vec2 kHammerGrip{35.4f, 28.8f};
 
 Gesture pushPoles(const Tent& tent) {
     for (const Side side : {Side::Left, Side::Right}) {
-        const auto& states = side == Side::Left ? tent.leftPoleState : tent.rightPoleState;
+        const auto& states = side == Side::Left ? tent.state.leftPoleState : tent.state.rightPoleState;
         const auto& poles = side == Side::Left ? tent.leftRow.poles : tent.rightRow.poles;
         for (int n = 1; n <= kPoleCount; ++n) {
-            if (states[n] == kPolePushedIn) continue;
+            if (states[n] == PoleState::PushedIn) continue;
             // The next pole comes a few seconds after the last went in.
-            if (states[n] != kPoleAtHome || !standsReady(tent, poles[n])) return wait(0.5);
+            if (states[n] != PoleState::AtHome || !standsReady(tent, poles[n])) return wait(0.5);
             return drag(placeOf(tent, poles[n]), side == Side::Left ? kLeftPush : kRightPush);
         }
     }
@@ -39,7 +39,7 @@ Gesture pushPoles(const Tent& tent) {
 
 Gesture placePegs(const Tent& tent) {
     for (int n = 1; n <= kPegCount; ++n) {
-        if (tent.pegState[n] != kPegAtHome) continue;
+        if (tent.state.pegState[n] != PegState::AtHome) continue;
         if (!standsReady(tent, tent.pegs[n])) return wait(0.5);
         return drag(placeOf(tent, tent.pegs[n]), kTargets[kPegs[n].hole]);
     }
@@ -48,30 +48,32 @@ Gesture placePegs(const Tent& tent) {
 
 // Each peg waits its turn: the hammer is taken only between strokes.
 Gesture hammerPegs(const Tent& tent) {
-    const bool between = tent.hammerStep % kHammerStepsPerPeg == kHammerWaiting;
+    const bool between = tent.state.hammerStep % kHammerStepsPerPeg == kHammerWaiting;
     if (!between || !standsReady(tent, tent.hammer)) return wait(0.5);
-    return drag(placeOf(tent, tent.hammer) + kHammerGrip, kStrikeAt[tent.hammerStep / kHammerStepsPerPeg + 1]);
+    return drag(placeOf(tent, tent.hammer) + kHammerGrip, kStrikeAt[tent.state.hammerStep / kHammerStepsPerPeg + 1]);
 }
 
 Gesture finale(const Tent& tent) {
-    if (tent.bagState == kBagPlaced) return {};
-    if (tent.doorState == kDoorArmed) return drag(kSwipeFrom, kSwipeTo);
-    if (tent.doorState == kDoorOpen && standsReady(tent, tent.sleepingBag))
+    if (tent.state.bagState == BagState::Placed) return {};
+    if (tent.state.doorState == DoorState::Armed) return drag(kSwipeFrom, kSwipeTo);
+    if (tent.state.doorState == DoorState::Open && standsReady(tent, tent.sleepingBag))
         return drag(placeOf(tent, tent.sleepingBag), kBagTargetAt);
     return wait(0.5);
 }
 
 bool allPegsPlaced(const Tent& tent) {
-    return std::all_of(tent.pegState.begin(), tent.pegState.end(), [](int s) { return s == kPegsAllPlaced; });
+    return std::all_of(tent.state.pegState.begin(), tent.state.pegState.end(),
+                       [](PegState s) { return s == PegState::AllPlaced; });
 }
 
 Gesture next(const kit::ActivityScreen& screen, Choices&) {
     const auto& tent = static_cast<const Tent&>(screen);
-    if (tent.clothOpened == 0) return tent.foldedTent->isVisible() ? tap(placeOf(tent, tent.foldedTent)) : wait(0.5);
+    if (tent.state.clothOpened == ClothState::Folded)
+        return tent.foldedTent->isVisible() ? tap(placeOf(tent, tent.foldedTent)) : wait(0.5);
     if (Gesture poles = pushPoles(tent); !poles.empty()) return poles;
     if (!allPegsPlaced(tent)) return placePegs(tent);
     // The last stroke readies the finale.
-    return tent.finaleReady == kFinaleReady ? finale(tent) : hammerPegs(tent);
+    return tent.state.finaleReady == FinaleState::Ready ? finale(tent) : hammerPegs(tent);
 }
 
 }  // namespace
