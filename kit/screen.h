@@ -1,6 +1,7 @@
 // What every screen of the game shares: a layer with the design scale
-// factors, one single-touch listener bound to its three touch handlers, and
-// the scene wrapper.
+// factors and sprites placed by them, one single-touch listener bound to its
+// three touch handlers, timers named by the member they call, the class
+// factory and the scene wrapper.
 #pragma once
 
 #include <memory>
