@@ -1,5 +1,6 @@
 #include "assets/tools/art/girl.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -274,6 +275,57 @@ void drawStandingGirl(cairo_t* cr, const GirlLook& look, const Figure& f, const 
         draw(cr, ellipse({f.feet.x + side * sh, sy + hr * 0.16}, hr * 0.24, hr * 0.2), art::look(look.dress, line));
     // Neck and head.
     draw(cr, rod({f.feet.x, f.neck().y - hr * 0.2}, {f.feet.x, sy + hr * 0.02}, hr * 0.16), skinLook(look, line));
+    drawHead(cr, look, face);
+}
+
+void drawSittingGirl(cairo_t* cr, const GirlLook& look, Point seat, double height, int towards, const Face& state) {
+    // Her upper body as it is when she stands, with the hips on the seat,
+    // leaning a little towards where she looks.
+    Figure f;
+    f.height = height;
+    f.feet = {seat.x, seat.y + height * 0.3};
+    const double hr = f.headR();
+    const double line = lineFor(f.height / 4);
+    const int side = towards > 0 ? 1 : -1;
+    Face face = state;
+    face.centre = {f.head().x + side * hr * 0.12, f.head().y};
+    face.r = hr;
+    drawHairBack(cr, look, face);
+    const Look skin = skinLook(look, line);
+    // The dress, its skirt spread on the seat.
+    const double sy = f.shoulderY(), sh = f.shoulderHalf(), wy = f.waistY();
+    const Path dress = smooth({{seat.x, sy - hr * 0.04},
+                               {seat.x + sh, sy + hr * 0.02},
+                               {seat.x + sh * 0.85, wy},
+                               {seat.x + sh * 1.5, seat.y - hr * 0.12},
+                               {seat.x, seat.y + hr * 0.02},
+                               {seat.x - sh * 1.5, seat.y - hr * 0.12},
+                               {seat.x - sh * 0.85, wy},
+                               {seat.x - sh, sy + hr * 0.02}});
+    dottedCloth(cr, dress, look.dress, look.dressDots, hr * 0.36, hr * 0.06, line);
+    stroke(cr, polygon({{seat.x - sh * 0.85, wy}, {seat.x + sh * 0.85, wy}}), inkOf(look.dress), line * 0.8);
+    for (int arm : {-1, 1})
+        draw(cr, ellipse({seat.x + arm * sh, sy + hr * 0.16}, hr * 0.24, hr * 0.2), art::look(look.dress, line));
+    // Her knees drawn up in front of her, her feet on the seat.
+    std::array<Point, 2> knees{};
+    for (int leg : {-1, 1}) {
+        const Point knee{seat.x + leg * hr * 0.36, seat.y - hr * 0.95};
+        const Point ankle{seat.x + leg * hr * 0.46, seat.y - hr * 0.2};
+        draw(cr, rod(knee, ankle, f.legHalf() * 1.05, f.legHalf() * 0.8), skin);
+        draw(cr, ellipse({ankle.x + leg * hr * 0.08, seat.y - hr * 0.1}, hr * 0.24, hr * 0.15),
+             art::look(look.shoes, line));
+        knees[leg < 0 ? 0 : 1] = knee;
+    }
+    // Arms down to her hands, which rest on her knees.
+    for (int arm : {-1, 1}) {
+        const Point shoulder{seat.x + arm * sh, sy + hr * 0.08};
+        const Point hand{knees[arm < 0 ? 0 : 1].x + arm * hr * 0.1, knees[arm < 0 ? 0 : 1].y - hr * 0.05};
+        const Point elbow{shoulder.x + arm * hr * 0.4, (shoulder.y + hand.y) / 2};
+        draw(cr, join({rod(shoulder, elbow, hr * 0.17), rod(elbow, hand, hr * 0.17, hr * 0.15)}), skin);
+        drawGrippingHand(cr, look, hand, hr * 0.2);
+    }
+    draw(cr, rod({face.centre.x * 0.5 + seat.x * 0.5, f.neck().y - hr * 0.2}, {seat.x, sy + hr * 0.02}, hr * 0.16),
+         skin);
     drawHead(cr, look, face);
 }
 

@@ -94,5 +94,10 @@ void drawGrippingHand(cairo_t* cr, const GirlLook& look, Point at, double r, dou
 // How her skin is painted: warm shade, soft outline.
 Look skinLook(const GirlLook& look, double line);
 void drawStandingGirl(cairo_t* cr, const GirlLook& look, const Figure& figure, const Pose& pose, const Face& faceState);
+// The girl sitting on a seat (a seesaw's, a bench's) seen from the front,
+// her knees drawn up and her hands on them, leaning and looking to one side
+// (towards > 0: to the right). `height` is her standing height, so that she
+// has the same proportions as when she stands.
+void drawSittingGirl(cairo_t* cr, const GirlLook& look, Point seat, double height, int towards, const Face& faceState);
 
 }  // namespace assets::art

@@ -307,6 +307,21 @@ void outline(cairo_t* cr, const Path& path, Colour ink, double width) {
     cairo_paint(cr);
 }
 
+void insideBy(cairo_t* cr, const Path& shape, double inset, const std::function<void()>& paint) {
+    cairo_push_group(cr);
+    clipped(cr, shape, paint);
+    // The shape worn away from every side: what lies inside all its copies
+    // moved `inset` pixels outwards in sixteen directions.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * kPi / 8;
+        fill(cr, moved(shape, inset * std::cos(a), inset * std::sin(a)), Colour{0, 0, 0, 1});
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
 void groundShadow(cairo_t* cr, Point centre, double rx, double ry, double alpha) {
     fill(cr, ellipse(centre, rx, ry), Colour{0.15, 0.1, 0.25, alpha});
 }

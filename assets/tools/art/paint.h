@@ -76,6 +76,9 @@ void stroke(cairo_t* cr, const Path& path, Colour colour, double width);
 void dashed(cairo_t* cr, const Path& path, Colour colour, double width, double dash, double gap);
 // Fills `inside` only within the clip of `within` (patterns on cloth, grain on wood).
 void clipped(cairo_t* cr, const Path& within, const std::function<void()>& paint);
+// Paints only where the shape is at least `inset` pixels from its edge (the
+// hollow inside a rim), also for shapes joined from overlapping parts.
+void insideBy(cairo_t* cr, const Path& shape, double inset, const std::function<void()>& paint);
 // The soft, flat shadow an object casts on the ground below it.
 void groundShadow(cairo_t* cr, Point centre, double rx, double ry, double alpha = 0.2);
 // The box the path covers when filled.

@@ -10,6 +10,7 @@
 #include "assets/tools/art/lettering.h"
 #include "assets/tools/art/materials.h"
 #include "assets/tools/art/paint.h"
+#include "assets/tools/art/sky.h"
 #include "assets/tools/shapes.h"
 
 namespace assets::art {
@@ -20,7 +21,6 @@ struct SummerPalette {
     Colour skyLow = rgb(0xa6e3ff);
     Colour sun = rgb(0xffd43b);
     Colour sunRays = rgb(0xffe98a);
-    Colour cloud = rgb(0xffffff);
     Colour sea = rgb(0x3fb4e6);
     Colour farHill = rgb(0xa3e07a);
     Colour meadow = rgb(0x74cc5a);
@@ -35,34 +35,6 @@ struct SummerPalette {
 };
 const SummerPalette kSummer;
 
-void sun(cairo_t* cr, Point c, double r) {
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * std::numbers::pi / 6;
-        const Point tip{c.x + std::cos(a) * r * 1.55, c.y + std::sin(a) * r * 1.55};
-        const Point left{c.x + std::cos(a - 0.16) * r * 1.1, c.y + std::sin(a - 0.16) * r * 1.1};
-        const Point right{c.x + std::cos(a + 0.16) * r * 1.1, c.y + std::sin(a + 0.16) * r * 1.1};
-        fill(cr, polygon({left, tip, right}), kSummer.sunRays);
-    }
-    Look l = look(kSummer.sun, 3);
-    l.shade = rgb(0xffb92e);
-    draw(cr, circle(c, r), l);
-    for (int side : {-1, 1}) {
-        stroke(cr,
-               smooth({{c.x + side * r * 0.42 - r * 0.14, c.y - r * 0.1},
-                       {c.x + side * r * 0.42, c.y - r * 0.24},
-                       {c.x + side * r * 0.42 + r * 0.14, c.y - r * 0.1}},
-                      false),
-               rgb(0x8a5a00), 3.5);
-        fill(cr, ellipse({c.x + side * r * 0.6, c.y + r * 0.2}, r * 0.14, r * 0.09), rgb(0xff8f6b, 0.6));
-    }
-    cairo_new_path(cr);
-    cairo_arc(cr, c.x, c.y + r * 0.05, r * 0.4, std::numbers::pi * 0.2, std::numbers::pi * 0.8);
-    setColour(cr, rgb(0x8a5a00));
-    cairo_set_line_width(cr, 3.5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
-
 void tree(cairo_t* cr, Point base, double height, const char* seed) {
     draw(cr, rod({base.x, base.y}, {base.x, base.y - height * 0.55}, height * 0.07, height * 0.05),
          look(kSummer.trunk, 3));
@@ -73,13 +45,10 @@ void drawMeadow(const Canvas& c) {
     cairo_t* cr = c.cr;
     fill(cr, rounded({0, 0, c.w, c.h}, 0), kSummer.sky);
     fill(cr, rounded({0, 300, c.w, 100}, 0), kSummer.skyLow);
-    sun(cr, {930, 92}, 52);
+    smilingSun(cr, {930, 92}, 52, SunLook{kSummer.sun, rgb(0xffb92e), kSummer.sunRays});
     for (auto [x, y, w] :
          {std::tuple{40.0, 40.0, 190.0}, {610.0, 70.0, 150.0}, {300.0, 18.0, 120.0}, {800.0, 230.0, 160.0}}) {
-        Look l = look(kSummer.cloud, 3);
-        l.shade = rgb(0xe2f2ff);
-        l.ink = rgb(0x9fcbe8);
-        draw(cr, cloud({x, y, w, w * 0.48}, 4), l);
+        fluffyCloud(cr, {x, y, w, w * 0.48}, 4);
     }
     // The sea on the horizon, with a sailing boat.
     water(cr, rounded({-4, 372, c.w + 8, 60}, 0), kSummer.sea, 0, 22);
@@ -156,22 +125,7 @@ void drawMoreGames(const Canvas& c) {
 }
 
 // A bird flying left; frame 1 wings down, frame 2 wings up.
-void drawBird(const Canvas& c) {
-    cairo_t* cr = c.cr;
-    const bool up = c.number() == 2;
-    const Colour body = rgb(0x4d8dff), belly = rgb(0xdcecff);
-    const double line = 2.5;
-    fill(cr, polygon({{66, 30}, {86, 20}, {84, 38}}), shadeOf(body));
-    outline(cr, polygon({{66, 30}, {86, 20}, {84, 38}}), inkOf(body), line);
-    draw(cr, ellipse({46, 34}, 26, 18), look(body, line));
-    draw(cr, ellipse({40, 40}, 14, 9), flatLook(belly, 0));
-    draw(cr, polygon({{18, 30}, {6, 34}, {18, 38}}), look(rgb(0xffa94d), 2));
-    fill(cr, circle({28, 28}, 4), kSummer.ink);
-    fill(cr, circle({27, 27}, 1.4), rgb(0xffffff));
-    const Path wing =
-        up ? smooth({{44, 28}, {52, 4}, {66, 6}, {62, 28}}) : smooth({{44, 34}, {54, 58}, {68, 54}, {62, 34}});
-    draw(cr, wing, look(lighter(body, 0.2), line));
-}
+void drawBird(const Canvas& c) { flyingBird(c.cr, {0, 0, c.w, c.h}, c.number() == 2); }
 
 // The four toys on the grass: a beach ball, a bucket and spade, a teddy and a pinwheel.
 void drawToy(const Canvas& c) {
