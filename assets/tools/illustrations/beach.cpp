@@ -5,13 +5,15 @@
 // fill with sand and the sieve that fills them.
 //
 // Pictures the game stacks at design points share the beach's design space
-// through Placement (the frame, the sand heaps and the shells), so the sand
-// stays inside the boards and the nails land on the posts.
+// through Placement at the places of the game's layout table (the frame,
+// the sand heaps and the shells), so the sand stays inside the boards, and
+// the corner posts stand round the game's nail spots.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
+#include "activities/sandcastle/sandcastle_layout.h"
 #include "assets/tools/art/canvas.h"
 #include "assets/tools/art/materials.h"
 #include "assets/tools/art/paint.h"
@@ -54,11 +56,11 @@ void starfish(cairo_t* cr, Point c, double r, Colour colour, double line, double
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-const Placement kScreen{};
-// The frame's pictures, the sand heaps and the shells, at their design places.
-const Placement kFrame{512, 250, 760, 260};
-const Placement kPile{510.004517, 250.220367, 560, 200};
-const Placement kShellsAt{519.988159, 246.226944, 560, 200};
+// The frame's pictures, the sand heaps and the shells, at the game's places
+// (their sizes are the manifest's).
+const Placement kFrame{sandcastle::kFramePlace.x, sandcastle::kFramePlace.y, 760, 260};
+const Placement kPile{sandcastle::kSandPilePlace.x, sandcastle::kSandPilePlace.y, 560, 200};
+const Placement kShellsAt{sandcastle::kShellsPlace.x, sandcastle::kShellsPlace.y, 560, 200};
 
 Point at(const Placement& p, double x, double y) { return {p.x(x), p.y(y)}; }
 Box boxAt(const Placement& p, double left, double bottom, double right, double top) {
@@ -81,7 +83,8 @@ void drawSun(const Canvas& c) { smilingSun(c.cr, {c.w / 2, c.h / 2}, c.w / 2 / 1
 void drawCloud(const Canvas& c) { fluffyCloud(c.cr, {4, 4, c.w - 8, c.h - 8}, c.number() == 3 ? 5 : 4); }
 
 void sailingBoat(cairo_t* cr, Point p, double s) {
-    draw(cr, polygon({{p.x - 22 * s, p.y}, {p.x + 22 * s, p.y}, {p.x + 15 * s, p.y + 9 * s}, {p.x - 15 * s, p.y + 9 * s}}),
+    draw(cr,
+         polygon({{p.x - 22 * s, p.y}, {p.x + 22 * s, p.y}, {p.x + 15 * s, p.y + 9 * s}, {p.x - 15 * s, p.y + 9 * s}}),
          look(rgb(0xff7a5c), 2));
     draw(cr, polygon({{p.x - 2 * s, p.y - 2 * s}, {p.x - 2 * s, p.y - 34 * s}, {p.x + 18 * s, p.y - 4 * s}}),
          look(rgb(0xffffff), 2));
@@ -101,8 +104,10 @@ void drawShore(const Canvas& c) {
     for (double a : {-150.0, -110.0, -60.0, -20.0}) {
         const double r = a * kPi / 180;
         const Point tip{164 + std::cos(r) * 34, kHorizon - 46 + std::sin(r) * 16 + 10};
-        draw(cr, smooth({{164, kHorizon - 48}, {(164 + tip.x) / 2, kHorizon - 58}, tip, {(164 + tip.x) / 2, kHorizon - 48}}),
-             look(rgb(0x4fb35a), 2));
+        draw(
+            cr,
+            smooth({{164, kHorizon - 48}, {(164 + tip.x) / 2, kHorizon - 58}, tip, {(164 + tip.x) / 2, kHorizon - 48}}),
+            look(rgb(0x4fb35a), 2));
     }
     // The sand, with a wavy wet edge where the foam runs up.
     std::vector<Point> edge;
@@ -136,14 +141,27 @@ void drawShore(const Canvas& c) {
 // ------------------------------------------------------------------ planks and the frame
 
 // The boards of the frame, in design points: each lies between two corner
-// posts, which carry the nails.
+// posts, which carry the nails: a post stands round the two nail spots of
+// its corner (the marks where the hammer strikes, the nails it drives).
 struct Post {
     double left, bottom, right, top;
 };
-constexpr Post kFrontLeftPost{132, 118, 196, 226};
-constexpr Post kBackLeftPost{234, 302, 294, 372};
-constexpr Post kFrontRightPost{826, 118, 888, 224};
-constexpr Post kBackRightPost{726, 298, 790, 372};
+Post postAround(const sandcastle::NailSpot& a, const sandcastle::NailSpot& b) {
+    constexpr double kMarkHalfW = 14, kMarkHalfH = 12, kNailHalfW = 9, kNailHalfH = 13, kMargin = 4;
+    Post p{1e9, 1e9, -1e9, -1e9};
+    for (const sandcastle::NailSpot* spot : {&a, &b}) {
+        p.left = std::min({p.left, spot->mark.x - kMarkHalfW, spot->nail.x - kNailHalfW});
+        p.right = std::max({p.right, spot->mark.x + kMarkHalfW, spot->nail.x + kNailHalfW});
+        p.bottom = std::min({p.bottom, spot->mark.y - kMarkHalfH, spot->nail.y - kNailHalfH});
+        p.top = std::max({p.top, spot->mark.y + kMarkHalfH, spot->nail.y + kNailHalfH});
+    }
+    return {p.left - kMargin, p.bottom - kMargin, p.right + kMargin, p.top + kMargin};
+}
+// Nails 1 and 2 of a side go in at the front, 3 and 4 at the back.
+const Post kFrontLeftPost = postAround(sandcastle::kLeftNails[1], sandcastle::kLeftNails[2]);
+const Post kBackLeftPost = postAround(sandcastle::kLeftNails[3], sandcastle::kLeftNails[4]);
+const Post kFrontRightPost = postAround(sandcastle::kRightNails[1], sandcastle::kRightNails[2]);
+const Post kBackRightPost = postAround(sandcastle::kRightNails[3], sandcastle::kRightNails[4]);
 
 // The inside of the frame, where the sand goes (design points).
 const std::array<Point, 4> kInside{{{194, 182}, {826, 182}, {735, 320}, {285, 320}}};
@@ -216,7 +234,9 @@ void drawNailMark(const Canvas& c) {
 // A nail driven into the post: its round head and a short shank.
 void drawNail(const Canvas& c) {
     cairo_t* cr = c.cr;
-    metal(cr, polygon({{c.w / 2 - 3, 6}, {c.w / 2 + 3, 6}, {c.w / 2 + 2, c.h - 5}, {c.w / 2, c.h - 1}, {c.w / 2 - 2, c.h - 5}}),
+    metal(cr,
+          polygon(
+              {{c.w / 2 - 3, 6}, {c.w / 2 + 3, 6}, {c.w / 2 + 2, c.h - 5}, {c.w / 2, c.h - 1}, {c.w / 2 - 2, c.h - 5}}),
           kBeach.steel, 1.5);
     draw(cr, ellipse({c.w / 2, 6}, c.w / 2 - 1.5, 4.5), look(kBeach.steel, 1.5));
 }
@@ -235,8 +255,8 @@ void drawHammer(const Canvas& c) {
     metal(cr, head, kBeach.steel, 2.5);
     const Path face = turned(rounded({h.x - 42, h.y - 14, 14, 28}, 4), h, across);
     metal(cr, face, darker(kBeach.steel, 0.08), 2.5);
-    const Path claw = turned(smooth({{h.x + 14, h.y - 9}, {h.x + 34, h.y - 16}, {h.x + 40, h.y - 4}, {h.x + 16, h.y + 2}}), h,
-                             across);
+    const Path claw = turned(
+        smooth({{h.x + 14, h.y - 9}, {h.x + 34, h.y - 16}, {h.x + 40, h.y - 4}, {h.x + 16, h.y + 2}}), h, across);
     metal(cr, claw, kBeach.steel, 2.5);
 }
 
@@ -343,8 +363,8 @@ void drawSpade(const Canvas& c) {
     Look l = look(orange, 2.5);
     l.gloss = true;
     draw(cr, blade, l);
-    stroke(cr, smooth({{neck.x, neck.y + 6}, {neck.x - 4, neck.y + 30}, {tip.x + 8, tip.y - 2}}, false), shadeOf(orange),
-           3);
+    stroke(cr, smooth({{neck.x, neck.y + 6}, {neck.x - 4, neck.y + 30}, {tip.x + 8, tip.y - 2}}, false),
+           shadeOf(orange), 3);
 }
 
 // ------------------------------------------------------------------ moulds and the sieve
@@ -356,13 +376,21 @@ Path mouldShape(int kind) {
         case 0:
             return star({65, 58}, 50, 22, 5, 0);
         case 1:  // a seahorse looking left: crown, long snout, round belly, curled tail
-            return smooth({{62, 8},  {74, 6},  {84, 16}, {88, 30},  {98, 44},  {100, 62}, {94, 80},
-                           {84, 94}, {70, 104}, {54, 102}, {48, 90}, {56, 82}, {66, 88}, {72, 80},
-                           {66, 70}, {58, 56},  {60, 42},  {50, 38}, {30, 42},  {22, 36}, {28, 28},
-                           {50, 24}, {54, 14}});
+            return smooth({{62, 8},   {74, 6},   {84, 16}, {88, 30}, {98, 44}, {100, 62}, {94, 80}, {84, 94},
+                           {70, 104}, {54, 102}, {48, 90}, {56, 82}, {66, 88}, {72, 80},  {66, 70}, {58, 56},
+                           {60, 42},  {50, 38},  {30, 42}, {22, 36}, {28, 28}, {50, 24},  {54, 14}});
         case 2:  // a squirrel sitting up, its bushy tail curling up behind
-            return join({smooth({{70, 98}, {106, 96}, {122, 72}, {122, 40}, {110, 14}, {90, 8}, {80, 20},
-                                 {94, 30}, {100, 50}, {92, 70}, {76, 78}}),
+            return join({smooth({{70, 98},
+                                 {106, 96},
+                                 {122, 72},
+                                 {122, 40},
+                                 {110, 14},
+                                 {90, 8},
+                                 {80, 20},
+                                 {94, 30},
+                                 {100, 50},
+                                 {92, 70},
+                                 {76, 78}}),
                          ellipse({58, 72}, 26, 28), circle({44, 38}, 18), polygon({{36, 26}, {40, 6}, {54, 22}}),
                          ellipse({52, 100}, 24, 8)});
         default:  // a teddy: round ears, head, tummy, paws

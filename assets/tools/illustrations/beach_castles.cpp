@@ -69,17 +69,17 @@ constexpr Part kDesign3[] = {
     {5, Shape::Crown, 346, 320, 482, 387},
 };
 constexpr Part kDesign4[] = {
-    {9, Shape::Cone, 100, 100, 190, 178},    {2, Shape::Block, 108, 176, 182, 252, 1},
-    {1, Shape::Block, 104, 250, 186, 359},   {3, Shape::Crown, 180, 250, 264, 302},
-    {4, Shape::Block, 182, 300, 262, 359},   {4, Shape::Gate, 204, 316, 240, 359},
-    {7, Shape::Cone, 292, 52, 392, 152},     {6, Shape::Block, 300, 150, 384, 262, 2},
-    {5, Shape::Block, 296, 260, 388, 359},   {8, Shape::Gate, 320, 298, 364, 359},
+    {9, Shape::Cone, 100, 100, 190, 178},  {2, Shape::Block, 108, 176, 182, 252, 1},
+    {1, Shape::Block, 104, 250, 186, 359}, {3, Shape::Crown, 180, 250, 264, 302},
+    {4, Shape::Block, 182, 300, 262, 359}, {4, Shape::Gate, 204, 316, 240, 359},
+    {7, Shape::Cone, 292, 52, 392, 152},   {6, Shape::Block, 300, 150, 384, 262, 2},
+    {5, Shape::Block, 296, 260, 388, 359}, {8, Shape::Gate, 320, 298, 364, 359},
 };
 constexpr Part kDesign5[] = {
-    {7, Shape::Cone, 94, 90, 186, 180},      {5, Shape::Block, 102, 178, 178, 258, 1},
-    {3, Shape::Block, 98, 256, 182, 354},    {1, Shape::Crown, 178, 246, 380, 326},
-    {2, Shape::Block, 232, 280, 326, 354},   {2, Shape::Gate, 256, 294, 302, 354},
-    {8, Shape::Cone, 372, 94, 464, 184},     {6, Shape::Block, 380, 182, 456, 262, 1},
+    {7, Shape::Cone, 94, 90, 186, 180},    {5, Shape::Block, 102, 178, 178, 258, 1},
+    {3, Shape::Block, 98, 256, 182, 354},  {1, Shape::Crown, 178, 246, 380, 326},
+    {2, Shape::Block, 232, 280, 326, 354}, {2, Shape::Gate, 256, 294, 302, 354},
+    {8, Shape::Cone, 372, 94, 464, 184},   {6, Shape::Block, 380, 182, 456, 262, 1},
     {4, Shape::Block, 376, 260, 460, 354},
 };
 
@@ -125,7 +125,8 @@ Path partPath(const Part& p) {
                            {mid - w * 0.2, p.y0 + (p.y1 - p.y0) * 0.5}});
         }
         case Shape::Gate:
-            return join({rounded({p.x0, p.y0 + w / 2, w, p.y1 - p.y0 - w / 2}, 0), circle({(p.x0 + p.x1) / 2, p.y0 + w / 2}, w / 2)});
+            return join({rounded({p.x0, p.y0 + w / 2, w, p.y1 - p.y0 - w / 2}, 0),
+                         circle({(p.x0 + p.x1) / 2, p.y0 + w / 2}, w / 2)});
     }
     return rounded({p.x0, p.y0, w, p.y1 - p.y0}, 0);
 }
@@ -156,8 +157,11 @@ void drawPart(cairo_t* cr, const Part& p, double line, const std::string& seed) 
         for (double t : {0.45, 0.72}) {
             const double y = p.y0 + (p.y1 - p.y0) * t, half = w * (0.1 + 0.36 * t);
             clipped(cr, body, [&] {
-                stroke(cr, smooth({{(p.x0 + p.x1) / 2 - half, y}, {(p.x0 + p.x1) / 2, y + 4}, {(p.x0 + p.x1) / 2 + half, y}}, false),
-                       shadeOf(kBeach.castle), line);
+                stroke(
+                    cr,
+                    smooth({{(p.x0 + p.x1) / 2 - half, y}, {(p.x0 + p.x1) / 2, y + 4}, {(p.x0 + p.x1) / 2 + half, y}},
+                           false),
+                    shadeOf(kBeach.castle), line);
             });
         }
         return;
@@ -182,7 +186,8 @@ void drawPart(cairo_t* cr, const Part& p, double line, const std::string& seed) 
 void drawPiece(const Canvas& c) {
     const int design = c.number(0), piece = c.number(1);
     for (const Part& p : designParts(design)) {
-        if (p.piece == piece) drawPart(c.cr, p, 2.5, "beach.castle." + std::to_string(design) + "." + std::to_string(piece));
+        if (p.piece == piece)
+            drawPart(c.cr, p, 2.5, "beach.castle." + std::to_string(design) + "." + std::to_string(piece));
     }
 }
 
@@ -238,9 +243,7 @@ void drawPanel(const Canvas& c) {
     outline(cr, rounded({-1, -1, c.w + 2, c.h + 2}, 26), inkOf(kBeach.panel), 2);
 }
 
-void drawDone(const Canvas& c) {
-    wordButton(c.cr, c.font, {0, 0, c.w, c.h}, rgb(0x4cc94c), "DONE", Icon::Yes);
-}
+void drawDone(const Canvas& c) { wordButton(c.cr, c.font, {0, 0, c.w, c.h}, rgb(0x4cc94c), "DONE", Icon::Yes); }
 
 // ------------------------------------------------------------------ boxes of sand
 
@@ -310,8 +313,13 @@ void drawBox(const Canvas& c) {
 void drawBoxSand(const Canvas& c) {
     cairo_t* cr = c.cr;
     const double w = c.w, h = c.h;
-    const Path sand = smooth({{1, h - 1}, {1, h * 0.5}, {w * 0.25, h * 0.18}, {w * 0.5, 2}, {w * 0.75, h * 0.18},
-                              {w - 1, h * 0.5}, {w - 1, h - 1}});
+    const Path sand = smooth({{1, h - 1},
+                              {1, h * 0.5},
+                              {w * 0.25, h * 0.18},
+                              {w * 0.5, 2},
+                              {w * 0.75, h * 0.18},
+                              {w - 1, h * 0.5},
+                              {w - 1, h - 1}});
     Look l = sandLook(kBeach.pile, 2);
     l.shadeDepth = 0.22;
     draw(cr, sand, l);
@@ -391,10 +399,14 @@ void drawDecoration(const Canvas& c) {
 }
 
 const Registration kDrawings[] = {
-    {"beach.castle_piece", drawPiece}, {"beach.castle_shadow", drawShadow},
-    {"beach.castle_thumbnail", drawThumbnail}, {"beach.panel", drawPanel},
-    {"beach.done", drawDone}, {"beach.box", drawBox},
-    {"beach.box_sand", drawBoxSand}, {"beach.decoration", drawDecoration},
+    {"beach.castle_piece", drawPiece},
+    {"beach.castle_shadow", drawShadow},
+    {"beach.castle_thumbnail", drawThumbnail},
+    {"beach.panel", drawPanel},
+    {"beach.done", drawDone},
+    {"beach.box", drawBox},
+    {"beach.box_sand", drawBoxSand},
+    {"beach.decoration", drawDecoration},
 };
 
 }  // namespace

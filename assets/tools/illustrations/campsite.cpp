@@ -5,13 +5,14 @@
 // the two lanterns on stakes that light the camp at the end, and the
 // sleeping bag.
 //
-// The pitched tent's picture (520 x 420) stands at design point (526, 352):
-// its door runs from the ground (picture y 414) up to y 148, where the
-// swipe goes, and the sleeping bag is dropped in it at picture (260, 302).
+// The pitched tent's picture (520 x 420) stands at the game's place for the
+// tent steps: its door runs from the swipe's start marker at the ground up
+// to its end marker, and the sleeping bag is dropped in it.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "activities/tent/tent_layout.h"
 #include "assets/tools/art/canvas.h"
 #include "assets/tools/art/girl.h"
 #include "assets/tools/art/materials.h"
@@ -32,8 +33,13 @@ void pine(cairo_t* cr, Point base, double h, Colour colour, double line) {
     for (int i = 0; i < 3; ++i) {
         const double top = base.y - h + i * h * 0.22, bottom = base.y - h * 0.14 - (2 - i) * h * 0.2;
         const double half = h * (0.2 + i * 0.09);
-        draw(cr, smooth({{base.x, top}, {base.x + half * 0.5, (top + bottom) / 2}, {base.x + half, bottom},
-                         {base.x, bottom + h * 0.03}, {base.x - half, bottom}, {base.x - half * 0.5, (top + bottom) / 2}}),
+        draw(cr,
+             smooth({{base.x, top},
+                     {base.x + half * 0.5, (top + bottom) / 2},
+                     {base.x + half, bottom},
+                     {base.x, bottom + h * 0.03},
+                     {base.x - half, bottom},
+                     {base.x - half * 0.5, (top + bottom) / 2}}),
              look(colour, line));
     }
 }
@@ -45,8 +51,13 @@ void campfire(cairo_t* cr, Point c) {
     }
     draw(cr, rod({c.x - 36, c.y + 10}, {c.x + 30, c.y - 6}, 7), look(kCamp.trunk, 2.5));
     draw(cr, rod({c.x - 30, c.y - 6}, {c.x + 36, c.y + 10}, 7), look(darker(kCamp.trunk, 0.1), 2.5));
-    draw(cr, smooth({{c.x, c.y - 62}, {c.x + 18, c.y - 30}, {c.x + 26, c.y - 4}, {c.x, c.y + 4}, {c.x - 26, c.y - 4},
-                     {c.x - 16, c.y - 34}}),
+    draw(cr,
+         smooth({{c.x, c.y - 62},
+                 {c.x + 18, c.y - 30},
+                 {c.x + 26, c.y - 4},
+                 {c.x, c.y + 4},
+                 {c.x - 26, c.y - 4},
+                 {c.x - 16, c.y - 34}}),
          look(rgb(0xff9f1c), 2.5));
     fill(cr, smooth({{c.x + 2, c.y - 36}, {c.x + 12, c.y - 14}, {c.x, c.y - 2}, {c.x - 12, c.y - 14}}), rgb(0xffe066));
 }
@@ -56,18 +67,31 @@ void drawCamp(const Canvas& c) {
     fill(cr, rounded({0, 0, c.w, c.h}, 0), kCamp.sky);
     fill(cr, rounded({0, kHorizon - 140, c.w, 140}, 0), kCamp.skyLow);
     // Mountains with snow, the far ones paler.
-    draw(cr, polygon({{-20, kHorizon}, {140, 270}, {250, 330}, {390, 230}, {560, kHorizon}}), flatLook(kCamp.farMountain, 2.5));
-    draw(cr, polygon({{420, kHorizon}, {640, 250}, {760, 330}, {880, 262}, {1060, kHorizon}}), flatLook(kCamp.farMountain, 2.5));
+    draw(cr, polygon({{-20, kHorizon}, {140, 270}, {250, 330}, {390, 230}, {560, kHorizon}}),
+         flatLook(kCamp.farMountain, 2.5));
+    draw(cr, polygon({{420, kHorizon}, {640, 250}, {760, 330}, {880, 262}, {1060, kHorizon}}),
+         flatLook(kCamp.farMountain, 2.5));
     draw(cr, polygon({{160, kHorizon}, {330, 290}, {520, kHorizon}}), look(kCamp.mountain, 2.5));
     draw(cr, polygon({{560, kHorizon}, {760, 300}, {980, kHorizon}}), look(kCamp.mountain, 2.5));
-    for (const auto& [top, half] : {std::pair{Point{390, 230}, 40.0}, {Point{640, 250}, 42.0}, {Point{140, 270}, 36.0}}) {
-        fill(cr, polygon({top, {top.x + half, top.y + half * 0.9}, {top.x + half * 0.3, top.y + half * 0.7},
-                          {top.x - half * 0.2, top.y + half * 0.95}, {top.x - half, top.y + half * 0.9}}),
+    for (const auto& [top, half] :
+         {std::pair{Point{390, 230}, 40.0}, {Point{640, 250}, 42.0}, {Point{140, 270}, 36.0}}) {
+        fill(cr,
+             polygon({top,
+                      {top.x + half, top.y + half * 0.9},
+                      {top.x + half * 0.3, top.y + half * 0.7},
+                      {top.x - half * 0.2, top.y + half * 0.95},
+                      {top.x - half, top.y + half * 0.9}}),
              kCamp.snow);
     }
     // The lake and the meadow.
     water(cr, rounded({520, kHorizon - 12, 520, 36}, 18), kCamp.lake, 2, 16);
-    draw(cr, smooth({{-40, kHorizon}, {300, kHorizon - 8}, {620, kHorizon + 14}, {1070, kHorizon + 4}, {1070, 800}, {-40, 800}}),
+    draw(cr,
+         smooth({{-40, kHorizon},
+                 {300, kHorizon - 8},
+                 {620, kHorizon + 14},
+                 {1070, kHorizon + 4},
+                 {1070, 800},
+                 {-40, 800}}),
          look(kCamp.farGrass, 2.5));
     for (double x : {40.0, 330.0, 470.0, 980.0, 1010.0}) pine(cr, {x, kHorizon + 10}, 70, kCamp.pine, 2);
     fill(cr, smooth({{-40, 560}, {300, 530}, {700, 548}, {1070, 530}, {1070, 800}, {-40, 800}}), kCamp.grass);
@@ -101,8 +125,21 @@ enum class Door { Closed, HalfOpen, Open, BagInside };
 
 void sleepingBag(cairo_t* cr, Box b, double line);
 
+// The tent's picture in the design space; the door from the bottom of the
+// swipe to its top.
+const Placement kTentAt{tent::kTentStepAt.x, tent::kTentStepAt.y, 520, 420};
+const double kDoorTop = kTentAt.y(tent::kSwipeEndAt.y) - 2;
+const double kDoorBottom = std::min(kTentAt.y(tent::kSwipeStartAt.y), 412.0);
+
 Path doorPath() {
-    return smooth({{260, 146}, {300, 220}, {336, 330}, {350, 412}, {170, 412}, {184, 330}, {220, 220}});
+    const double h = kDoorBottom - kDoorTop;
+    return smooth({{260, kDoorTop},
+                   {300, kDoorTop + h * 0.28},
+                   {336, kDoorTop + h * 0.69},
+                   {350, kDoorBottom},
+                   {170, kDoorBottom},
+                   {184, kDoorTop + h * 0.69},
+                   {220, kDoorTop + h * 0.28}});
 }
 
 // A rolled-up door flap lying across the door at height y.
@@ -123,12 +160,14 @@ void pitchedTent(cairo_t* cr, Colour cloth, Door door, double line) {
     groundShadow(cr, {270, 410}, 240, 12, 0.22);
     // The side wall, in shade, behind the front.
     draw(cr, polygon({{262, 24}, {318, 30}, {508, 396}, {470, 412}}), flatLook(shadeOf(cloth), line));
-    const Path front = smooth({{260, 18}, {330, 150}, {420, 300}, {478, 412}, {260, 418}, {42, 412}, {100, 300}, {190, 150}});
+    const Path front =
+        smooth({{260, 18}, {330, 150}, {420, 300}, {478, 412}, {260, 418}, {42, 412}, {100, 300}, {190, 150}});
     draw(cr, front, look(cloth, line));
     // Seams from the top, and the hem along the ground.
     clipped(cr, front, [&] {
         for (int side : {-1, 1})
-            stroke(cr, smooth({{260, 20}, {260.0 + side * 80, 200}, {260.0 + side * 130, 412}}, false), shadeOf(cloth), line);
+            stroke(cr, smooth({{260, 20}, {260.0 + side * 80, 200}, {260.0 + side * 130, 412}}, false), shadeOf(cloth),
+                   line);
         fill(cr, rounded({0, 396, 520, 30}, 0), kCamp.clothTrim);
     });
     draw(cr, circle({260, 20}, 9), look(kCamp.clothTrim, line));
@@ -136,23 +175,27 @@ void pitchedTent(cairo_t* cr, Colour cloth, Door door, double line) {
     switch (door) {
         case Door::Closed:
             draw(cr, opening, look(lighter(cloth, 0.12), line));
-            stroke(cr, polygon({{260, 150}, {260, 410}}), kCamp.clothTrim, 4);
+            stroke(cr, polygon({{260, kDoorTop + 4}, {260, kDoorBottom - 2}}), kCamp.clothTrim, 4);
             draw(cr, rounded({252, 366, 16, 26}, 6), look(kCamp.clothTrim, line * 0.8));
             break;
         case Door::HalfOpen:
             draw(cr, opening, look(lighter(cloth, 0.12), line));
-            clipped(cr, opening, [&] { fill(cr, rounded({0, 300, 520, 120}, 0), kCamp.inside); });
-            flapRoll(cr, 300, 80, line);
+            clipped(cr, opening, [&] {
+                fill(cr, rounded({0, (kDoorTop + kDoorBottom) / 2 + 20, 520, 420}, 0), kCamp.inside);
+            });
+            flapRoll(cr, (kDoorTop + kDoorBottom) / 2 + 20, 80, line);
             break;
         case Door::Open:
         case Door::BagInside:
             fill(cr, opening, kCamp.inside);
             clipped(cr, opening, [&] {
                 fill(cr, ellipse({260, 420}, 110, 60), lighter(kCamp.inside, 0.2));
-                if (door == Door::BagInside) sleepingBag(cr, {178, 326, 164, 74}, line * 0.8);
+                // The bag where it was dropped, on the floor inside.
+                const Point bag{260, kTentAt.y(tent::kBagTargetAt.y) + 60};
+                if (door == Door::BagInside) sleepingBag(cr, {bag.x - 82, bag.y - 37, 164, 74}, line * 0.8);
             });
             outline(cr, opening, inkOf(cloth), line);
-            flapRoll(cr, 168, 40, line);
+            flapRoll(cr, kDoorTop + 20, 40, line);
             break;
     }
 }
@@ -196,7 +239,8 @@ void drawBundle(const Canvas& c) {
         });
         for (const Point ring : {Point{left + 30, 96}, Point{left, 164}}) draw(cr, circle(ring, 5), look(kCamp.peg, 2));
         if (frame == 4)
-            for (const Point ring : {Point{right - 16, 96}, Point{right, 164}}) draw(cr, circle(ring, 5), look(kCamp.peg, 2));
+            for (const Point ring : {Point{right - 16, 96}, Point{right, 164}})
+                draw(cr, circle(ring, 5), look(kCamp.peg, 2));
     }
     if (r > 0) {
         const double left = frame == 1 ? 36 : rollX - 2 * r - 24;
@@ -206,8 +250,10 @@ void drawBundle(const Canvas& c) {
         stroke(cr, ellipse({rollX - r * 0.5, 164 - r}, r * 0.25, r * 0.5), shadeOf(kCamp.cloth), 2);
         if (frame == 1) {
             // Straps round the bundle and a handle to carry it.
-            for (double x : {90.0, 190.0}) draw(cr, rounded({x, 164 - 2 * r - 3, 14, 2 * r + 6}, 5), look(rgb(0x3d4a6b), line));
-            stroke(cr, smooth({{97, 164 - 2 * r}, {147, 164 - 2 * r - 34}, {197, 164 - 2 * r}}, false), rgb(0x3d4a6b), 5);
+            for (double x : {90.0, 190.0})
+                draw(cr, rounded({x, 164 - 2 * r - 3, 14, 2 * r + 6}, 5), look(rgb(0x3d4a6b), line));
+            stroke(cr, smooth({{97, 164 - 2 * r}, {147, 164 - 2 * r - 34}, {197, 164 - 2 * r}}, false), rgb(0x3d4a6b),
+                   5);
         }
     }
 }
@@ -252,7 +298,8 @@ void sleepingBag(cairo_t* cr, Box b, double line) {
             stroke(cr, polygon({{x, b.y}, {x, b.y + b.h}}), shadeOf(kCamp.bag), line);
         fill(cr, polygon({{b.x + b.w * 0.7, b.y}, {b.x + b.w, b.y}, {b.x + b.w, b.y + b.h * 0.6}}), kCamp.bagLining);
     });
-    draw(cr, rounded({b.x + b.w * 0.05, b.y + b.h * 0.14, b.w * 0.24, b.h * 0.72}, b.h * 0.25), look(rgb(0xffffff), line));
+    draw(cr, rounded({b.x + b.w * 0.05, b.y + b.h * 0.14, b.w * 0.24, b.h * 0.72}, b.h * 0.25),
+         look(rgb(0xffffff), line));
 }
 
 void drawSleepingBag(const Canvas& c) {

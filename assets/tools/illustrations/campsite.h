@@ -23,10 +23,10 @@ struct CampPalette {
     Colour pine = rgb(0x3f9a5a);
     Colour leaves = rgb(0x4fae58);
     Colour trunk = rgb(0x9c6a45);
-    Colour cloth = rgb(0xff8a3d);       // the tent's cloth
-    Colour clothTrim = rgb(0xffd166);   // its hems and the door's zip
-    Colour inside = rgb(0x9a4a26);      // the shade inside the tent
-    Colour otherTent = rgb(0x5c8ef0);   // the neighbours' tent
+    Colour cloth = rgb(0xff8a3d);      // the tent's cloth
+    Colour clothTrim = rgb(0xffd166);  // its hems and the door's zip
+    Colour inside = rgb(0x9a4a26);     // the shade inside the tent
+    Colour otherTent = rgb(0x5c8ef0);  // the neighbours' tent
     Colour pole = rgb(0xb7c4d3);
     Colour poleBand = rgb(0x3d6fd6);
     Colour peg = rgb(0xc3ced9);

@@ -115,7 +115,7 @@ void peg(cairo_t* cr, Point top, double length, double lean, double line) {
     cairo_restore(cr);
 }
 
-void drawCarriedPeg(const Canvas& c) { peg(c.cr, {c.w / 2 - 5, 16}, c.h - 20, 0, 1.5); }
+void drawCarriedPeg(const Canvas& c) { peg(c.cr, {c.w / 2 - 5, 19}, c.h - 22, 0, 1.5); }
 
 // Pegs 1 and 4 stand on the left of the tent, 2 and 3 on the right: each
 // leans away from it, pushed into a little mound of soil.
@@ -127,7 +127,7 @@ void soil(cairo_t* cr, Point at, double rx) {
 }
 
 void drawStandingPeg(const Canvas& c) {
-    peg(c.cr, {c.w / 2, 12}, c.h - 22, leanOf(c.number()), 1.5);
+    peg(c.cr, {c.w / 2, 16}, c.h - 26, leanOf(c.number()), 1.5);
     soil(c.cr, {c.w / 2 + leanOf(c.number()) * -0.4, c.h - 8}, 14);
 }
 
@@ -143,13 +143,14 @@ void drawMallet(const Canvas& c) {
     const Point grip{18, c.h - 12}, neck{c.w * 0.68, c.h * 0.3};
     draw(cr, rod(grip, neck, 8, 6), look(rgb(0xd9a066), 2.5));
     draw(cr, rod(grip, {grip.x + 26, grip.y - 22}, 10), look(rgb(0x3d4a6b), 2.5));
-    const Point head{c.w * 0.74, c.h * 0.25};
+    const Point head{c.w * 0.7, c.h * 0.3};
     const double across = std::atan2(neck.y - grip.y, neck.x - grip.x) * 180 / std::numbers::pi + 90;
     Look rubber = look(rgb(0xe8464f), 2.5);
     rubber.gloss = true;
-    draw(cr, turned(rounded({head.x - 38, head.y - 20, 76, 40}, 14), head, across), rubber);
+    draw(cr, turned(rounded({head.x - 32, head.y - 18, 64, 36}, 13), head, across), rubber);
     for (int side : {-1, 1})
-        draw(cr, turned(rounded({head.x + side * 38 - 5, head.y - 18, 10, 36}, 5), head, across), look(rgb(0x3d4a6b), 2));
+        draw(cr, turned(rounded({head.x + side * 32 - 5, head.y - 16, 10, 32}, 5), head, across),
+             look(rgb(0x3d4a6b), 2));
 }
 
 const Registration kDrawings[] = {

@@ -5,14 +5,16 @@
 // the tool board with the spanner, the spray can and the paint roller, and
 // the progress bar that fills as the work goes on.
 //
-// The slide's picture is 560 x 560 at design point (492, 356): its bolts sit
-// at picture points (208, 143), (207, 244) and (448, 137), on the left post,
-// the brace and the top of the ladder.
+// The slide's picture (560 x 560) stands at the game's place for it, and its
+// parts stand where the game fits the bolts: bolt 1 where the left post
+// meets the deck, bolt 2 on the brace below it, bolt 3 on the right post at
+// the top of the ladder.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
+#include "activities/slide/slide_layout.h"
 #include "assets/tools/art/canvas.h"
 #include "assets/tools/art/materials.h"
 #include "assets/tools/art/paint.h"
@@ -22,13 +24,13 @@
 namespace assets::art::playground {
 
 SlideColours rustySlide() {
-    return {rgb(0x9c938b), rgb(0xb58a7c), rgb(0xcbb9ad), rgb(0xaaa39c), rgb(0x8f8274), rgb(0xa69a8e), rgb(0x9c938b),
-            true};
+    return {rgb(0x9c938b), rgb(0xb58a7c), rgb(0xcbb9ad), rgb(0xaaa39c),
+            rgb(0x8f8274), rgb(0xa69a8e), rgb(0x9c938b), true};
 }
 
 SlideColours paintedSlide() {
-    return {rgb(0x4dabf7), rgb(0xff5c5c), rgb(0xffffff), rgb(0xffc12e), rgb(0x51cf66), rgb(0xffd43b), rgb(0x4dabf7),
-            false};
+    return {rgb(0x4dabf7), rgb(0xff5c5c), rgb(0xffffff), rgb(0xffc12e),
+            rgb(0x51cf66), rgb(0xffd43b), rgb(0x4dabf7), false};
 }
 
 namespace {
@@ -36,23 +38,50 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kGround = 548;
 
-// The slide's parts, in its 560 x 560 picture.
-const Box kLeftPost{196, 90, 24, kGround - 90};
-const Box kRightPost{436, 90, 24, kGround - 90};
-const Box kDeck{178, 132, 300, 24};
-const Box kBrace{208, 238, 240, 12};
-const Box kRightRail{520, 104, 16, kGround - 104};
+// The slide's picture in the design space, and where its bolts are in it.
+const Placement kSlideAt{slide::kSlidePlace.x, slide::kSlidePlace.y, 560, 560};
+Point boltAt(int n) { return {kSlideAt.x(slide::kBolts[n].fitted.x), kSlideAt.y(slide::kBolts[n].fitted.y)}; }
+
+// The slide's parts, in its picture.
+const Box kLeftPost{boltAt(1).x - 12, 90, 24, kGround - 90};
+const Box kRightPost{boltAt(3).x - 12, 90, 24, kGround - 90};
+const Box kDeck{boltAt(1).x - 30, boltAt(1).y - 11, boltAt(3).x - boltAt(1).x + 60, 24};
+const Box kBrace{boltAt(2).x, boltAt(2).y - 6, boltAt(3).x - boltAt(2).x, 12};
+const Box kRightRail{kRightPost.x + 84, 104, 16, kGround - 104};
 
 Path roof() { return smooth({{156, 104}, {250, 70}, {328, 12}, {406, 70}, {500, 104}, {328, 96}}); }
 
 Path chute() {
-    return smooth({{186, 134}, {150, 196}, {108, 288}, {72, 380}, {42, 448}, {18, 492}, {2, 500}, {2, 538}, {30, 530},
-                   {66, 480}, {100, 410}, {136, 320}, {178, 228}, {214, 168}});
+    return smooth({{186, 134},
+                   {150, 196},
+                   {108, 288},
+                   {72, 380},
+                   {42, 448},
+                   {18, 492},
+                   {2, 500},
+                   {2, 538},
+                   {30, 530},
+                   {66, 480},
+                   {100, 410},
+                   {136, 320},
+                   {178, 228},
+                   {214, 168}});
 }
 
 Path chuteBed() {
-    return smooth({{194, 146}, {158, 206}, {118, 296}, {84, 386}, {54, 454}, {30, 500}, {6, 512}, {30, 514},
-                   {58, 468}, {90, 396}, {124, 306}, {166, 216}, {204, 160}},
+    return smooth({{194, 146},
+                   {158, 206},
+                   {118, 296},
+                   {84, 386},
+                   {54, 454},
+                   {30, 500},
+                   {6, 512},
+                   {30, 514},
+                   {58, 468},
+                   {90, 396},
+                   {124, 306},
+                   {166, 216},
+                   {204, 160}},
                   true);
 }
 
@@ -87,13 +116,24 @@ void parkBackground(cairo_t* cr, double w, double h, double horizon, const char*
     fill(cr, rounded({0, 0, w, h}, 0), kPlayground.sky);
     fill(cr, rounded({0, horizon - 120, w, 120}, 0), kPlayground.skyLow);
     draw(cr,
-         smooth({{-40, horizon}, {180, horizon - 46}, {420, horizon - 20}, {680, horizon - 52}, {900, horizon - 24},
-                 {1070, horizon - 40}, {1070, h + 40}, {-40, h + 40}}),
+         smooth({{-40, horizon},
+                 {180, horizon - 46},
+                 {420, horizon - 20},
+                 {680, horizon - 52},
+                 {900, horizon - 24},
+                 {1070, horizon - 40},
+                 {1070, h + 40},
+                 {-40, h + 40}}),
          look(kPlayground.hill, 3));
     draw(cr, rounded({-10, horizon, w + 20, h - horizon + 10}, 0), flatLook(kPlayground.grass, 3));
     // A white picket fence along the back of the grass.
     for (double x = 8; x < w; x += 34) {
-        draw(cr, polygon({{x, horizon + 34}, {x, horizon - 4}, {x + 8, horizon - 14}, {x + 16, horizon - 4}, {x + 16, horizon + 34}}),
+        draw(cr,
+             polygon({{x, horizon + 34},
+                      {x, horizon - 4},
+                      {x + 8, horizon - 14},
+                      {x + 16, horizon - 4},
+                      {x + 16, horizon + 34}}),
              flatLook(kPlayground.fence, 2));
     }
     draw(cr, rounded({-4, horizon + 2, w + 8, 8}, 3), flatLook(kPlayground.fence, 2));
@@ -109,7 +149,8 @@ Path slideShape() {
 void drawSlide(cairo_t* cr, const SlideColours& c, double line) {
     // The ladder behind: its rungs between the right post and its rail.
     for (double y = 180; y < kGround - 20; y += 50)
-        part(cr, rounded({kRightPost.x + 10, y, kRightRail.x - kRightPost.x, 12}, 6), c.rungs, c.rusty, line, "slide.rung");
+        part(cr, rounded({kRightPost.x + 10, y, kRightRail.x - kRightPost.x, 12}, 6), c.rungs, c.rusty, line,
+             "slide.rung");
     part(cr, rounded(kRightRail, 7), c.rails, c.rusty, line, "slide.rail");
     part(cr, rounded(kBrace, 5), c.deck, c.rusty, line, "slide.brace");
     part(cr, rounded(kLeftPost, 6), c.posts, c.rusty, line, "slide.leftpost");
@@ -147,10 +188,6 @@ namespace {
 
 // ------------------------------------------------------------------ the playground
 
-const Placement kScreen{};
-// The slide's picture in the design space.
-const Placement kSlideAt{492, 356, 560, 560};
-
 void drawRepairPlayground(const Canvas& c) {
     cairo_t* cr = c.cr;
     const double horizon = 470;
@@ -160,7 +197,8 @@ void drawRepairPlayground(const Canvas& c) {
     tree(cr, {150, horizon + 10}, 200, "playground.tree.left");
     tree(cr, {960, horizon + 6}, 240, "playground.tree.right");
     // A sandy path round the slide, and flowers.
-    fill(cr, smooth({{-40, 720}, {200, 660}, {460, 690}, {760, 650}, {1070, 690}, {1070, 800}, {-40, 800}}), kPlayground.path);
+    fill(cr, smooth({{-40, 720}, {200, 660}, {460, 690}, {760, 650}, {1070, 690}, {1070, 800}, {-40, 800}}),
+         kPlayground.path);
     Scatter s("playground.flowers");
     const Colour petals[] = {rgb(0xff8fb8), rgb(0xffffff), rgb(0xffd43b), rgb(0xb48cff)};
     for (int i = 0; i < 14; ++i) {
@@ -168,7 +206,10 @@ void drawRepairPlayground(const Canvas& c) {
         if (p.x > 200 && p.x < 800) continue;  // the slide stands there
         flower(cr, p, s.between(7, 10), petals[i % 4], rgb(0xffb02e), 1.5);
     }
-    groundShadow(cr, {kSlideAt.x(492) - 20, kSlideAt.y(356) + 272}, 300, 16, 0.18);
+    // The slide's shadow on the lawn, under its feet.
+    const Placement screen{};
+    groundShadow(cr, {screen.x(slide::kSlidePlace.x) - 20, screen.y(slide::kSlidePlace.y) + kGround - 280}, 300, 16,
+                 0.18);
 }
 
 // The three stacked pictures of the slide.
@@ -194,12 +235,14 @@ void drawSlideDust(const Canvas& c) {
             const double a = i * kPi / 5 - kPi / 2;
             stroke(cr, polygon({web, {web.x + std::cos(a) * 34, web.y + std::sin(a) * 34}}), rgb(0xffffff, 0.75), 1.5);
         }
-        for (double r : {12.0, 22.0, 32.0})
-            stroke(cr, ellipse(web, r, r * 0.9), rgb(0xffffff, 0.6), 1.2);
+        for (double r : {12.0, 22.0, 32.0}) stroke(cr, ellipse(web, r, r * 0.9), rgb(0xffffff, 0.6), 1.2);
     }
     // Dry leaves on the deck and down the chute.
-    for (const auto& [p, turn] : {std::pair{Point{250, 140}, 20.0}, {Point{380, 138}, -30.0}, {Point{150, 236}, 60.0},
-                                  {Point{96, 380}, 10.0}, {Point{40, 490}, -40.0}}) {
+    for (const auto& [p, turn] : {std::pair{Point{250, 140}, 20.0},
+                                  {Point{380, 138}, -30.0},
+                                  {Point{150, 236}, 60.0},
+                                  {Point{96, 380}, 10.0},
+                                  {Point{40, 490}, -40.0}}) {
         const Path leaf = ellipse(p, 14, 7, turn);
         draw(cr, leaf, look(rgb(0xc98a3c), 1.5));
         stroke(cr, turned(polygon({{p.x - 12, p.y}, {p.x + 12, p.y}}), p, turn), rgb(0x8a5a20), 1.2);
@@ -230,7 +273,8 @@ void drawLooseBolt(const Canvas& c) {
     metal(cr, thread, kPlayground.steel, 1.5);
     clipped(cr, thread, [&] {
         for (double y = 14; y < 36; y += 4)
-            stroke(cr, turned(polygon({{c.w / 2 - 5, y}, {c.w / 2 + 5, y + 2}}), {c.w / 2, 10}, 20), inkOf(kPlayground.steel), 1);
+            stroke(cr, turned(polygon({{c.w / 2 - 5, y}, {c.w / 2 + 5, y + 2}}), {c.w / 2, 10}, 20),
+                   inkOf(kPlayground.steel), 1);
     });
     boltHead(cr, {c.w / 2, 10}, 7, 1.5);
 }
@@ -260,8 +304,8 @@ void spray(const Canvas& c, bool spraying) {
     cairo_t* cr = c.cr;
     const Colour can = rgb(0x29b6f6);
     if (spraying) {
-        for (const auto& [p, r] : {std::pair{Point{28, 22}, 12.0}, {Point{14, 36}, 9.0}, {Point{36, 8}, 8.0},
-                                   {Point{10, 14}, 7.0}}) {
+        for (const auto& [p, r] :
+             {std::pair{Point{28, 22}, 12.0}, {Point{14, 36}, 9.0}, {Point{36, 8}, 8.0}, {Point{10, 14}, 7.0}}) {
             fill(cr, circle(p, r), rgb(0xe3f6ff, 0.85));
             stroke(cr, circle(p, r), rgb(0x9fd8f0, 0.9), 1.5);
         }
@@ -325,7 +369,8 @@ void drawBarFront(const Canvas& c) {
 
 // The marker beside the bar: a little arrow pointing at it.
 void drawBarMarker(const Canvas& c) {
-    const Path arrow = polygon({{4, c.h / 2}, {22, 3}, {22, 7}, {c.w - 4, 7}, {c.w - 4, c.h - 7}, {22, c.h - 7}, {22, c.h - 3}});
+    const Path arrow =
+        polygon({{4, c.h / 2}, {22, 3}, {22, 7}, {c.w - 4, 7}, {c.w - 4, c.h - 7}, {22, c.h - 7}, {22, c.h - 3}});
     Look l = look(rgb(0xffd43b), 2);
     l.gloss = true;
     draw(c.cr, arrow, l);

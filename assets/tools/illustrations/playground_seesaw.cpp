@@ -4,8 +4,9 @@
 // it and then sitting at its ends, legs along the plank, facing each other.
 //
 // The plank (700 x 60) and the stand (240 x 160) share their centre, the
-// pivot. The seated girls sit on the plank's seats: girl 1's hips at x 174,
-// girl 2's at 847 (design points).
+// pivot. The seated girls sit on the plank's seats, near its ends, at the
+// game's places for them.
+#include "activities/slide/slide_layout.h"
 #include "assets/tools/art/canvas.h"
 #include "assets/tools/art/girl.h"
 #include "assets/tools/art/materials.h"
@@ -30,6 +31,14 @@ GirlLook girlTwo() {
 }
 
 constexpr double kGirlHeight = 280;
+constexpr double kPlankW = 700, kSeatedW = 150;
+// Where a seated girl's hips are in her picture: on the seat, this far in
+// from the plank's end.
+constexpr double kSeatIn = 14;
+double seatInPicture(engine::Vec2 girlPlace, int end) {
+    const double plankEnd = slide::kSeesawShown.x + end * kPlankW / 2;
+    return plankEnd - end * kSeatIn - (girlPlace.x - kSeatedW / 2);
+}
 const Colour kPlank = rgb(0xff6b6b);
 const Colour kSeat = rgb(0x4dabf7);
 const Colour kStand = rgb(0xffc12e);
@@ -112,8 +121,8 @@ void seatedGirl(const Canvas& c, const GirlLook& look, double seatX, int towards
     face.tilt = towards * 4;
     drawSittingGirl(c.cr, look, {seatX, c.h - 2}, kGirlHeight, towards, face);
 }
-void drawSeatedGirlOne(const Canvas& c) { seatedGirl(c, girlOne(), 96, 1); }
-void drawSeatedGirlTwo(const Canvas& c) { seatedGirl(c, girlTwo(), 54, -1); }
+void drawSeatedGirlOne(const Canvas& c) { seatedGirl(c, girlOne(), seatInPicture(slide::kSeatedGirl1Place, -1), 1); }
+void drawSeatedGirlTwo(const Canvas& c) { seatedGirl(c, girlTwo(), seatInPicture(slide::kSeatedGirl2Place, 1), -1); }
 
 const Registration kDrawings[] = {
     {"playground.park", drawPark},
