@@ -359,17 +359,18 @@ void drawDecoration(const Canvas& c) {
             draw(cr, heart({8, 8, c.w - 16, c.h - 14}), l);
             break;
         }
-        case 6: {  // a palm leaf
-            const Colour leaf = rgb(0x4fb35a);
-            for (int i = 0; i < 5; ++i) {
-                const double t = 0.2 + i * 0.16;
-                const Point on{10 + t * 52, c.h - 8 - t * 52};
-                for (int side : {-1, 1}) {
-                    const Point tip{on.x + side * 14 - 6, on.y - side * 14 - 6};
-                    draw(cr, smooth({on, {(on.x + tip.x) / 2 - 3, (on.y + tip.y) / 2 - 3}, tip}), look(leaf, line));
+        case 6: {  // a big green leaf with its veins
+            const Colour leaf = rgb(0x51c264);
+            const Path blade = smooth({{10, c.h - 8}, {14, 30}, {40, 8}, {c.w - 6, 6}, {c.w - 14, 34}, {40, c.h - 14}});
+            draw(cr, blade, look(leaf, line));
+            clipped(cr, blade, [&] {
+                stroke(cr, smooth({{10, c.h - 8}, {34, 36}, {c.w - 8, 8}}, false), darker(leaf, 0.25), 2.5);
+                for (double t : {0.3, 0.5, 0.7}) {
+                    const Point on{10 + t * (c.w - 18), c.h - 8 - t * (c.h - 16)};
+                    stroke(cr, polygon({on, {on.x - 4, on.y - 16}}), darker(leaf, 0.2), 1.5);
+                    stroke(cr, polygon({on, {on.x + 14, on.y + 4}}), darker(leaf, 0.2), 1.5);
                 }
-            }
-            stroke(cr, smooth({{8, c.h - 4}, {34, 34}, {62, 6}}, false), darker(leaf, 0.25), 4);
+            });
             break;
         }
         case 7: {  // a pinwheel
