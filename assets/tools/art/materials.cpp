@@ -184,6 +184,17 @@ void bow(cairo_t* cr, Point at, double size, const Look& l) {
     draw(cr, circle(at, size * 0.32), l);
 }
 
+void meadowFlowers(cairo_t* cr, Box area, int count, const std::string& seed,
+                   const std::function<bool(Point)>& keepClear) {
+    Scatter s(seed);
+    const Colour petals[] = {rgb(0xff8fb8), rgb(0xffffff), rgb(0xffd43b), rgb(0xb48cff)};
+    for (int i = 0; i < count; ++i) {
+        const Point p{s.between(area.x, area.x + area.w), s.between(area.y, area.y + area.h)};
+        if (keepClear && keepClear(p)) continue;
+        flower(cr, p, s.between(7, 10), petals[i % 4], rgb(0xffb02e), 1.5);
+    }
+}
+
 void twinkle(cairo_t* cr, Point c, double r, Colour colour) {
     const double w = r * 0.22;
     fill(cr,

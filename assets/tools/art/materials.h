@@ -36,6 +36,10 @@ void grassTufts(cairo_t* cr, double x0, double x1, double y, Colour colour, doub
 void flower(cairo_t* cr, Point centre, double r, Colour petal, Colour middle, double line);
 // A bow tied at `at`: two loops `size` out to each side and the knot.
 void bow(cairo_t* cr, Point at, double size, const Look& look);
+// Little flowers dotted over a meadow in the box (pink, white, yellow and
+// lilac by turns), except where `keepClear` says something stands.
+void meadowFlowers(cairo_t* cr, Box area, int count, const std::string& seed,
+                   const std::function<bool(Point)>& keepClear = {});
 // A four-pointed twinkle and the usual five-pointed star.
 void twinkle(cairo_t* cr, Point centre, double r, Colour colour);
 void starShape(cairo_t* cr, Point centre, double r, Colour colour, double line, double turn = 0);

@@ -100,13 +100,9 @@ void drawCamp(const Canvas& c) {
     grassTufts(cr, 0, c.w, 700, kCamp.nearGrass, 18, "campsite.grass");
     grassTufts(cr, 0, c.w, 560, shadeOf(kCamp.grass), 12, "campsite.grass.far");
     campfire(cr, {850, 705});
-    Scatter s("campsite.flowers");
-    const Colour petals[] = {rgb(0xff8fb8), rgb(0xffffff), rgb(0xffd43b), rgb(0xb48cff)};
-    for (int i = 0; i < 16; ++i) {
-        const Point p{s.between(20, 1000), s.between(560, 760)};
-        if (p.x > 180 && p.x < 940 && p.y < 690) continue;  // the girl, the tents and the clearing
-        flower(cr, p, s.between(7, 10), petals[i % 4], rgb(0xffb02e), 1.5);
-    }
+    // Flowers, but not where the girl, the tents and the clearing are.
+    meadowFlowers(cr, {20, 560, 980, 200}, 16, "campsite.flowers",
+                  [](Point p) { return p.x > 180 && p.x < 940 && p.y < 690; });
 }
 
 // The big tree on the left of the camp, which the girl stands in front of.

@@ -199,13 +199,8 @@ void drawRepairPlayground(const Canvas& c) {
     // A sandy path round the slide, and flowers.
     fill(cr, smooth({{-40, 720}, {200, 660}, {460, 690}, {760, 650}, {1070, 690}, {1070, 800}, {-40, 800}}),
          kPlayground.path);
-    Scatter s("playground.flowers");
-    const Colour petals[] = {rgb(0xff8fb8), rgb(0xffffff), rgb(0xffd43b), rgb(0xb48cff)};
-    for (int i = 0; i < 14; ++i) {
-        const Point p{s.between(150, 1010), s.between(530, 640)};
-        if (p.x > 200 && p.x < 800) continue;  // the slide stands there
-        flower(cr, p, s.between(7, 10), petals[i % 4], rgb(0xffb02e), 1.5);
-    }
+    meadowFlowers(cr, {150, 530, 860, 110}, 14, "playground.flowers",
+                  [](Point p) { return p.x > 200 && p.x < 800; });  // the slide stands there
     // The slide's shadow on the lawn, under its feet.
     const Placement screen{};
     groundShadow(cr, {screen.x(slide::kSlidePlace.x) - 20, screen.y(slide::kSlidePlace.y) + kGround - 280}, 300, 16,

@@ -61,13 +61,9 @@ void drawPark(const Canvas& c) {
     cairo_restore(cr);
     fill(cr, smooth({{-40, 760}, {260, 640}, {520, 620}, {780, 650}, {1070, 740}, {1070, 800}, {-40, 800}}),
          kPlayground.path);
-    Scatter s("playground.seesaw_flowers");
-    const Colour petals[] = {rgb(0xff8fb8), rgb(0xffffff), rgb(0xffd43b), rgb(0xb48cff)};
-    for (int i = 0; i < 18; ++i) {
-        const Point p{s.between(10, 1010), s.between(480, 760)};
-        if (p.x > 120 && p.x < 900 && p.y < 680) continue;  // the seesaw and the girls are there
-        flower(cr, p, s.between(7, 10), petals[i % 4], rgb(0xffb02e), 1.5);
-    }
+    // Flowers, but not where the seesaw and the girls are.
+    meadowFlowers(cr, {10, 480, 1000, 280}, 18, "playground.seesaw_flowers",
+                  [](Point p) { return p.x > 120 && p.x < 900 && p.y < 680; });
 }
 
 // The stand: an A-frame from the pivot at the picture's centre to the ground.
