@@ -69,15 +69,18 @@ Box boxAt(const Placement& p, double left, double bottom, double right, double t
 
 // ------------------------------------------------------------------ sky and shore
 
-constexpr double kHorizon = 262;  // screen pixels: the sun rises from behind the sea
+// Screen pixels. The sun starts on the horizon, half behind the sea (the
+// shore's picture lies over it), and rises out of it.
+const double kHorizon = Placement{}.y(sandcastle::kSunStart.y);
 constexpr double kShore = 338;
 
 void drawSky(const Canvas& c) {
     cairo_t* cr = c.cr;
     fill(cr, rounded({0, 0, c.w, c.h}, 0), kBeach.sky);
-    fill(cr, rounded({0, 190, c.w, kHorizon + 20 - 190}, 0), kBeach.skyLow);
+    fill(cr, rounded({0, kHorizon - 70, c.w, 90}, 0), kBeach.skyLow);
 }
 
+// As large as its picture holds, rays and all (they reach 1.55 radii).
 void drawSun(const Canvas& c) { smilingSun(c.cr, {c.w / 2, c.h / 2}, c.w / 2 / 1.58); }
 
 void drawCloud(const Canvas& c) { fluffyCloud(c.cr, {4, 4, c.w - 8, c.h - 8}, c.number() == 3 ? 5 : 4); }
@@ -97,17 +100,21 @@ void drawShore(const Canvas& c) {
     cairo_t* cr = c.cr;
     water(cr, rounded({-4, kHorizon, c.w + 8, kShore - kHorizon + 10}, 0), kBeach.sea, 0, 26);
     fill(cr, rounded({-4, kHorizon, c.w + 8, 14}, 0), kBeach.seaFar);
-    sailingBoat(cr, {800, kHorizon + 22}, 0.9);
-    // A little island with a palm far out.
-    draw(cr, ellipse({150, kHorizon + 6}, 70, 14), look(rgb(0xf1d38d), 2));
-    draw(cr, rod({152, kHorizon}, {164, kHorizon - 46}, 4, 3), look(rgb(0xa9744f), 2));
+    sailingBoat(cr, {700, kHorizon + 24}, 0.9);
+    // A little island with a palm far out, away from where the sun comes up.
+    const Point island{920, kHorizon + 6};
+    draw(cr, ellipse(island, 70, 14), look(rgb(0xf1d38d), 2));
+    const Point crown{island.x + 14, island.y - 52};
+    draw(cr, rod({island.x + 2, island.y - 6}, crown, 4, 3), look(rgb(0xa9744f), 2));
     for (double a : {-150.0, -110.0, -60.0, -20.0}) {
         const double r = a * kPi / 180;
-        const Point tip{164 + std::cos(r) * 34, kHorizon - 46 + std::sin(r) * 16 + 10};
-        draw(
-            cr,
-            smooth({{164, kHorizon - 48}, {(164 + tip.x) / 2, kHorizon - 58}, tip, {(164 + tip.x) / 2, kHorizon - 48}}),
-            look(rgb(0x4fb35a), 2));
+        const Point tip{crown.x + std::cos(r) * 34, crown.y + std::sin(r) * 16 + 10};
+        draw(cr,
+             smooth({{crown.x, crown.y - 2},
+                     {(crown.x + tip.x) / 2, crown.y - 12},
+                     tip,
+                     {(crown.x + tip.x) / 2, crown.y - 2}}),
+             look(rgb(0x4fb35a), 2));
     }
     // The sand, with a wavy wet edge where the foam runs up.
     std::vector<Point> edge;
