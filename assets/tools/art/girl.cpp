@@ -239,6 +239,24 @@ void drawGrippingHand(cairo_t* cr, const GirlLook& look, Point at, double r, dou
     cairo_restore(cr);
 }
 
+void drawPointingHand(cairo_t* cr, const GirlLook& look, Box box, Colour cuff, bool pointsUp) {
+    // Drawn pointing down; pointing up, every part is mirrored top to bottom
+    // (not the picture turned over, so that the light stays at the top left).
+    const auto y = [&](double down) { return pointsUp ? box.y + box.h - down : box.y + down; };
+    const auto top = [&](double down, double height) {
+        return pointsUp ? box.y + box.h - down - height : box.y + down;
+    };
+    const Look skin = skinLook(look, 2.5);
+    const double x = box.cx();
+    draw(cr, rounded({x - 20, top(2, 24), 40, 24}, 8), art::look(cuff, 2.5));
+    draw(cr, join({rod({x, y(60)}, {x, y(box.h - 12)}, 8.5, 8), rounded({x - 22, top(22, 44), 44, 44}, 16)}), skin);
+    draw(cr, ellipse({x - 22, y(46)}, 8, 13, pointsUp ? -20 : 20), skin);
+    for (int i = 0; i < 2; ++i)
+        stroke(cr, smooth({{x - 4 + i * 11.0, y(56)}, {x - 1 + i * 11.0, y(62)}, {x + 3 + i * 11.0, y(57)}}, false),
+               inkOf(look.skinShade), 1.8);
+    fill(cr, ellipse({x, y(box.h - 16)}, 4.5, 3.5), rgb(0xffffff, 0.6));
+}
+
 void drawStandingGirl(cairo_t* cr, const GirlLook& look, const Figure& f, const Pose& pose, const Face& state) {
     const double hr = f.headR();
     const double line = lineFor(f.height / 4);

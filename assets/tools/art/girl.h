@@ -91,6 +91,9 @@ void drawLeg(cairo_t* cr, const GirlLook& look, const Figure& figure, int side, 
 void drawHand(cairo_t* cr, const GirlLook& look, Point at, double r);
 // A hand seen from above holding on to something (a blanket's edge, a handle).
 void drawGrippingHand(cairo_t* cr, const GirlLook& look, Point at, double r, double turn = 0);
+// The hint hand that shows a child where to touch: a hand in her skin with
+// its first finger pointing down (or up), a sleeve's cuff at the wrist.
+void drawPointingHand(cairo_t* cr, const GirlLook& look, Box box, Colour cuff, bool pointsUp = false);
 // How her skin is painted: warm shade, soft outline.
 Look skinLook(const GirlLook& look, double line);
 void drawStandingGirl(cairo_t* cr, const GirlLook& look, const Figure& figure, const Pose& pose, const Face& faceState);

@@ -15,6 +15,7 @@
 
 #include "activities/sandcastle/sandcastle_layout.h"
 #include "assets/tools/art/canvas.h"
+#include "assets/tools/art/girl.h"
 #include "assets/tools/art/materials.h"
 #include "assets/tools/art/paint.h"
 #include "assets/tools/art/sky.h"
@@ -495,8 +496,12 @@ void drawSieve(const Canvas& c) {
     outline(cr, mesh, inkOf(purple), 2);
 }
 
+// The hint hand of the beach (the slide repair's too): pointing up.
+void drawHintHand(const Canvas& c) { drawPointingHand(c.cr, GirlLook{}, {0, 0, c.w, c.h}, rgb(0x4d7cff), true); }
+
 const Registration kDrawings[] = {
     {"beach.sky", drawSky},
+    {"beach.hint_hand", drawHintHand},
     {"beach.sun", drawSun},
     {"beach.shore", drawShore},
     {"beach.cloud", drawCloud},

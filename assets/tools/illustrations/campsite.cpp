@@ -305,6 +305,9 @@ void drawSleepingBag(const Canvas& c) {
 
 void drawCloud(const Canvas& c) { fluffyCloud(c.cr, {4, 4, c.w - 8, c.h - 8}, 4); }
 
+// The campsite's hint hand, pointing up, in an orange sleeve.
+void drawHintHand(const Canvas& c) { drawPointingHand(c.cr, GirlLook{}, {0, 0, c.w, c.h}, rgb(0xff7043), true); }
+
 // The bird over the campsite (and over the beach): wings down, then up.
 void drawBird(const Canvas& c) { flyingBird(c.cr, {0, 0, c.w, c.h}, c.number() == 2); }
 
@@ -314,6 +317,7 @@ const Registration kDrawings[] = {
     {"campsite.other_tent", drawOtherTent},
     {"campsite.girl", drawGirl},
     {"campsite.cloud", drawCloud},
+    {"campsite.hint_hand", drawHintHand},
     {"campsite.bird", drawBird},
     {"campsite.bundle", drawBundle},
     {"campsite.tent_step", drawTentStep},

@@ -346,19 +346,7 @@ void drawCaption(const Canvas& c) {
 }
 
 // The hint hand: a child's hand pointing down with its first finger.
-void drawHintHand(const Canvas& c) {
-    cairo_t* cr = c.cr;
-    const GirlLook gl;
-    const Look skin = skinLook(gl, 2.5);
-    const double x = c.w / 2;
-    draw(cr, rounded({x - 20, 2, 40, 24}, 8), look(kCraft.cuff, 2.5));
-    draw(cr, join({rod({x, 60}, {x, c.h - 12}, 8.5, 8), rounded({x - 22, 22, 44, 44}, 16)}), skin);
-    draw(cr, ellipse({x - 22, 46}, 8, 13, 20), skin);
-    for (int i = 0; i < 2; ++i)
-        stroke(cr, smooth({{x - 4 + i * 11.0, 56}, {x - 1 + i * 11.0, 62}, {x + 3 + i * 11.0, 57}}, false),
-               inkOf(gl.skinShade), 1.8);
-    fill(cr, ellipse({x, c.h - 16}, 4.5, 3.5), rgb(0xffffff, 0.6));
-}
+void drawHintHand(const Canvas& c) { drawPointingHand(c.cr, GirlLook{}, {0, 0, c.w, c.h}, kCraft.cuff); }
 
 const Registration kDrawings[] = {
     {"card.table", drawTable},       {"card.dim", drawDim},
