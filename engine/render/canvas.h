@@ -4,13 +4,11 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "engine/base/geometry.h"
+#include "engine/resources/texture_cache.h"
 
 namespace engine {
-
-struct Image;
 
 struct Vertex {
     Vec2 position;  // world design points
@@ -22,11 +20,13 @@ struct Vertex {
 struct TextureRef {
     enum class Kind { None, Picture, Image, SoftDot };
     Kind kind = Kind::None;
-    std::string_view picture;      // Kind::Picture: a file on the asset path
-    const Image* image = nullptr;  // Kind::Image: pixels made by the engine (e.g. text)
+    PictureId picture = kNoPicture;  // Kind::Picture: a file on the asset path (TextureCache)
+    const Image* image = nullptr;    // Kind::Image: pixels made by the engine (e.g. text)
     // Identity of an Image's pixels; a renderer may cache its copy under this key
     // until the key changes.
     std::uint64_t imageVersion = 0;
+
+    static TextureRef ofPicture(PictureId id) { return TextureRef{Kind::Picture, id}; }
 };
 
 enum class BlendMode { Alpha, Additive };
@@ -41,6 +41,10 @@ public:
     virtual void pushClip(const Rect& worldRect) = 0;
     virtual void popClip() = 0;
 };
+
+// True when the vertices can colour no pixel: every one fully clear (a node
+// at opacity 0), or no triangle with any area (a node scaled to nothing).
+bool showsNothing(std::span<const Vertex> vertices);
 
 // Appends the two triangles of a rectangle of `size` in node space mapped by
 // `world`, with texture coordinates `uv` (x, y, w, h in 0..1) and colour.

@@ -5,8 +5,9 @@
 namespace engine {
 
 SpriteFrame SpriteFrame::wholePicture(std::string_view picture) {
-    const Size size = TextureCache::instance().pictureSize(picture).value_or(Size{});
-    return SpriteFrame{std::string(picture), Rect{0, 0, size.width, size.height}};
+    PictureHandle handle(picture);
+    const Size size = handle.size().value_or(Size{});
+    return SpriteFrame{std::move(handle), Rect{0, 0, size.width, size.height}};
 }
 
 SpriteFrameCache& SpriteFrameCache::instance() {

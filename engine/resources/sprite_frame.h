@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/resources/texture_cache.h"
 
 namespace engine {
 
 struct SpriteFrame {
-    std::string picture;
+    PictureHandle picture;
     Rect rect;  // in picture pixels; the whole picture for a plain file
     bool operator==(const SpriteFrame&) const = default;
 

@@ -146,31 +146,111 @@ std::optional<Image> decode(std::string_view name) {
 }  // namespace
 
 TextureCache& TextureCache::instance() {
-    static TextureCache cache;
-    return cache;
+    // Never destroyed: handles released during static destruction still reach it.
+    static TextureCache* cache = new TextureCache;
+    return *cache;
 }
 
-std::optional<Size> TextureCache::pictureSize(std::string_view name) {
-    auto it = sizes_.find(name);
-    if (it == sizes_.end()) it = sizes_.emplace(std::string(name), readPictureSize(name)).first;
-    return it->second;
+PictureId TextureCache::resolve(std::string_view name) {
+    if (name.empty()) return kNoPicture;
+    if (const auto it = ids_.find(name); it != ids_.end()) return it->second;
+    records_.emplace_back().name = name;
+    const auto id = static_cast<PictureId>(records_.size());
+    ids_.emplace(std::string(name), id);
+    return id;
+}
+
+TextureCache::Record* TextureCache::record(PictureId id) {
+    return id != kNoPicture && id <= records_.size() ? &records_[id - 1] : nullptr;
+}
+
+const TextureCache::Record* TextureCache::record(PictureId id) const {
+    return id != kNoPicture && id <= records_.size() ? &records_[id - 1] : nullptr;
+}
+
+const std::string& TextureCache::nameOf(PictureId id) const {
+    static const std::string none;
+    const Record* r = record(id);
+    return r != nullptr ? r->name : none;
+}
+
+std::optional<Size> TextureCache::pictureSize(PictureId id) {
+    Record* r = record(id);
+    if (r == nullptr) return std::nullopt;
+    if (!r->sized) {
+        r->size = readPictureSize(r->name);
+        r->sized = true;
+    }
+    return r->size;
 }
 
 const Image* TextureCache::image(std::string_view name) {
-    auto it = images_.find(name);
-    if (it == images_.end()) it = images_.emplace(std::string(name), decode(name)).first;
-    return it->second ? &*it->second : nullptr;
+    Record* r = record(resolve(name));
+    if (r == nullptr) return nullptr;
+    if (!r->decoded) {
+        r->image = decode(r->name);
+        r->decoded = true;
+    }
+    return r->image ? &*r->image : nullptr;
 }
 
-std::optional<Image> TextureCache::take(std::string_view name) {
-    const auto it = images_.find(name);
-    if (it == images_.end()) return decode(name);
-    return std::move(images_.extract(it).mapped());
+std::optional<Image> TextureCache::take(PictureId id) {
+    Record* r = record(id);
+    if (r == nullptr) return std::nullopt;
+    if (!r->image) return decode(r->name);
+    std::optional<Image> taken = std::move(r->image);
+    r->image.reset();
+    r->decoded = false;
+    return taken;
+}
+
+std::size_t TextureCache::heldImageCount() const {
+    std::size_t held = 0;
+    for (const Record& r : records_) held += r.image ? 1 : 0;
+    return held;
+}
+
+std::size_t TextureCache::holders(PictureId id) const {
+    const Record* r = record(id);
+    return r != nullptr ? r->holders : 0;
+}
+
+void TextureCache::hold(PictureId id) {
+    if (Record* r = record(id)) ++r->holders;
+}
+
+void TextureCache::letGo(PictureId id) {
+    if (Record* r = record(id); r != nullptr && r->holders > 0) --r->holders;
 }
 
 void TextureCache::clear() {
-    sizes_.clear();
-    images_.clear();
+    for (Record& r : records_) {
+        r.sized = false;
+        r.size.reset();
+        r.image.reset();
+        r.decoded = false;
+    }
 }
+
+PictureHandle::PictureHandle(std::string_view name) : id_(TextureCache::instance().resolve(name)) {
+    TextureCache::instance().hold(id_);
+}
+
+PictureHandle::PictureHandle(const PictureHandle& other) : id_(other.id_) { TextureCache::instance().hold(id_); }
+
+PictureHandle::PictureHandle(PictureHandle&& other) noexcept : id_(other.id_) { other.id_ = kNoPicture; }
+
+PictureHandle& PictureHandle::operator=(PictureHandle other) noexcept {
+    std::swap(id_, other.id_);
+    return *this;
+}
+
+PictureHandle::~PictureHandle() {
+    if (id_ != kNoPicture) TextureCache::instance().letGo(id_);
+}
+
+const std::string& PictureHandle::name() const { return TextureCache::instance().nameOf(id_); }
+
+std::optional<Size> PictureHandle::size() const { return TextureCache::instance().pictureSize(id_); }
 
 }  // namespace engine

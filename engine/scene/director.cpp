@@ -72,6 +72,7 @@ void Director::notifyScene(SceneOp op, const Scene* scene) const {
 
 void Director::applyPendingSceneChanges() {
     if (pending_.empty()) return;
+    ++sceneStackChanges_;
     Scene* const oldTop = getRunningScene();
     std::vector<RefPtr<Scene>> removed;
     std::vector<PendingOp> ops;
@@ -133,6 +134,7 @@ void Director::reset() {
     pending_.clear();
     std::vector<RefPtr<Scene>> scenes;
     scenes.swap(stack_);
+    ++sceneStackChanges_;
     for (auto& scene : scenes) {
         if (scene->isRunning()) scene->onExit();
         scene->cleanup();

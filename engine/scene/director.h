@@ -51,6 +51,9 @@ public:
     // The scene on top of the stack (what the player sees).
     Scene* getRunningScene() const;
     std::vector<Scene*> getSceneStack() const;
+    // Counts the changes of the scene stack so far (a renderer frees what
+    // only scenes gone from it used).
+    std::uint64_t sceneStackChanges() const { return sceneStackChanges_; }
     bool isEnded() const { return ended_; }
     bool hasPendingSceneChange() const { return !pending_.empty(); }
 
@@ -103,6 +106,7 @@ private:
     bool animating_ = true;
     double totalTime_ = 0;
     std::uint64_t totalFrames_ = 0;
+    std::uint64_t sceneStackChanges_ = 0;
     ActionManager actionManager_;
     Scheduler scheduler_;
     EventDispatcher eventDispatcher_;

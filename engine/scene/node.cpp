@@ -49,15 +49,19 @@ void Node::insertChild(Node* child, int localZOrder, int tag) {
     child->tag_ = tag;
     child->orderOfArrival_ = nextOrderOfArrival();
     childrenNeedSort_ = true;
+    drawChanged();
     if (running_) child->onEnter();
 }
 
 void Node::setLocalZOrder(int z) {
+    if (z == localZOrder_) return;
     localZOrder_ = z;
+    drawChanged();
     if (parent_) parent_->childrenNeedSort_ = true;
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
+    drawChanged();
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;

@@ -51,63 +51,66 @@ public:
     int getLocalZOrder() const { return localZOrder_; }
     void setLocalZOrder(int z);
     float getGlobalZOrder() const { return globalZOrder_; }
-    void setGlobalZOrder(float z) { globalZOrder_ = z; }
+    void setGlobalZOrder(float z) { change(globalZOrder_, z); }
     std::uint64_t orderOfArrival() const { return orderOfArrival_; }
 
     // ---- geometry (all in the parent's space unless said otherwise)
     Vec2 getPosition() const { return position_; }
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Vec2 p) { change(position_, p); }
+    void setPosition(float x, float y) { change(position_, {x, y}); }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPositionX(float x) { change(position_.x, x); }
+    void setPositionY(float y) { change(position_.y, y); }
 
     Vec2 getAnchorPoint() const { return anchorPoint_; }
-    void setAnchorPoint(Vec2 anchor) { anchorPoint_ = anchor; }
+    void setAnchorPoint(Vec2 anchor) { change(anchorPoint_, anchor); }
     Vec2 getAnchorPointInPoints() const;
     // Layers and scenes place their bottom-left corner at the position.
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { change(ignoreAnchorForPosition_, ignore); }
 
     Size getContentSize() const { return contentSize_; }
-    virtual void setContentSize(Size size) { contentSize_ = size; }
+    virtual void setContentSize(Size size) { change(contentSize_, size); }
 
     float getScale() const { return scaleX_; }  // the x scale when they differ
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScale(float s) { setScale(s, s); }
     void setScale(float sx, float sy) {
-        scaleX_ = sx;
-        scaleY_ = sy;
+        change(scaleX_, sx);
+        change(scaleY_, sy);
     }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScaleX(float s) { change(scaleX_, s); }
+    void setScaleY(float s) { change(scaleY_, s); }
 
     // Degrees, positive turns clockwise on screen. Different x and y angles
     // give a rotation skew: the x angle turns the node's y axis, the y angle
     // its x axis.
     float getRotation() const { return rotationX_; }
-    void setRotation(float degrees) { rotationX_ = rotationY_ = degrees; }
+    void setRotation(float degrees) {
+        change(rotationX_, degrees);
+        change(rotationY_, degrees);
+    }
     float getRotationSkewX() const { return rotationX_; }
     float getRotationSkewY() const { return rotationY_; }
-    void setRotationSkewX(float degrees) { rotationX_ = degrees; }
-    void setRotationSkewY(float degrees) { rotationY_ = degrees; }
+    void setRotationSkewX(float degrees) { change(rotationX_, degrees); }
+    void setRotationSkewY(float degrees) { change(rotationY_, degrees); }
 
     float getSkewX() const { return skewX_; }
     float getSkewY() const { return skewY_; }
-    void setSkewX(float degrees) { skewX_ = degrees; }
-    void setSkewY(float degrees) { skewY_ = degrees; }
+    void setSkewX(float degrees) { change(skewX_, degrees); }
+    void setSkewY(float degrees) { change(skewY_, degrees); }
 
     // 0..255, the node's own (children keep theirs).
     std::uint8_t getOpacity() const { return opacity_; }
-    virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+    virtual void setOpacity(std::uint8_t opacity) { change(opacity_, opacity); }
     Color3B getColor() const { return color_; }
-    void setColor(Color3B color) { color_ = color; }
+    void setColor(Color3B color) { change(color_, color); }
 
     // Hides the node and its subtree from drawing only; hit tests still see it.
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible) { change(visible_, visible); }
 
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getNodeToWorldTransform() const;
@@ -156,8 +159,23 @@ public:
     // Clips the subtree to the node's content rectangle when drawing and hit
     // testing (scroll views).
     virtual bool clipsChildren() const { return false; }
+    // Counts every change, in any node, that can alter what a tree draws: a
+    // renderer that finds it where it was need not record the frame again.
+    static std::uint64_t drawRevision() { return drawRevision_; }
+
+protected:
+    // For state of a subclass's own that changes what its draw() shows.
+    static void drawChanged() { ++drawRevision_; }
 
 private:
+    template <typename T>
+    static void change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        drawChanged();
+    }
+    static inline std::uint64_t drawRevision_ = 0;
+
     void insertChild(Node* child, int localZOrder, int tag);
     void sortChildrenIfNeeded() const;
     void detachChild(Node* child, bool cleanup);

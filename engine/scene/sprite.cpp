@@ -26,6 +26,7 @@ Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 void Sprite::setTexture(std::string_view picture) { setSpriteFrame(SpriteFrame::wholePicture(picture)); }
 
 void Sprite::setSpriteFrame(const SpriteFrame& frame) {
+    if (!(frame == frame_)) drawChanged();
     frame_ = frame;
     setContentSize(frame.rect.size);
 }
@@ -33,7 +34,7 @@ void Sprite::setSpriteFrame(const SpriteFrame& frame) {
 void Sprite::draw(Canvas& canvas, const AffineTransform& world) const {
     const Size size = getContentSize();
     if (frame_.picture.empty() || size.width <= 0 || size.height <= 0) return;
-    const auto picture = TextureCache::instance().pictureSize(frame_.picture);
+    const auto picture = frame_.picture.size();
     if (!picture) return;
     Rect uv{frame_.rect.minX() / picture->width, frame_.rect.minY() / picture->height,
             frame_.rect.size.width / picture->width, frame_.rect.size.height / picture->height};
@@ -42,7 +43,7 @@ void Sprite::draw(Canvas& canvas, const AffineTransform& world) const {
     const Color3B c = getColor();
     std::array<Vertex, 6> quad;
     appendQuad(quad, world, size, uv, Color4B{c.r, c.g, c.b, getOpacity()});
-    canvas.drawTriangles(TextureRef{TextureRef::Kind::Picture, frame_.picture}, quad, BlendMode::Alpha);
+    canvas.drawTriangles(TextureRef::ofPicture(frame_.picture.id()), quad, BlendMode::Alpha);
 }
 
 }  // namespace engine

@@ -22,12 +22,18 @@ public:
     void setTexture(std::string_view picture);
     void setSpriteFrame(const SpriteFrame& frame);
     const SpriteFrame& getSpriteFrame() const { return frame_; }
-    const std::string& getFileName() const { return frame_.picture; }
+    const std::string& getFileName() const { return frame_.picture.name(); }
 
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
-    void setFlippedX(bool flip) { flipX_ = flip; }
-    void setFlippedY(bool flip) { flipY_ = flip; }
+    void setFlippedX(bool flip) {
+        if (flip != flipX_) drawChanged();
+        flipX_ = flip;
+    }
+    void setFlippedY(bool flip) {
+        if (flip != flipY_) drawChanged();
+        flipY_ = flip;
+    }
 
     void draw(Canvas& canvas, const AffineTransform& world) const override;
 

@@ -17,14 +17,14 @@ Button* Button::create(std::string_view normal, std::string_view pressed, std::s
 Button::Button() { setAnchorPoint({0.5f, 0.5f}); }
 
 void Button::loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled) {
-    normal_ = normal;
-    pressed_ = pressed;
-    disabled_ = disabled;
-    const auto size = normal_.empty() ? std::nullopt : TextureCache::instance().pictureSize(normal_);
-    setContentSize(size.value_or(Size{}));
+    normal_ = PictureHandle(normal);
+    pressed_ = PictureHandle(pressed);
+    disabled_ = PictureHandle(disabled);
+    setContentSize(normal_.size().value_or(Size{}));
+    drawChanged();
 }
 
-const std::string& Button::shownImage() const {
+const PictureHandle& Button::shownPicture() const {
     if (!isEnabled() && !disabled_.empty()) return disabled_;
     if (isHighlighted() && !pressed_.empty()) return pressed_;
     return normal_;
@@ -32,14 +32,14 @@ const std::string& Button::shownImage() const {
 
 void Button::draw(Canvas& canvas, const AffineTransform& world) const {
     const Size size = getContentSize();
-    const std::string& picture = shownImage();
+    const PictureHandle& picture = shownPicture();
     if (picture.empty() || size.width <= 0 || size.height <= 0) return;
-    if (!TextureCache::instance().pictureSize(picture)) return;
+    if (!picture.size()) return;
     const Color3B c = getColor();
     std::array<Vertex, 6> quad;
     // Every picture fills the button's box, so pressing never moves its edges.
     appendQuad(quad, world, size, Rect{0, 0, 1, 1}, Color4B{c.r, c.g, c.b, getOpacity()});
-    canvas.drawTriangles(TextureRef{TextureRef::Kind::Picture, picture}, quad, BlendMode::Alpha);
+    canvas.drawTriangles(TextureRef::ofPicture(picture.id()), quad, BlendMode::Alpha);
 }
 
 bool Button::onTouchBegan(Touch& touch) {

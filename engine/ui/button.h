@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/resources/texture_cache.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {
@@ -22,11 +23,11 @@ public:
     const char* typeName() const override { return "Button"; }
 
     void loadTextures(std::string_view normal, std::string_view pressed = "", std::string_view disabled = "");
-    const std::string& getNormalImage() const { return normal_; }
-    const std::string& getPressedImage() const { return pressed_; }
-    const std::string& getDisabledImage() const { return disabled_; }
+    const std::string& getNormalImage() const { return normal_.name(); }
+    const std::string& getPressedImage() const { return pressed_.name(); }
+    const std::string& getDisabledImage() const { return disabled_.name(); }
     // The picture drawn now.
-    const std::string& shownImage() const;
+    const std::string& shownImage() const { return shownPicture().name(); }
 
     void draw(Canvas& canvas, const AffineTransform& world) const override;
     void onExit() override;
@@ -40,10 +41,11 @@ protected:
 private:
     // Ends this button's hold on the touch (the press itself may be over).
     void endHold();
+    const PictureHandle& shownPicture() const;
 
-    std::string normal_;
-    std::string pressed_;
-    std::string disabled_;
+    PictureHandle normal_;
+    PictureHandle pressed_;
+    PictureHandle disabled_;
     bool tracking_ = false;
     RefPtr<ScrollView> scrollView_;  // told about the touch while it lasts
 };

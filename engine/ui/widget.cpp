@@ -32,6 +32,7 @@ Widget::Widget() : listener_(TouchListener::create()) {
 }
 
 void Widget::setEnabled(bool enabled) {
+    if (enabled != enabled_ || highlighted_) drawChanged();
     enabled_ = enabled;
     if (!enabled) pressed_ = highlighted_ = false;
 }

@@ -53,7 +53,10 @@ protected:
     // Calls the touch callback with this widget kept alive meanwhile (the
     // callback may remove the widget or its parent from the tree).
     void reportTouch(TouchEventType type);
-    void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+    void setHighlighted(bool highlighted) {
+        if (highlighted != highlighted_) drawChanged();
+        highlighted_ = highlighted;
+    }
     bool isPressed() const { return pressed_; }
     void setPressed(bool pressed) { pressed_ = pressed; }
 

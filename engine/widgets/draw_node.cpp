@@ -62,6 +62,7 @@ void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4F color) {
         return;
     }
     const float r = radius > 0 ? std::min(radius, kMaxRadius) : 0;  // NaN fails the test too
+    drawChanged();
     segments_.push_back(
         DrawSegment{from, to, r, Color4F{unitPart(color.r), unitPart(color.g), unitPart(color.b), unitPart(color.a)}});
 }

@@ -37,7 +37,10 @@ public:
     const char* typeName() const override { return "DrawNode"; }
 
     void drawSegment(Vec2 from, Vec2 to, float radius, Color4F color);
-    void clear() { segments_.clear(); }
+    void clear() {
+        if (!segments_.empty()) drawChanged();
+        segments_.clear();
+    }
     const std::vector<DrawSegment>& segments() const { return segments_; }
 
     // The line width of shapes drawn without their own width (kept for the

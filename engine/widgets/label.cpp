@@ -50,6 +50,7 @@ void Label::configure(std::string_view text, std::string_view fontFile, float fo
 }
 
 void Label::refresh() {
+    drawChanged();
     version_ = nextPictureVersion();
     drawable_ = false;
     box_ = {};

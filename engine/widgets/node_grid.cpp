@@ -38,9 +38,11 @@ void NodeGrid::beginGrid(int columns, int rows) {
         for (int column = 0; column <= grid_.columns; ++column) grid_.vertices.push_back(grid_.flatVertex(column, row));
     }
     active_ = true;
+    drawChanged();
 }
 
 void NodeGrid::endGrid() {
+    drawChanged();
     active_ = false;
     grid_ = GridMesh{};
 }

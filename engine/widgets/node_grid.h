@@ -31,7 +31,10 @@ public:
 
     // The world rectangle grids cover; by default (an empty rectangle) the
     // whole window, as the grid effects are made for full-screen grids.
-    void setGridRect(const Rect& worldRect) { gridRect_ = worldRect; }
+    void setGridRect(const Rect& worldRect) {
+        gridRect_ = worldRect;
+        drawChanged();
+    }
     const Rect& getGridRect() const { return gridRect_; }
     Rect effectiveGridRect() const;
 
@@ -45,7 +48,11 @@ public:
     // For grid actions: start a flat grid of columns x rows cells (each 1 to
     // kMaxGridCells), give its vertices, and return to flat.
     void beginGrid(int columns, int rows);
-    std::vector<Vec2>& gridVertices() { return grid_.vertices; }
+    // (The action moves them: what the subtree draws changes.)
+    std::vector<Vec2>& gridVertices() {
+        drawChanged();
+        return grid_.vertices;
+    }
     void endGrid();
 
 private:

@@ -94,7 +94,7 @@ void ParticleSystem::resolveTexture() {
     const std::string beside = (std::filesystem::path(fileName_).parent_path() / config_.texture).generic_string();
     for (const std::string& name : {beside, config_.texture}) {
         if (FileUtils::instance().isFileExist(name) && TextureCache::instance().pictureSize(name)) {
-            texture_ = name;
+            texture_ = PictureHandle(name);
             return;
         }
     }
@@ -111,8 +111,10 @@ void ParticleSystem::setTotalParticles(int total) {
         warnOnce("particles-total-cap", "particle total capped at " + std::to_string(ParticleConfig::kMaxParticles));
     }
     config_.maxParticles = std::clamp(total, 0, ParticleConfig::kMaxParticles);
-    if (particles_.size() > static_cast<std::size_t>(config_.maxParticles))
+    if (particles_.size() > static_cast<std::size_t>(config_.maxParticles)) {
         particles_.resize(static_cast<std::size_t>(config_.maxParticles));
+        drawChanged();
+    }
 }
 
 void ParticleSystem::setEmissionRate(float perSecond) {
@@ -125,6 +127,7 @@ void ParticleSystem::resetSystem() {
     elapsed_ = 0;
     emitCounter_ = 0;
     particles_.clear();
+    drawChanged();
     schedule(kTimerKey, [this](float dt) { update(dt); });
 }
 
@@ -135,6 +138,8 @@ void ParticleSystem::stopSystem() {
 }
 
 void ParticleSystem::update(float dt) {
+    // Living particles move, and new ones may come.
+    if (!particles_.empty() || active_) drawChanged();
     emit(dt);
     std::size_t i = 0;
     while (i < particles_.size()) {
@@ -249,7 +254,7 @@ void ParticleSystem::draw(Canvas& canvas, const AffineTransform& world) const {
     }
     if (vertices.empty()) return;
     const TextureRef texture =
-        texture_.empty() ? TextureRef{TextureRef::Kind::SoftDot, {}} : TextureRef{TextureRef::Kind::Picture, texture_};
+        texture_.empty() ? TextureRef{TextureRef::Kind::SoftDot} : TextureRef::ofPicture(texture_.id());
     canvas.drawTriangles(texture, vertices, config_.additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 

@@ -22,6 +22,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/render/canvas.h"
+#include "engine/resources/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/particle_config.h"
 
@@ -67,7 +68,10 @@ public:
     int getTotalParticles() const { return config_.maxParticles; }
     void setEmissionRate(float perSecond);
     float getEmissionRate() const { return config_.emissionRate; }
-    void setPositionType(PositionType type) { config_.positionType = type; }
+    void setPositionType(PositionType type) {
+        config_.positionType = type;
+        drawChanged();
+    }
     PositionType getPositionType() const { return config_.positionType; }
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
     bool isAutoRemoveOnFinish() const { return autoRemove_; }
@@ -93,7 +97,7 @@ private:
 
     std::string fileName_;
     ParticleConfig config_;
-    std::string texture_;  // resolved picture; empty: soft dots
+    PictureHandle texture_;  // resolved picture; none: soft dots
     bool loaded_ = false;
     bool active_ = false;
     bool autoRemove_ = false;

@@ -19,7 +19,7 @@ float unitPart(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f
 std::optional<Rect> textureRect(const Sprite& sprite) {
     const SpriteFrame& frame = sprite.getSpriteFrame();
     if (frame.picture.empty()) return std::nullopt;
-    const auto picture = TextureCache::instance().pictureSize(frame.picture);
+    const auto picture = frame.picture.size();
     if (!picture) return std::nullopt;
     Rect uv{frame.rect.minX() / picture->width, frame.rect.minY() / picture->height,
             frame.rect.size.width / picture->width, frame.rect.size.height / picture->height};
@@ -40,15 +40,25 @@ ProgressTimer::ProgressTimer() { setAnchorPoint({0.5f, 0.5f}); }
 
 void ProgressTimer::setSprite(Sprite* sprite) {
     sprite_ = sprite;
+    drawChanged();
     setContentSize(sprite ? sprite->getContentSize() : Size{});
 }
 
-void ProgressTimer::setMidpoint(Vec2 midpoint) { midpoint_ = {unitPart(midpoint.x), unitPart(midpoint.y)}; }
+void ProgressTimer::setMidpoint(Vec2 midpoint) {
+    midpoint_ = {unitPart(midpoint.x), unitPart(midpoint.y)};
+    drawChanged();
+}
 
-void ProgressTimer::setBarChangeRate(Vec2 rate) { changeRate_ = {unitPart(rate.x), unitPart(rate.y)}; }
+void ProgressTimer::setBarChangeRate(Vec2 rate) {
+    changeRate_ = {unitPart(rate.x), unitPart(rate.y)};
+    drawChanged();
+}
 
 void ProgressTimer::setPercentage(float percentage) {
-    percentage_ = std::isnan(percentage) ? 0.0f : std::clamp(percentage, 0.0f, 100.0f);
+    const float clamped = std::isnan(percentage) ? 0.0f : std::clamp(percentage, 0.0f, 100.0f);
+    if (clamped == percentage_) return;
+    percentage_ = clamped;
+    drawChanged();
 }
 
 void ProgressTimer::draw(Canvas& canvas, const AffineTransform& world) const {
@@ -68,8 +78,7 @@ void ProgressTimer::draw(Canvas& canvas, const AffineTransform& world) const {
         const Vec2 texture{uv->minX() + p.x * uv->size.width, uv->minY() + (1 - p.y) * uv->size.height};
         vertices.push_back(Vertex{world.apply(Vec2{p.x * size.width, p.y * size.height}), texture, colour});
     }
-    const TextureRef picture{TextureRef::Kind::Picture, sprite_->getSpriteFrame().picture};
-    canvas.drawTriangles(picture, vertices, BlendMode::Alpha);
+    canvas.drawTriangles(TextureRef::ofPicture(sprite_->getSpriteFrame().picture.id()), vertices, BlendMode::Alpha);
 }
 
 }  // namespace engine

@@ -25,7 +25,10 @@ public:
 
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return sprite_.get(); }
-    void setType(Type type) { type_ = type; }
+    void setType(Type type) {
+        type_ = type;
+        drawChanged();
+    }
     Type getType() const { return type_; }
     void setMidpoint(Vec2 midpoint);
     Vec2 getMidpoint() const { return midpoint_; }

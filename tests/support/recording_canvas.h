@@ -25,7 +25,8 @@ public:
 
     void drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
                        engine::BlendMode blend) override {
-        calls.push_back(Call{texture.kind, std::string(texture.picture), texture.image, texture.imageVersion, blend,
+        calls.push_back(Call{texture.kind, engine::TextureCache::instance().nameOf(texture.picture), texture.image,
+                             texture.imageVersion, blend,
                              std::vector<engine::Vertex>(vertices.begin(), vertices.end())});
     }
     void pushClip(const engine::Rect& worldRect) override { clips.push_back(worldRect); }
