@@ -30,6 +30,20 @@ AffinePicture::AffinePicture(const engine::Image& pixels, const SDL_Rect& part)
     findRuns();
 }
 
+std::vector<std::uint32_t> AffinePicture::straightArgb() const {
+    std::vector<std::uint32_t> out(pixels_.size());
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+        const std::uint32_t p = pixels_[i], a = p >> 24;
+        if (a == 0 || a == 255) {
+            out[i] = a == 0 ? 0 : p;
+            continue;
+        }
+        const auto unscale = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        out[i] = a << 24 | unscale((p >> 16) & 0xFF) << 16 | unscale((p >> 8) & 0xFF) << 8 | unscale(p & 0xFF);
+    }
+    return out;
+}
+
 AffinePicture::AffinePicture(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 

@@ -48,6 +48,10 @@ public:
     void stretchRow(const StretchTap& row, std::span<const StretchTap> columns, std::uint32_t* out,
                     std::vector<std::uint32_t>& scratch) const;
 
+    // The pixels with their colours no longer multiplied by their alpha
+    // (0xAARRGGBB), as an SDL texture takes them.
+    std::vector<std::uint32_t> straightArgb() const;
+
     int width() const { return width_; }
     int height() const { return height_; }
     std::size_t bytes() const { return pixels_.size() * sizeof(std::uint32_t) + runs_.size() * sizeof(Run); }

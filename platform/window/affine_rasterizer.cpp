@@ -343,9 +343,23 @@ void AffineRasterizer::stretch(const AffinePicture& picture, const SDL_Rect& sou
     }
 }
 
+namespace {
+
+// One run of a tinted copy, four pixels at a time.
+void tintedRun(bool additive, const std::uint32_t* in, std::uint32_t* out, int count, std::uint32_t factors) {
+    const RowWalk row{out, count, 0, 0, 0, 0};
+    const auto at = [in](int i) { return in[i]; };
+    if (additive)
+        walkRow<true, false>(row, factors, at);
+    else
+        walkRow<false, false>(row, factors, at);
+}
+
+}  // namespace
+
 void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at, engine::BlendMode blend,
-                            const SDL_Rect& clip) {
-    if (pixels_ == nullptr) return;
+                            const SDL_Rect& clip, Tint tint) {
+    if (pixels_ == nullptr || tint.a == 0) return;
     SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
     if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
     at.x += texels.x - source.x, at.y += texels.y - source.y;
@@ -356,7 +370,8 @@ void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source
         return;
     }
     const int firstX = texels.x + target.x - at.x, endX = firstX + target.w;
-    const bool additive = blend == engine::BlendMode::Additive;
+    const bool additive = blend == engine::BlendMode::Additive, plain = tint.plain();
+    const std::uint32_t factors = tintFactors(tint);
     for (int row = 0; row < target.h; ++row) {
         const int y = texels.y + target.y - at.y + row;
         const std::uint32_t* in = picture.row(y);
@@ -365,7 +380,9 @@ void AffineRasterizer::copy(const AffinePicture& picture, const SDL_Rect& source
             const int from = std::max(run.from, firstX), to = std::min(run.from + run.length, endX);
             if (run.from >= endX) break;
             if (from >= to || run.kind == AffinePicture::RunKind::Clear) continue;
-            if (additive)
+            if (!plain)
+                tintedRun(additive, in + from, out + (from - firstX), to - from, factors);
+            else if (additive)
                 blend::addRow(in + from, out + (from - firstX), to - from);
             else if (run.kind == AffinePicture::RunKind::Opaque)
                 std::copy(in + from, in + to, out + (from - firstX));

@@ -74,9 +74,9 @@ public:
                      Tint tint, engine::BlendMode blend, const SDL_Rect& clip);
 
     // The texels `source` copied unscaled with their top left at `at`,
-    // inside `clip`.
+    // inside `clip`, each multiplied by `tint` (a faded or tinted picture).
     void copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at, engine::BlendMode blend,
-              const SDL_Rect& clip);
+              const SDL_Rect& clip, Tint tint = {});
     // The texels `source` stretched smoothly over `target`, inside `clip`:
     // the same pixels as a copy of AffinePicture::stretched, for a size
     // drawn once (a picture growing or shrinking).

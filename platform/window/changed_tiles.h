@@ -27,6 +27,8 @@ public:
     const std::vector<SDL_Rect>& compare(const FrameRecording& frame);
     // The next frame is compared with nothing (what is shown was lost).
     void forget() { known_ = false; }
+    // A frame was compared since the last forget().
+    bool isKnown() const { return known_; }
 
 private:
     void fingerprintTiles(const FrameRecording& frame);

@@ -1,9 +1,12 @@
 #include "platform/window/frame_recording.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include "platform/window/rect_quad.h"
 
 namespace holiday {
 namespace {
@@ -55,6 +58,8 @@ void FrameRecording::begin(const PixelMapping& mapping) {
     mapping_ = mapping;
     steps_.clear();
     drawCount_ = 0;
+    firstShown_ = 0;
+    calls_ = 0;
     vertices_.clear();
     clips_.clear();
     clipStack_.clear();
@@ -87,23 +92,51 @@ SDL_Rect FrameRecording::reachOf(std::span<const engine::Vertex> vertices) const
     return sharedPixels(clip, box);
 }
 
+// An upright quad over the whole picture, in white at full opacity, blended
+// over what is under it, reaching past every edge of the output.
+bool FrameRecording::coversOutput(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
+                                  engine::BlendMode blend) const {
+    if (texture.kind != engine::TextureRef::Kind::Picture || blend != engine::BlendMode::Alpha ||
+        vertices.size() != 6 || !clipStack_.empty()) {
+        return false;
+    }
+    std::array<PixelVertex, 6> pixels{};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const engine::Vertex& v = vertices[i];
+        if (!(v.color == engine::Color4B{255, 255, 255, 255})) return false;
+        const engine::Vec2 p = mapping_.toPixels(v.position);
+        pixels[i] = PixelVertex{p.x, p.y, v.uv.x, v.uv.y};
+    }
+    const auto quad = asRectQuad(std::span<const PixelVertex, 6>(pixels));
+    if (!quad) return false;
+    const auto whole = [](float a, float b) { return std::min(a, b) == 0 && std::max(a, b) == 1; };
+    return whole(quad->uLeft, quad->uRight) && whole(quad->vTop, quad->vBottom) && roundToPixel(quad->left) <= 0 &&
+           roundToPixel(quad->top) <= 0 && roundToPixel(quad->right) >= static_cast<int>(mapping_.output.width) &&
+           roundToPixel(quad->bottom) >= static_cast<int>(mapping_.output.height);
+}
+
 void FrameRecording::drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
                                    engine::BlendMode blend) {
+    ++calls_;
+    if (engine::showsNothing(vertices)) return;
+    const SDL_Rect reach = reachOf(vertices);
+    if (reach.w <= 0 || reach.h <= 0) return;
     if (drawCount_ == draws_.size()) draws_.emplace_back();
     Draw& draw = draws_[drawCount_];
     draw.kind = texture.kind;
-    draw.picture.assign(texture.picture);
+    draw.picture = texture.picture;
     draw.image = texture.image;
     draw.imageVersion = texture.imageVersion;
     draw.blend = blend;
     draw.firstVertex = vertices_.size();
     draw.vertexCount = vertices.size();
-    draw.reach = reachOf(vertices);
+    draw.reach = reach;
+    draw.coversOutput = coversOutput(texture, vertices, blend);
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 
     Fingerprint print;
     print.add(texture.kind);
-    print.add(draw.picture.data(), draw.picture.size());
+    print.add(texture.picture);
     print.add(texture.image);
     print.add(texture.imageVersion);
     print.add(blend);
@@ -127,6 +160,15 @@ void FrameRecording::popClip() {
     steps_.push_back(Step{Op::PopClip, 0});
 }
 
+void FrameRecording::hideCovered(const std::function<bool(const Draw&)>& isOpaque) {
+    for (std::size_t i = drawCount_; i-- > firstShown_;) {
+        if (draws_[i].coversOutput && isOpaque(draws_[i])) {
+            firstShown_ = i;
+            return;
+        }
+    }
+}
+
 void FrameRecording::replay(engine::Canvas& canvas, const SDL_Rect& area) const {
     for (const Step& step : steps_) {
         switch (step.op) {
@@ -138,7 +180,7 @@ void FrameRecording::replay(engine::Canvas& canvas, const SDL_Rect& area) const 
                 break;
             case Op::Draw: {
                 const Draw& draw = draws_[step.index];
-                if (SDL_HasIntersection(&draw.reach, &area) == SDL_FALSE) break;
+                if (step.index < firstShown_ || SDL_HasIntersection(&draw.reach, &area) == SDL_FALSE) break;
                 canvas.drawTriangles(draw.texture(), std::span(vertices_).subspan(draw.firstVertex, draw.vertexCount),
                                      draw.blend);
                 break;

@@ -2,14 +2,20 @@
 // triangles with their texture, blend and clip, the output pixels the call
 // can reach and a fingerprint of all of it. Comparing two frames' lists
 // tells which parts of the output changed (changed_tiles.h); the list is
-// then drawn again over just those parts.
+// then drawn again over just those parts, or over all of the output.
+//
+// What cannot show is left out: a call whose vertices are all clear (a node
+// at opacity 0) or span no area (scaled to nothing), one that reaches no
+// pixel of the output inside its clip, and everything under the last
+// opaque picture that covers the whole output. Nothing left out costs
+// pixel work, loads a picture or counts in the fingerprints.
 #pragma once
 
 #include <SDL2/SDL_rect.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/render/canvas.h"
@@ -21,7 +27,7 @@ class FrameRecording final : public engine::Canvas {
 public:
     struct Draw {
         engine::TextureRef::Kind kind = engine::TextureRef::Kind::None;
-        std::string picture;
+        engine::PictureId picture = engine::kNoPicture;
         const engine::Image* image = nullptr;  // valid while the frame's nodes are
         std::uint64_t imageVersion = 0;
         engine::BlendMode blend = engine::BlendMode::Alpha;
@@ -29,6 +35,9 @@ public:
         std::size_t vertexCount = 0;
         SDL_Rect reach{0, 0, 0, 0};  // output pixels it may touch, clip included
         std::uint64_t fingerprint = 0;
+        // The whole of a picture in its own colours over all of the output,
+        // no clip in force: it hides everything under it if it is opaque.
+        bool coversOutput = false;
 
         engine::TextureRef texture() const;
     };
@@ -46,8 +55,15 @@ public:
     void pushClip(const engine::Rect& worldRect) override;
     void popClip() override;
 
+    // Leaves out everything under the last draw that covers the output and
+    // whose picture `isOpaque` (asked only of such draws, last first).
+    void hideCovered(const std::function<bool(const Draw&)>& isOpaque);
+
     const PixelMapping& mapping() const { return mapping_; }
-    std::span<const Draw> draws() const { return {draws_.data(), drawCount_}; }
+    // The draws that show, bottom first.
+    std::span<const Draw> draws() const { return {draws_.data() + firstShown_, drawCount_ - firstShown_}; }
+    // Every call the frame made, shown or not.
+    std::size_t calls() const { return calls_; }
 
     // Draws the frame again on `canvas`, leaving out the calls that cannot
     // reach `area` (in output pixels): what remains draws the same pixels there.
@@ -56,13 +72,16 @@ public:
 private:
     SDL_Rect currentClip() const;
     SDL_Rect reachOf(std::span<const engine::Vertex> vertices) const;
+    bool coversOutput(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
+                      engine::BlendMode blend) const;
 
     PixelMapping mapping_;
     std::vector<Step> steps_;
-    // Draws are reused from frame to frame (their picture names keep their
-    // storage); only the first drawCount_ belong to this frame.
+    // Only the first drawCount_ belong to this frame (the vector keeps its storage).
     std::vector<Draw> draws_;
     std::size_t drawCount_ = 0;
+    std::size_t firstShown_ = 0;
+    std::size_t calls_ = 0;
     std::vector<engine::Vertex> vertices_;
     std::vector<engine::Rect> clips_;  // every clip pushed this frame, in order
     std::vector<SDL_Rect> clipStack_;  // the clips in force, in pixels

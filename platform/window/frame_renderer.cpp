@@ -34,34 +34,75 @@ bool FrameRenderer::drewWholeOutput() const {
     return drawn_.size() == 1 && drawn_[0].x == 0 && drawn_[0].y == 0 && drawn_[0].w == w && drawn_[0].h == h;
 }
 
+namespace {
+
+bool sameMapping(const PixelMapping& a, const PixelMapping& b) {
+    return a.design == b.design && a.output == b.output;
+}
+
+}  // namespace
+
+bool FrameRenderer::recordingHolds(const engine::Node* root, const PixelMapping& map,
+                                   std::optional<double> videoProgress) const {
+    return recorded_ && root == recordedRoot_ && engine::Node::drawRevision() == recordedRevision_ &&
+           videoProgress == recordedVideo_ && sameMapping(map, recording_.mapping());
+}
+
+void FrameRenderer::record(const engine::Node* root, const PixelMapping& map, std::optional<double> videoProgress) {
+    recording_.begin(map);
+    recordedNodes_ = root != nullptr ? paintTree(root, recording_) : 0;
+    if (videoProgress) {
+        if (!overlay_) overlay_ = std::make_unique<VideoOverlay>();
+        overlay_->paint(recording_, map.design, *videoProgress);
+    }
+    // Only an opaque picture hides what is under it; the one picture this
+    // asks about (the topmost covering the screen) shows, so loading it costs nothing extra.
+    recording_.hideCovered([this](const FrameRecording::Draw& draw) {
+        const TextureEntry* entry = textures_.find(draw.texture());
+        return entry != nullptr && entry->opaque && !entry->isTrimmed();
+    });
+    recorded_ = true;
+    recordedRoot_ = root;
+    recordedRevision_ = engine::Node::drawRevision();
+    recordedVideo_ = videoProgress;
+}
+
 std::size_t FrameRenderer::render(const engine::Node* root, std::optional<double> videoProgress) {
     const PixelMapping map = mapping();
     SDL_Surface* target = softwareTarget_ ? softwareTarget_() : nullptr;
-    drawn_.assign(1, SDL_Rect{0, 0, static_cast<int>(map.output.width), static_cast<int>(map.output.height)});
+    const SDL_Rect whole{0, 0, static_cast<int>(map.output.width), static_cast<int>(map.output.height)};
+    drawn_.assign(1, whole);
     if (map.design.width <= 0 || map.design.height <= 0) {
         canvas_.begin(map, target);
         canvas_.clearBeforeFirstDraw();
         canvas_.finishFrame();
         changes_.forget();
+        recorded_ = false;
         return 0;
     }
-    if (videoProgress && !overlay_) overlay_ = std::make_unique<VideoOverlay>();
-    engine::Canvas* canvas = &canvas_;
+    // A screen that left the stack takes the pictures only it showed along.
+    if (const std::uint64_t changes = engine::Director::instance().sceneStackChanges();
+        changes != sceneStackChanges_) {
+        sceneStackChanges_ = changes;
+        textures_.dropUnheld();
+    }
+    const bool holds = recordingHolds(root, map, videoProgress);
+    if (!holds) record(root, map, videoProgress);
     if (changesOnly_) {
-        recording_.begin(map);
-        canvas = &recording_;
+        // The same frame on the same pixels: nothing to draw, nothing to show.
+        if (holds && target == lastTarget_ && changes_.isKnown()) {
+            drawn_.clear();
+            return recordedNodes_;
+        }
+        renderChanges(map, target);
     } else {
         canvas_.begin(map, target);
         canvas_.clearBeforeFirstDraw();
-    }
-    const std::size_t painted = root != nullptr ? paintTree(root, *canvas) : 0;
-    if (videoProgress) overlay_->paint(*canvas, map.design, *videoProgress);
-    if (changesOnly_)
-        renderChanges(map, target);
-    else
+        recording_.replay(canvas_, whole);
         canvas_.finishFrame();
+    }
     textures_.endFrame();
-    return painted;
+    return recordedNodes_;
 }
 
 void FrameRenderer::renderChanges(const PixelMapping& map, SDL_Surface* target) {

@@ -4,11 +4,15 @@
 // host plays a rewarded video, the video overlay on top. Also reads the
 // output back for screenshots.
 //
+// Every frame is recorded first (frame_recording.h), which leaves out what
+// cannot show, then drawn from the recording. A frame in which no node
+// changed (Node::drawRevision), on the same output, is not recorded again.
+//
 // Drawing only what changed (a software window, whose pixels stay between
-// frames): each frame is recorded first, compared with the last one
-// (changed_tiles.h) and drawn again over the changed parts alone, which are
-// then all the window needs to show. A menu with a few moving pictures
-// costs a fraction of a whole frame.
+// frames): the recording is compared with the last one (changed_tiles.h)
+// and drawn again over the changed parts alone, which are then all the
+// window needs to show. A menu with a few moving pictures costs a fraction
+// of a whole frame, a screen that stands still nothing.
 #pragma once
 
 #include <cstddef>
@@ -49,8 +53,12 @@ public:
 
     // Only for outputs that keep their pixels from one frame to the next.
     void drawChangesOnly(bool on);
-    // What is shown was lost (a window uncovered): the next frame is drawn whole.
-    void redrawAll() { changes_.forget(); }
+    // What is shown was lost (a window uncovered): the next frame is
+    // recorded afresh and drawn whole.
+    void redrawAll() {
+        changes_.forget();
+        recorded_ = false;
+    }
     // The output pixels the last render drew: the whole output unless
     // drawing changes only; nothing when the frame was the same as before.
     std::span<const SDL_Rect> drawnParts() const { return drawn_; }
@@ -65,6 +73,9 @@ public:
     TextureStore& textures() { return textures_; }
 
 private:
+    // Whether the last recording still shows `root` as it is.
+    bool recordingHolds(const engine::Node* root, const PixelMapping& map, std::optional<double> videoProgress) const;
+    void record(const engine::Node* root, const PixelMapping& map, std::optional<double> videoProgress);
     void renderChanges(const PixelMapping& map, SDL_Surface* target);
 
     SDL_Renderer* renderer_;
@@ -74,6 +85,13 @@ private:
     std::unique_ptr<VideoOverlay> overlay_;  // made on first use, once the assets are known
     bool changesOnly_ = false;
     FrameRecording recording_;
+    // What the recording was made of.
+    bool recorded_ = false;
+    const engine::Node* recordedRoot_ = nullptr;
+    std::uint64_t recordedRevision_ = 0;
+    std::optional<double> recordedVideo_;
+    std::size_t recordedNodes_ = 0;
+    std::uint64_t sceneStackChanges_ = 0;
     ChangedTiles changes_;
     SDL_Surface* lastTarget_ = nullptr;  // a new target (a resized window) holds nothing yet
     std::vector<SDL_Rect> drawn_;

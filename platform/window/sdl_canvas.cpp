@@ -93,7 +93,8 @@ PixelVertex SdlCanvas::toPixels(const engine::Vertex& v) const {
 void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
                               engine::BlendMode blend) {
     if (const SDL_Rect drawable = drawableRect(); drawable.w <= 0 || drawable.h <= 0) return;
-    const TextureEntry* entry = textures_.find(texture);
+    if (engine::showsNothing(vertices)) return;
+    TextureEntry* entry = textures_.find(texture);
     if (texture.kind != engine::TextureRef::Kind::None && entry == nullptr) return;
 
     mapped_.clear();
@@ -103,16 +104,16 @@ void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const
     while (i + 2 < mapped_.size()) {
         if (i + 5 < mapped_.size()) {
             const auto quad = asRectQuad(std::span<const PixelVertex, 6>(mapped_.data() + i, 6));
-            if (quad && finite(mapped_[i]) && copyRect(*quad, texture, entry, blend)) {
+            if (quad && finite(mapped_[i]) && copyRect(*quad, entry, blend)) {
                 i += 6;
                 continue;
             }
-            if (affineQuad(std::span<const PixelVertex, 6>(mapped_.data() + i, 6), texture, entry, blend)) {
+            if (affineQuad(std::span<const PixelVertex, 6>(mapped_.data() + i, 6), entry, blend)) {
                 i += 6;
                 continue;
             }
         }
-        if (affineTriangle(std::span<const PixelVertex, 3>(mapped_.data() + i, 3), texture, entry, blend)) {
+        if (affineTriangle(std::span<const PixelVertex, 3>(mapped_.data() + i, 3), entry, blend)) {
             i += 3;
             continue;
         }
@@ -122,8 +123,7 @@ void SdlCanvas::drawTriangles(const engine::TextureRef& texture, std::span<const
     flushTriangles(entry, blend);
 }
 
-bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, const TextureEntry* texture,
-                         engine::BlendMode blend) {
+bool SdlCanvas::copyRect(const RectQuad& quad, TextureEntry* texture, engine::BlendMode blend) {
     if (texture == nullptr) {
         flushTriangles(texture, blend);
         clearIfPending();
@@ -155,22 +155,24 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, co
     // a stretched copy in its own colours is a copy of the picture stretched
     // smoothly beforehand (softwareCopy); the others the rasteriser draws in
     // place. Either way the pixels do not depend on where a clip cuts them.
-    const bool tinted = byte(quad.r) != 255 || byte(quad.g) != 255 || byte(quad.b) != 255 || byte(quad.a) != 255;
+    const Tint tint{byte(quad.r), byte(quad.g), byte(quad.b), byte(quad.a)};
+    const bool tinted = !tint.plain();
     if (affine_.active() && (mirrorX || mirrorY || (stretched && tinted))) return false;
     flushTriangles(texture, blend);
     if (x->srcLength <= 0 || y->srcLength <= 0 || x->dstLength <= 0 || y->dstLength <= 0) return true;
 
-    SDL_Texture* sdl = texture->texture.get();
-    const Uint8 alpha = byte(quad.a);
+    const Uint8 alpha = tint.a;
     const bool plainCopy = texture->opaque && alpha == 255 && blend == engine::BlendMode::Alpha;
-    SDL_SetTextureBlendMode(sdl, plainCopy ? SDL_BLENDMODE_NONE : sdlBlend(blend));
-    SDL_SetTextureColorMod(sdl, byte(quad.r), byte(quad.g), byte(quad.b));
-    SDL_SetTextureAlphaMod(sdl, alpha);
     const SDL_Rect src{x->srcFrom, y->srcFrom, x->srcLength, y->srcLength};
     const SDL_Rect dst{x->dstFrom, y->dstFrom, x->dstLength, y->dstLength};
     if (plainCopy && coversOutput(dst)) clearPending_ = false;
     clearIfPending();
-    if (!mirrorX && !mirrorY && !tinted && softwareCopy(ref, src, dst, blend)) return true;
+    if (!mirrorX && !mirrorY && softwareCopy(*texture, src, dst, blend, tint)) return true;
+    SDL_Texture* sdl = textures_.sdlTexture(*texture);
+    if (sdl == nullptr) return true;
+    SDL_SetTextureBlendMode(sdl, plainCopy ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+    SDL_SetTextureColorMod(sdl, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sdl, alpha);
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0)
         SDL_RenderCopy(renderer_, sdl, &src, &dst);
@@ -179,22 +181,20 @@ bool SdlCanvas::copyRect(const RectQuad& quad, const engine::TextureRef& ref, co
     return true;
 }
 
-const AffinePicture* SdlCanvas::affineSource(std::span<const PixelVertex> vertices, const engine::TextureRef& ref,
-                                             const TextureEntry* texture) {
+const AffinePicture* SdlCanvas::affineSource(std::span<const PixelVertex> vertices, const TextureEntry* texture) const {
     if (!affine_.active() || texture == nullptr) return nullptr;
     const PixelVertex& first = vertices.front();
     for (const PixelVertex& v : vertices) {
         if (!finite(v) || v.r != first.r || v.g != first.g || v.b != first.b || v.a != first.a) return nullptr;
     }
-    return textures_.affinePicture(ref);
+    return texture->affine.get();
 }
 
 SDL_Rect SdlCanvas::drawableRect() const { return clips_.empty() ? area_ : sharedPixels(area_, clips_.back()); }
 
 // Two triangles over the whole of an upright texel rectangle, under one map:
 // a turned or skewed picture, drawn within that rectangle of texels.
-bool SdlCanvas::affineQuad(std::span<const PixelVertex, 6> quad, const engine::TextureRef& ref,
-                           const TextureEntry* texture, engine::BlendMode blend) {
+bool SdlCanvas::affineQuad(std::span<const PixelVertex, 6> quad, TextureEntry* texture, engine::BlendMode blend) {
     if (!affine_.active() || texture == nullptr) return false;
     const SDL_FPoint texels{static_cast<float>(texture->fullWidth), static_cast<float>(texture->fullHeight)};
     const SDL_Point origin{texture->kept.x, texture->kept.y};
@@ -202,7 +202,7 @@ bool SdlCanvas::affineQuad(std::span<const PixelVertex, 6> quad, const engine::T
     if (!map) return false;
     const auto shape = texelQuadOf(quad, *map, texels, origin);
     if (!shape) return false;
-    const AffinePicture* picture = affineSource(quad, ref, texture);
+    const AffinePicture* picture = affineSource(quad, texture);
     if (picture == nullptr) return false;
     polygon_.clear();
     for (std::size_t corner : shape->corners) polygon_.push_back(quad[corner]);
@@ -211,14 +211,14 @@ bool SdlCanvas::affineQuad(std::span<const PixelVertex, 6> quad, const engine::T
 }
 
 // Any other triangle of a picture in one colour.
-bool SdlCanvas::affineTriangle(std::span<const PixelVertex, 3> triangle, const engine::TextureRef& ref,
-                               const TextureEntry* texture, engine::BlendMode blend) {
+bool SdlCanvas::affineTriangle(std::span<const PixelVertex, 3> triangle, TextureEntry* texture,
+                               engine::BlendMode blend) {
     if (!affine_.active() || texture == nullptr) return false;
     const SDL_FPoint texels{static_cast<float>(texture->fullWidth), static_cast<float>(texture->fullHeight)};
     const auto map =
         texelMapOf(triangle[0], triangle[1], triangle[2], texels, SDL_Point{texture->kept.x, texture->kept.y});
     if (!map) return true;  // no area: nothing to draw
-    const AffinePicture* picture = affineSource(triangle, ref, texture);
+    const AffinePicture* picture = affineSource(triangle, texture);
     if (picture == nullptr) return false;
     polygon_.assign(triangle.begin(), triangle.end());
     drawAffine(*picture, SDL_Rect{0, 0, picture->width(), picture->height()}, *map, texture, triangle[0], blend);
@@ -227,7 +227,7 @@ bool SdlCanvas::affineTriangle(std::span<const PixelVertex, 3> triangle, const e
 
 // polygon_, cut to the kept texels, straight into the software renderer's pixels.
 void SdlCanvas::drawAffine(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
-                           const TextureEntry* texture, const PixelVertex& colour, engine::BlendMode blend) {
+                           TextureEntry* texture, const PixelVertex& colour, engine::BlendMode blend) {
     if (texture->isTrimmed()) clipToUvBox(polygon_, texture->keptUv());
     if (polygon_.size() < 3) return;
     flushTriangles(texture, blend);
@@ -249,18 +249,17 @@ void SdlCanvas::drawAffine(const AffinePicture& picture, const SDL_Rect& source,
 // SDL blends every pixel of a copy (and converts it, when the output's
 // layout is not the texture's, as a window's often is); most of a picture is
 // clear or solid, which the rasteriser skips or moves whole.
-bool SdlCanvas::softwareCopy(const engine::TextureRef& ref, const SDL_Rect& src, const SDL_Rect& dst,
-                             engine::BlendMode blend) {
-    if (!affine_.active()) return false;
-    const AffinePicture* picture = textures_.affinePicture(ref);
-    if (picture == nullptr) return false;
+bool SdlCanvas::softwareCopy(const TextureEntry& texture, const SDL_Rect& src, const SDL_Rect& dst,
+                             engine::BlendMode blend, Tint tint) {
+    if (!affine_.active() || !texture.affine) return false;
+    const AffinePicture& picture = *texture.affine;
     SDL_RenderFlush(renderer_);
     if (src.w == dst.w && src.h == dst.h) {
-        affine_.copy(*picture, src, SDL_Point{dst.x, dst.y}, blend, drawableRect());
-    } else if (const AffinePicture* stretched = textures_.stretchedPicture(ref, src, dst.w, dst.h)) {
+        affine_.copy(picture, src, SDL_Point{dst.x, dst.y}, blend, drawableRect(), tint);
+    } else if (const AffinePicture* stretched = textures_.stretchedPicture(texture, src, dst.w, dst.h)) {
         affine_.copy(*stretched, SDL_Rect{0, 0, dst.w, dst.h}, SDL_Point{dst.x, dst.y}, blend, drawableRect());
     } else {
-        affine_.stretch(*picture, src, dst, blend, drawableRect());
+        affine_.stretch(picture, src, dst, blend, drawableRect());
     }
     return true;
 }
@@ -273,7 +272,7 @@ bool SdlCanvas::withinOutput(const Span& x, const Span& y) const {
 }
 
 void SdlCanvas::addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
-                            const TextureEntry* texture) {
+                            TextureEntry* texture) {
     if (!finite(a) || !finite(b) || !finite(c)) return;
     polygon_.assign({a, b, c});
     if (texture != nullptr && texture->isTrimmed()) clipToUvBox(polygon_, texture->keptUv());
@@ -286,7 +285,7 @@ void SdlCanvas::addTriangle(const PixelVertex& a, const PixelVertex& b, const Pi
 
 // In software the whole batch is split to one depth, so that neighbouring
 // triangles keep sharing their edges (see pixel_geometry.h for why it is split).
-void SdlCanvas::flushTriangles(const TextureEntry* texture, engine::BlendMode blend) {
+void SdlCanvas::flushTriangles(TextureEntry* texture, engine::BlendMode blend) {
     if (pending_.empty()) return;
     const std::vector<PixelVertex>* triangles = &pending_;
     if (software_) {
@@ -308,7 +307,7 @@ void SdlCanvas::flushTriangles(const TextureEntry* texture, engine::BlendMode bl
     sdlVertices_.clear();
     for (const PixelVertex& v : *triangles) sdlVertices_.push_back(toSdlVertex(v));
     pending_.clear();
-    SDL_Texture* sdl = texture != nullptr ? texture->texture.get() : nullptr;
+    SDL_Texture* sdl = texture != nullptr ? textures_.sdlTexture(*texture) : nullptr;
     if (sdl != nullptr) {
         // Copies may have left a tint on the texture; here the vertices carry it.
         SDL_SetTextureColorMod(sdl, 255, 255, 255);

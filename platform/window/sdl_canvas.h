@@ -1,14 +1,15 @@
 // The engine's Canvas over an SDL renderer. World design points become
 // output pixels through the exact fit; clip rectangles become the
 // renderer's clip rectangle. Upright quads with straight texture
-// coordinates (most sprites and labels) are drawn as texture copies with
-// colour and alpha modulation. In software, pictures turned, skewed, bent,
-// mirrored or tinted and stretched, in one colour, are drawn by the affine
-// rasteriser (affine_rasterizer.h), stretched ones in their own colours as
-// copies of the picture stretched smoothly to their size; every other
-// triangle goes to SDL_RenderGeometry with its vertex colours. Blend
-// is alpha or additive; fully opaque pictures drawn at full opacity are
-// copied without blending.
+// coordinates (most sprites and labels) are drawn as copies: in software by
+// the affine rasteriser (affine_rasterizer.h) straight into the output's
+// pixels, faded and tinted ones through its blending, stretched ones in
+// their own colours as copies of the picture stretched smoothly to their
+// size; with a GPU as texture copies with colour and alpha modulation. In
+// software, pictures turned, skewed, bent, mirrored or tinted and stretched,
+// in one colour, are drawn by the rasteriser too; every other triangle goes
+// to SDL_RenderGeometry with its vertex colours. Blend is alpha or additive;
+// fully opaque pictures drawn at full opacity are copied without blending.
 #pragma once
 
 #include <optional>
@@ -55,23 +56,20 @@ private:
     PixelVertex toPixels(const engine::Vertex& v) const;
     // False when the quad cannot be a plain copy (a texture rectangle that
     // does not fall on whole texels); it is then drawn as triangles.
-    bool copyRect(const RectQuad& quad, const engine::TextureRef& ref, const TextureEntry* texture,
-                  engine::BlendMode blend);
-    // A copy of a picture at its own colours by the affine rasteriser:
-    // unscaled, or of the picture stretched to `dst`'s size first.
-    bool softwareCopy(const engine::TextureRef& ref, const SDL_Rect& src, const SDL_Rect& dst, engine::BlendMode blend);
-    bool affineQuad(std::span<const PixelVertex, 6> quad, const engine::TextureRef& ref, const TextureEntry* texture,
-                    engine::BlendMode blend);
-    bool affineTriangle(std::span<const PixelVertex, 3> triangle, const engine::TextureRef& ref,
-                        const TextureEntry* texture, engine::BlendMode blend);
+    bool copyRect(const RectQuad& quad, TextureEntry* texture, engine::BlendMode blend);
+    // A copy of a picture by the affine rasteriser: unscaled (tinted or
+    // not), or of the picture stretched to `dst`'s size first.
+    bool softwareCopy(const TextureEntry& texture, const SDL_Rect& src, const SDL_Rect& dst, engine::BlendMode blend,
+                      Tint tint);
+    bool affineQuad(std::span<const PixelVertex, 6> quad, TextureEntry* texture, engine::BlendMode blend);
+    bool affineTriangle(std::span<const PixelVertex, 3> triangle, TextureEntry* texture, engine::BlendMode blend);
     // The picture in the rasteriser's form, when these vertices may be drawn by it.
-    const AffinePicture* affineSource(std::span<const PixelVertex> vertices, const engine::TextureRef& ref,
-                                      const TextureEntry* texture);
+    const AffinePicture* affineSource(std::span<const PixelVertex> vertices, const TextureEntry* texture) const;
     void drawAffine(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
-                    const TextureEntry* texture, const PixelVertex& colour, engine::BlendMode blend);
+                    TextureEntry* texture, const PixelVertex& colour, engine::BlendMode blend);
     SDL_Rect drawableRect() const;
-    void addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const TextureEntry* texture);
-    void flushTriangles(const TextureEntry* texture, engine::BlendMode blend);
+    void addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, TextureEntry* texture);
+    void flushTriangles(TextureEntry* texture, engine::BlendMode blend);
     void applyClip();
     void clearIfPending();
     bool coversOutput(const SDL_Rect& dst) const;

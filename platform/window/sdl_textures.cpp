@@ -10,16 +10,16 @@
 namespace holiday {
 namespace {
 
-std::uint8_t alphaAt(const engine::Image& pixels, int x, int y) {
-    return pixels
-        .rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width) + static_cast<std::size_t>(x)) * 4 +
-              3];
+const std::uint8_t* pixelAt(const engine::Image& pixels, int x, int y) {
+    return pixels.rgba.data() +
+           (static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width) + static_cast<std::size_t>(x)) * 4;
 }
 
 bool allOpaque(const engine::Image& pixels, const SDL_Rect& part) {
     for (int y = part.y; y < part.y + part.h; ++y) {
-        for (int x = part.x; x < part.x + part.w; ++x) {
-            if (alphaAt(pixels, x, y) != 255) return false;
+        const std::uint8_t* p = pixelAt(pixels, part.x, y);
+        for (int x = 0; x < part.w; ++x, p += 4) {
+            if (p[3] != 255) return false;
         }
     }
     return true;
@@ -32,6 +32,18 @@ bool wellFormed(const engine::Image& pixels) {
 
 SDL_Rect whole(const engine::Image& pixels) { return SDL_Rect{0, 0, pixels.width, pixels.height}; }
 
+// The part of an RGBA picture as ARGB words, the renderer's own layout.
+std::vector<std::uint32_t> argbOf(const engine::Image& pixels, const SDL_Rect& part) {
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h));
+    std::uint32_t* out = argb.data();
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const std::uint8_t* p = pixelAt(pixels, part.x, y);
+        for (int x = 0; x < part.w; ++x, p += 4)
+            *out++ = std::uint32_t{p[3]} << 24 | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+    }
+    return argb;
+}
+
 }  // namespace
 
 UvBox TextureEntry::keptUv() const {
@@ -40,14 +52,21 @@ UvBox TextureEntry::keptUv() const {
                  static_cast<float>(kept.x + kept.w) / w, static_cast<float>(kept.y + kept.h) / h};
 }
 
+std::size_t TextureEntry::bytes() const {
+    const std::size_t texels = static_cast<std::size_t>(kept.w) * static_cast<std::size_t>(kept.h);
+    return (affine ? affine->bytes() : 0) + (texture ? texels * 4 : 0);
+}
+
 TextureStore::TextureStore(SDL_Renderer* renderer, std::size_t budgetBytes)
     : renderer_(renderer), budget_(budgetBytes) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-const TextureEntry* TextureStore::find(const engine::TextureRef& ref) {
-    const TextureEntry* entry = nullptr;
+TextureStore::~TextureStore() = default;
+
+TextureEntry* TextureStore::find(const engine::TextureRef& ref) {
+    TextureEntry* entry = nullptr;
     switch (ref.kind) {
         case engine::TextureRef::Kind::None:
             return nullptr;
@@ -61,107 +80,118 @@ const TextureEntry* TextureStore::find(const engine::TextureRef& ref) {
             entry = softDot();
             break;
     }
-    return entry != nullptr && entry->texture ? entry : nullptr;
+    return entry != nullptr && entry->shows() ? entry : nullptr;
 }
 
-const TextureEntry* TextureStore::picture(std::string_view name) {
-    if (auto it = pictures_.find(name); it != pictures_.end()) {
-        it->second.lastDrawn = frame_;
-        return &it->second.entry;
-    }
+TextureEntry* TextureStore::picture(engine::PictureId id) {
+    if (id == engine::kNoPicture) return nullptr;
+    if (pictures_.size() < id) pictures_.resize(id);
+    PictureEntry& slot = pictures_[id - 1];
+    slot.lastDrawn = frame_;
+    if (slot.loaded) return &slot.entry;
     // The texture cache warns once about a missing or unreadable picture;
     // the empty entry keeps it from being tried again.
-    PictureEntry slot;
-    slot.lastDrawn = frame_;
-    if (const auto pixels = engine::TextureCache::instance().take(name); pixels && wellFormed(*pixels)) {
-        slot.entry = upload(*pixels, visiblePart(*pixels, 1), name);
-        if (slot.entry.texture) {
-            slot.bytes = static_cast<std::size_t>(slot.entry.kept.w) * static_cast<std::size_t>(slot.entry.kept.h) * 4;
-            // Made now, while the decoded pixels are at hand.
-            if (software_) slot.entry.affine = std::make_shared<const AffinePicture>(*pixels, slot.entry.kept);
-            if (slot.entry.affine) slot.bytes += slot.entry.affine->bytes();
+    slot.loaded = true;
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    if (const auto pixels = cache.take(id); pixels && wellFormed(*pixels))
+        slot.entry = make(*pixels, visiblePart(*pixels, 1), cache.nameOf(id));
+    keepWithinBudget();
+    return &slot.entry;
+}
+
+void TextureStore::unload(PictureEntry& slot) {
+    if (slot.entry.affine) {
+        // Its stretched forms go with it.
+        for (auto it = stretched_.begin(); it != stretched_.end();) {
+            if (it->second.from != slot.entry.affine) {
+                ++it;
+                continue;
+            }
+            if (it->second.picture) stretchedBytes_ -= it->second.picture->bytes();
+            it = stretched_.erase(it);
         }
     }
-    pictureBytes_ += slot.bytes;
-    const TextureEntry* entry = &pictures_.emplace(std::string(name), std::move(slot)).first->second.entry;
-    keepWithinBudget();
-    return entry;
+    slot = PictureEntry{};
+}
+
+std::size_t TextureStore::pictureBytes() const {
+    std::size_t bytes = 0;
+    for (const PictureEntry& slot : pictures_) bytes += slot.entry.bytes();
+    return bytes;
+}
+
+std::size_t TextureStore::pictureCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(pictures_.begin(), pictures_.end(), [](const PictureEntry& slot) { return slot.loaded; }));
+}
+
+bool TextureStore::holdsPicture(std::string_view name) const {
+    const engine::PictureId id = engine::TextureCache::instance().resolve(name);
+    return id != engine::kNoPicture && id <= pictures_.size() && pictures_[id - 1].loaded;
 }
 
 // Pictures drawn in this frame stay, whatever the budget says: the frame (and
 // most likely the next) needs them.
 void TextureStore::keepWithinBudget() {
-    while (pictureBytes_ > budget_) {
-        auto oldest = pictures_.end();
-        for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
-            if (it->second.bytes == 0 || it->second.lastDrawn == frame_) continue;
-            if (oldest == pictures_.end() || it->second.lastDrawn < oldest->second.lastDrawn) oldest = it;
+    std::size_t bytes = pictureBytes();
+    while (bytes > budget_) {
+        PictureEntry* oldest = nullptr;
+        for (PictureEntry& slot : pictures_) {
+            if (slot.entry.bytes() == 0 || slot.lastDrawn == frame_) continue;
+            if (oldest == nullptr || slot.lastDrawn < oldest->lastDrawn) oldest = &slot;
         }
-        if (oldest == pictures_.end()) return;
-        pictureBytes_ -= oldest->second.bytes;
-        pictures_.erase(oldest);
+        if (oldest == nullptr) return;
+        bytes -= oldest->entry.bytes();
+        unload(*oldest);
     }
 }
 
-const AffinePicture* TextureStore::affinePicture(const engine::TextureRef& ref) { return affineForm(ref).get(); }
-
-std::shared_ptr<const AffinePicture> TextureStore::affineForm(const engine::TextureRef& ref) {
-    switch (ref.kind) {
-        case engine::TextureRef::Kind::None:
-            return nullptr;
-        case engine::TextureRef::Kind::Picture: {
-            // Made with the texture, while the decoded pixels were at hand.
-            const auto it = pictures_.find(ref.picture);
-            return it != pictures_.end() ? it->second.entry.affine : nullptr;
-        }
-        case engine::TextureRef::Kind::Image: {
-            const auto it = images_.find(ref.image);
-            if (it == images_.end() || !it->second.entry.texture || it->second.version != ref.imageVersion)
-                return nullptr;
-            TextureEntry& entry = it->second.entry;
-            if (!entry.affine) entry.affine = std::make_shared<const AffinePicture>(*ref.image, entry.kept);
-            return entry.affine;
-        }
-        case engine::TextureRef::Kind::SoftDot:
-            if (!softDot_.texture) return nullptr;
-            if (!softDot_.affine)
-                softDot_.affine = std::make_shared<const AffinePicture>(makeSoftDot(kSoftDotSize), softDot_.kept);
-            return softDot_.affine;
+void TextureStore::dropUnheld() {
+    const engine::TextureCache& cache = engine::TextureCache::instance();
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        PictureEntry& slot = pictures_[i];
+        if (slot.loaded && cache.holders(static_cast<engine::PictureId>(i + 1)) == 0) unload(slot);
     }
-    return nullptr;
 }
 
-const AffinePicture* TextureStore::stretchedPicture(const engine::TextureRef& ref, const SDL_Rect& source, int width,
+SDL_Texture* TextureStore::sdlTexture(TextureEntry& entry) {
+    if (!entry.texture && entry.affine) {
+        const std::vector<std::uint32_t> argb = entry.affine->straightArgb();
+        entry.texture = upload(argb.data(), entry.kept, "a picture drawn by SDL");
+    }
+    return entry.texture.get();
+}
+
+const AffinePicture* TextureStore::stretchedPicture(const TextureEntry& entry, const SDL_Rect& source, int width,
                                                     int height) {
-    std::shared_ptr<const AffinePicture> from = affineForm(ref);
-    if (!from || width <= 0 || height <= 0) return nullptr;
-    const StretchKey key{from.get(), source.x, source.y, source.w, source.h, width, height};
+    if (!entry.affine || width <= 0 || height <= 0) return nullptr;
+    const StretchKey key{entry.affine.get(), source.x, source.y, source.w, source.h, width, height};
     auto it = stretched_.find(key);
-    if (it == stretched_.end()) it = stretched_.emplace(key, Stretched{std::move(from), nullptr, frame_, frame_}).first;
-    Stretched& entry = it->second;
-    entry.lastDrawn = frame_;
-    if (!entry.picture && entry.firstDrawn != frame_) {
-        entry.picture = std::make_shared<const AffinePicture>(entry.from->stretched(source, width, height));
-        stretchedBytes_ += entry.picture->bytes();
+    if (it == stretched_.end()) it = stretched_.emplace(key, Stretched{entry.affine, nullptr, frame_, frame_}).first;
+    Stretched& stretched = it->second;
+    stretched.lastDrawn = frame_;
+    if (!stretched.picture && stretched.firstDrawn != frame_) {
+        stretched.picture = std::make_shared<const AffinePicture>(stretched.from->stretched(source, width, height));
+        stretchedBytes_ += stretched.picture->bytes();
     }
-    return entry.picture.get();
+    return stretched.picture.get();
 }
 
-const TextureEntry* TextureStore::image(const engine::Image* pixels, std::uint64_t version) {
+TextureEntry* TextureStore::image(const engine::Image* pixels, std::uint64_t version) {
     if (pixels == nullptr || !wellFormed(*pixels)) return nullptr;
     ImageEntry& slot = images_[pixels];
-    if (!slot.entry.texture || slot.version != version) {
-        slot.entry = upload(*pixels, whole(*pixels), "text picture");
+    if (!slot.entry.shows() || slot.version != version) {
+        slot.entry = make(*pixels, whole(*pixels), "text picture");
         slot.version = version;
     }
     slot.used = true;
     return &slot.entry;
 }
 
-const TextureEntry* TextureStore::softDot() {
+TextureEntry* TextureStore::softDot() {
     if (!softDotMade_) {
         const engine::Image dot = makeSoftDot(kSoftDotSize);
-        softDot_ = upload(dot, whole(dot), "soft dot");
+        softDot_ = make(dot, whole(dot), "soft dot");
         softDotMade_ = true;
     }
     return &softDot_;
@@ -203,49 +233,54 @@ void TextureStore::keepStretchedWithinBounds() {
     }
 }
 
-// Textures are kept in the renderer's own 32-bit layout, so that drawing them
-// needs no conversion (the software renderer blits ARGB8888 fastest).
-TextureEntry TextureStore::upload(const engine::Image& pixels, const SDL_Rect& part, std::string_view what) const {
+TextureEntry TextureStore::make(const engine::Image& pixels, const SDL_Rect& part, std::string_view what) const {
     TextureEntry entry;
     entry.fullWidth = pixels.width;
     entry.fullHeight = pixels.height;
     entry.kept = part;
     if (part.w <= 0 || part.h <= 0) return entry;
     entry.opaque = allOpaque(pixels, part);
+    if (software_) {
+        entry.affine = std::make_shared<const AffinePicture>(pixels, part);
+    } else {
+        const std::vector<std::uint32_t> argb = argbOf(pixels, part);
+        entry.texture = upload(argb.data(), part, what);
+    }
+    return entry;
+}
+
+// Textures are kept in the renderer's own 32-bit layout, so that drawing them
+// needs no conversion (the software renderer blits ARGB8888 fastest).
+TexturePtr TextureStore::upload(const std::uint32_t* argb, const SDL_Rect& part, std::string_view what) const {
     TexturePtr texture(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
     if (!texture) {
         engine::warnOnce("texture:" + std::string(what),
                          "cannot make a texture for " + std::string(what) + ": " + SDL_GetError());
-        return entry;
+        return nullptr;
     }
-    const int pitch = pixels.width * 4;
-    const std::uint8_t* first = pixels.rgba.data() +
-                                static_cast<std::size_t>(part.y) * static_cast<std::size_t>(pitch) +
-                                static_cast<std::size_t>(part.x) * 4;
-    std::vector<std::uint8_t> argb(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h) * 4);
-    if (SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, first, pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(),
-                          part.w * 4) != 0 ||
-        SDL_UpdateTexture(texture.get(), nullptr, argb.data(), part.w * 4) != 0) {
+    if (SDL_UpdateTexture(texture.get(), nullptr, argb, part.w * 4) != 0) {
         engine::warnOnce("texture:" + std::string(what),
                          "cannot fill the texture for " + std::string(what) + ": " + SDL_GetError());
-        return entry;
+        return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    entry.texture = std::move(texture);
-    return entry;
+    return texture;
 }
 
 SDL_Rect visiblePart(const engine::Image& pixels, int margin) {
     int minX = pixels.width, minY = pixels.height, maxX = -1, maxY = -1;
     for (int y = 0; y < pixels.height; ++y) {
-        for (int x = 0; x < pixels.width; ++x) {
-            if (alphaAt(pixels, x, y) == 0) continue;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        }
+        const std::uint8_t* row = pixelAt(pixels, 0, y);
+        int first = 0;
+        while (first < pixels.width && row[first * 4 + 3] == 0) ++first;
+        if (first == pixels.width) continue;
+        int last = pixels.width - 1;
+        while (row[last * 4 + 3] == 0) --last;
+        minX = std::min(minX, first);
+        maxX = std::max(maxX, last);
+        minY = std::min(minY, y);
+        maxY = y;
     }
     if (maxX < 0) return SDL_Rect{0, 0, 0, 0};
     minX = std::max(0, minX - margin);

@@ -1,12 +1,15 @@
-// Textures made once per picture, without their clear margins; engine-made
+// Pictures held once each, without their clear margins, and let go when no
+// node holds them once the scene stack changes (or past the budget); engine-made
 // pixels replaced by new versions and dropped once no longer drawn.
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "engine/resources/texture_cache.h"
+#include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "platform/window/affine_picture.h"
 #include "platform/window/sdl_handles.h"
 #include "platform/window/sdl_textures.h"
@@ -14,6 +17,8 @@
 
 namespace window_tests {
 namespace {
+
+using engine::Color4B;
 
 engine::Image image(int w, int h, const std::function<engine::Color4B(int, int)>& fill) {
     engine::Image out{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4))};
@@ -57,7 +62,9 @@ TEST(VisiblePart, IsTheDrawingGrownByTheMarginWithinThePicture) {
 class TextureStoreTest : public RenderTest {
 protected:
     holiday::TextureStore& store() { return frames().textures(); }
-    static engine::TextureRef picture(std::string_view name) { return {engine::TextureRef::Kind::Picture, name}; }
+    static engine::TextureRef picture(std::string_view name) {
+        return engine::TextureRef::ofPicture(engine::TextureCache::instance().resolve(name));
+    }
 };
 
 TEST_F(TextureStoreTest, APictureIsLoadedOnceAndKeptWithoutItsMargins) {
@@ -74,10 +81,9 @@ TEST_F(TextureStoreTest, APictureIsLoadedOnceAndKeptWithoutItsMargins) {
     EXPECT_FLOAT_EQ(dot->keptUv().u0, 0.39f);
     EXPECT_FLOAT_EQ(dot->keptUv().v1, 31.0f / 80);
     EXPECT_FALSE(dot->opaque);
-    int w = 0, h = 0;
-    SDL_QueryTexture(dot->texture.get(), nullptr, nullptr, &w, &h);
-    EXPECT_EQ(w, 12);
-    EXPECT_EQ(h, 12);
+    ASSERT_TRUE(dot->affine);
+    EXPECT_EQ(dot->affine->width(), 12);
+    EXPECT_EQ(dot->affine->height(), 12);
 
     const holiday::TextureEntry* solid = store().find(picture("solid.png"));
     ASSERT_NE(solid, nullptr);
@@ -85,27 +91,54 @@ TEST_F(TextureStoreTest, APictureIsLoadedOnceAndKeptWithoutItsMargins) {
     EXPECT_TRUE(solid->opaque);
 }
 
-// The decoded pixels go once the texture holds them; a software renderer
-// also keeps the rasteriser's form, and both count in the budget.
-TEST_F(TextureStoreTest, ThePicturesPixelsAreHeldOnlyInTheFormsThatDrawThem) {
-    writeImage(pictures() / "solid.png", 30, 20, [](int, int) { return kRed; });
+// The decoded pixels go once the store holds them; a software renderer holds
+// only the rasteriser's form, an SDL texture being made (and counted) only
+// for a drawing that needs SDL's own.
+TEST_F(TextureStoreTest, APictureIsHeldOnceInTheFormThatDrawsIt) {
+    writeImage(pictures() / "solid.png", 30, 20, [](int, int) { return Color4B{200, 100, 50, 255}; });
     ASSERT_NE(engine::TextureCache::instance().image("solid.png"), nullptr);  // decoded before the window needs it
-    const holiday::TextureEntry* entry = store().find(picture("solid.png"));
+    holiday::TextureEntry* entry = store().find(picture("solid.png"));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(engine::TextureCache::instance().heldImageCount(), 0u);
     ASSERT_TRUE(entry->affine);
     EXPECT_EQ(entry->affine->width(), 30);
-    EXPECT_EQ(store().pictureBytes(), 30u * 20 * 4 + entry->affine->bytes());
-    EXPECT_EQ(store().affinePicture(picture("solid.png")), entry->affine.get());
+    EXPECT_FALSE(entry->texture);
+    EXPECT_EQ(store().pictureBytes(), entry->affine->bytes());
+    EXPECT_LT(store().pictureBytes(), 30u * 20 * 4 * 2);
+
+    SDL_Texture* texture = store().sdlTexture(*entry);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(store().sdlTexture(*entry), texture);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 30);
+    EXPECT_EQ(h, 20);
+    EXPECT_EQ(store().pictureBytes(), entry->affine->bytes() + 30u * 20 * 4);
+}
+
+// The pixels SDL gets back from the rasteriser's premultiplied form: the
+// picture's own colours, exactly where it is opaque, to a unit elsewhere.
+TEST(AffinePictureColours, ComeBackStraightFromThePremultipliedForm) {
+    const engine::Image pixels{4, 1, {200, 100, 50, 255, 200, 100, 50, 128, 255, 255, 255, 3, 9, 9, 9, 0}};
+    const std::vector<std::uint32_t> argb = holiday::AffinePicture(pixels, SDL_Rect{0, 0, 4, 1}).straightArgb();
+    EXPECT_EQ(argb[0], 0xFFC86432u);
+    const auto channel = [&](int i, int shift) { return static_cast<int>((argb[static_cast<std::size_t>(i)] >> shift) & 0xFF); };
+    EXPECT_EQ(channel(1, 24), 128);
+    EXPECT_NEAR(channel(1, 16), 200, 1);
+    EXPECT_NEAR(channel(1, 8), 100, 1);
+    EXPECT_NEAR(channel(1, 0), 50, 1);
+    EXPECT_EQ(channel(2, 24), 3);
+    EXPECT_EQ(argb[3], 0u);
 }
 
 // A size drawn once (a picture growing) is drawn directly; one drawn again
 // in a later frame gets its stretched form, kept a while after its last use.
 TEST_F(TextureStoreTest, AStretchedFormIsMadeForASizeDrawnAgainAndKeptForAWhile) {
     writeImage(pictures() / "solid.png", 30, 20, [](int, int) { return kRed; });
-    ASSERT_NE(store().find(picture("solid.png")), nullptr);
+    const holiday::TextureEntry* solid = store().find(picture("solid.png"));
+    ASSERT_NE(solid, nullptr);
     const SDL_Rect all{0, 0, 30, 20};
-    const auto stretched = [&](int w, int h) { return store().stretchedPicture(picture("solid.png"), all, w, h); };
+    const auto stretched = [&](int w, int h) { return store().stretchedPicture(*solid, all, w, h); };
     EXPECT_EQ(stretched(45, 30), nullptr);
     EXPECT_EQ(stretched(45, 30), nullptr) << "the same frame again";
     EXPECT_EQ(stretched(46, 31), nullptr);
@@ -129,26 +162,27 @@ TEST_F(TextureStoreTest, AStretchedFormIsMadeForASizeDrawnAgainAndKeptForAWhile)
 
 TEST_F(TextureStoreTest, StretchedFormsStayWithinTheirBudgetKeepingThoseTheLastFrameDrew) {
     writeImage(pictures() / "wide.png", 400, 400, [](int, int) { return kRed; });
-    ASSERT_NE(store().find(picture("wide.png")), nullptr);
+    const holiday::TextureEntry* wide = store().find(picture("wide.png"));
+    ASSERT_NE(wide, nullptr);
     const SDL_Rect all{0, 0, 400, 400};
     // Each about 1.2 MiB: more sizes than the budget holds, each drawn in two frames.
     const holiday::AffinePicture* last = nullptr;
     for (int size = 540; size < 560; ++size) {
-        store().stretchedPicture(picture("wide.png"), all, size, size);
+        store().stretchedPicture(*wide, all, size, size);
         store().endFrame();
-        last = store().stretchedPicture(picture("wide.png"), all, size, size);
+        last = store().stretchedPicture(*wide, all, size, size);
         ASSERT_NE(last, nullptr);
         store().endFrame();
         EXPECT_LE(store().stretchedBytes(), holiday::TextureStore::kStretchedBudget);
     }
-    EXPECT_EQ(store().stretchedPicture(picture("wide.png"), all, 559, 559), last);
+    EXPECT_EQ(store().stretchedPicture(*wide, all, 559, 559), last);
 }
 
 TEST_F(TextureStoreTest, OverTheBudgetTheLeastRecentlyDrawnPictureGoesButNoneTheFrameNeeds) {
     for (const char* name : {"a.png", "b.png", "c.png"})
         writeImage(pictures() / name, 50, 50, [](int, int) { return kRed; });
-    // A texture and the rasteriser's form (one run a row).
-    constexpr std::size_t kPicture = 50 * 50 * 4 * 2 + 50 * sizeof(holiday::AffinePicture::Run);
+    // The rasteriser's form (one run a row).
+    constexpr std::size_t kPicture = 50 * 50 * 4 + 50 * sizeof(holiday::AffinePicture::Run);
     holiday::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     holiday::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     ASSERT_TRUE(renderer);
@@ -173,6 +207,44 @@ TEST_F(TextureStoreTest, OverTheBudgetTheLeastRecentlyDrawnPictureGoesButNoneThe
     }
 }
 
+// A screen that leaves the stack takes along the pictures only it showed;
+// those of a screen covered by another, and those two screens share, stay.
+TEST_F(TextureStoreTest, PicturesNoNodeHoldsGoWhenTheSceneStackChanges) {
+    for (const char* name : {"menu.png", "shared.png", "popup.png"})
+        writeImage(pictures() / name, 20, 20, [](int, int) { return kRed; });
+    sprite("menu.png", {100, 100});
+    sprite("shared.png", {200, 100});
+    frames().renderRunningScene();
+    engine::Scene* popup = engine::Scene::create();
+    for (const char* name : {"popup.png", "shared.png"}) {
+        engine::Sprite* s = engine::Sprite::create(name);
+        s->setPosition(300, 300);
+        popup->addChild(s);
+    }
+    engine::Director::instance().pushScene(popup);
+    engine().frames(1);
+    frames().renderRunningScene();
+    for (const char* name : {"menu.png", "shared.png", "popup.png"}) EXPECT_TRUE(store().holdsPicture(name)) << name;
+
+    engine::Director::instance().popScene();
+    engine().frames(1);
+    frames().renderRunningScene();
+    EXPECT_TRUE(store().holdsPicture("menu.png"));
+    EXPECT_TRUE(store().holdsPicture("shared.png"));
+    EXPECT_FALSE(store().holdsPicture("popup.png"));
+
+    // Within a screen a picture no node holds any more stays (it may come back).
+    scene()->removeAllChildren();
+    engine().frames(1);
+    frames().renderRunningScene();
+    EXPECT_TRUE(store().holdsPicture("menu.png"));
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine().frames(1);
+    frames().renderRunningScene();
+    EXPECT_EQ(store().pictureCount(), 0u);
+    EXPECT_EQ(store().pictureBytes(), 0u);
+}
+
 TEST_F(TextureStoreTest, MissingAndInvisiblePicturesGiveNothingAndAreNotRetried) {
     writeImage(pictures() / "clear.png", 16, 16, [](int, int) { return kClear; });
     EXPECT_EQ(store().find(picture("nowhere.png")), nullptr);
@@ -188,6 +260,12 @@ class PixelsNode final : public engine::Node {
 public:
     engine::Image pixels;
     std::uint64_t version = 1;
+    // As a label does when its text changes.
+    void show(engine::Image newPixels, std::uint64_t newVersion) {
+        pixels = std::move(newPixels);
+        version = newVersion;
+        drawChanged();
+    }
     void draw(engine::Canvas& canvas, const engine::AffineTransform& world) const override {
         std::array<engine::Vertex, 6> quad;
         engine::appendQuad(quad, world, {static_cast<float>(pixels.width), static_cast<float>(pixels.height)},
@@ -206,11 +284,11 @@ TEST_F(TextureStoreTest, EngineMadePixelsAreCopiedOncePerVersionAndDroppedWhenNo
     render();
     EXPECT_TRUE(near(at({520, 310}), kRed));
     // New pixels under the same version are not looked at again...
-    node->pixels = image(40, 20, [](int, int) { return kBlue; });
+    node->show(image(40, 20, [](int, int) { return kBlue; }), 1);
     render();
     EXPECT_TRUE(near(at({520, 310}), kRed));
     // ...a new version is.
-    node->version = 2;
+    node->show(node->pixels, 2);
     render();
     EXPECT_TRUE(near(at({520, 310}), kBlue));
     EXPECT_EQ(store().imageCount(), 1u);
