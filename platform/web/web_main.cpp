@@ -80,7 +80,7 @@ int startGame(const Options& options) {
     // The page's canvas is WebGL, which the browser draws however it can, at
     // the screen's own pixels (the input maps from the page's CSS pixels).
     game->window =
-        DesktopWindow::open(options.window, RendererChoice::Gpu, failure, DesktopWindow::Density::DisplayPixels);
+        DesktopWindow::open(options.window, RendererChoice::Gpu, {}, failure, DesktopWindow::Density::DisplayPixels);
     if (!game->window) {
         std::cerr << "holiday: the page has no canvas to draw in (" << failure.reason << ")\n";
         return 1;

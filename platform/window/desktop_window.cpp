@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "platform/window/gl_probe.h"
 #include "platform/window/renderer_choice.h"
+#include "platform/window/renderer_question.h"
 #include "platform/window/window_manager.h"
 
 namespace holiday {
@@ -17,11 +18,13 @@ bool showsNothing(std::string_view driver) { return driver == "offscreen" || dri
 
 }  // namespace
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererChoice choice, WindowFailure& failure,
+std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererChoice choice,
+                                                   const std::filesystem::path& dataDir, WindowFailure& failure,
                                                    Density density) {
-    // The probe runs before SDL's video starts here, while no thread runs.
-    const RendererDecision decision =
-        decideRenderer(choice, choice == RendererChoice::Auto ? probeOpenGlRenderer() : std::nullopt);
+    std::unique_ptr<DesktopWindow> desktop(new DesktopWindow());
+    // The probe starts before SDL's video, while no thread runs, and asks
+    // while the window is made.
+    if (choice == RendererChoice::Auto) desktop->question_ = std::make_unique<RendererQuestion>(dataDir);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failure = {SDL_GetError(), true};
         return nullptr;
@@ -31,7 +34,6 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererCh
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    std::unique_ptr<DesktopWindow> desktop(new DesktopWindow());
     desktop->window_.reset(
         SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                          static_cast<int>(size.height),
@@ -41,6 +43,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererCh
         return nullptr;
     }
     SDL_SetWindowMinimumSize(desktop->window_.get(), kMinimumSide, kMinimumSide);
+    const RendererDecision decision =
+        decideRenderer(choice, desktop->question_ ? desktop->question_->answer() : std::nullopt);
     if (!desktop->makeRenderer(decision.software)) {
         failure = {SDL_GetError(), false};
         return nullptr;

@@ -4,6 +4,7 @@
 // frames go straight to the window's own framebuffer, not through OpenGL.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,8 @@ struct WindowFailure {
     bool noDisplay = false;
 };
 
+class RendererQuestion;
+
 class DesktopWindow {
 public:
     static constexpr const char* kTitle = "Holiday activities";
@@ -38,7 +41,9 @@ public:
     // `failure`, when there is no display or the window cannot be made. A
     // video driver that shows nothing is refused rather than played on
     // invisibly. Says once on standard error which renderer it draws with.
-    static std::unique_ptr<DesktopWindow> open(engine::Size size, RendererChoice choice, WindowFailure& failure,
+    // `dataDir` keeps the renderer probe's answer (renderer_question.h).
+    static std::unique_ptr<DesktopWindow> open(engine::Size size, RendererChoice choice,
+                                               const std::filesystem::path& dataDir, WindowFailure& failure,
                                                Density density = Density::WindowUnits);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
@@ -67,6 +72,7 @@ private:
     bool makeRenderer(bool software);
     void toggleCoveringDisplay();
 
+    std::unique_ptr<RendererQuestion> question_;  // may check on in the background
     WindowPtr window_;
     RendererPtr renderer_;
     bool software_ = false;

@@ -51,28 +51,50 @@ std::string readAll(int in, bool& timedOut) {
 
 }  // namespace
 
-std::optional<std::string> probeOpenGlRenderer() {
+OpenGlProbe OpenGlProbe::start() {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return std::nullopt;
+    if (pipe(pipeEnds) != 0) return OpenGlProbe(-1, -1);
     const pid_t child = fork();
     if (child < 0) {
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        return std::nullopt;
+        return OpenGlProbe(-1, -1);
     }
     if (child == 0) {
         close(pipeEnds[0]);
         probeInChild(pipeEnds[1]);
     }
     close(pipeEnds[1]);
-    bool timedOut = false;
-    const std::string name = readAll(pipeEnds[0], timedOut);
-    close(pipeEnds[0]);
-    if (timedOut) kill(child, SIGKILL);
+    return OpenGlProbe(child, pipeEnds[0]);
+}
+
+OpenGlProbe::OpenGlProbe(OpenGlProbe&& other) noexcept
+    : child_(other.child_), pipe_(other.pipe_), answered_(other.answered_), answer_(std::move(other.answer_)) {
+    other.child_ = -1;
+    other.pipe_ = -1;
+}
+
+OpenGlProbe::~OpenGlProbe() { finish(true); }
+
+std::optional<std::string> OpenGlProbe::answer() {
+    if (!answered_) finish(false);
+    return answer_;
+}
+
+// Reads the child's answer (or, stopping it, none) and reaps it.
+void OpenGlProbe::finish(bool stop) {
+    answered_ = true;
+    if (child_ < 0) return;
+    bool timedOut = stop;
+    const std::string name = stop ? std::string() : readAll(pipe_, timedOut);
+    close(pipe_);
+    if (timedOut) kill(child_, SIGKILL);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(child_, &status, 0);
     const bool succeeded = !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !name.empty();
-    return succeeded ? std::optional<std::string>(name) : std::nullopt;
+    if (succeeded) answer_ = name;
+    child_ = -1;
+    pipe_ = -1;
 }
 
 }  // namespace holiday

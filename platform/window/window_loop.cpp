@@ -26,6 +26,7 @@ WindowLoop::WindowLoop(DesktopWindow& window, GameSession& session, std::filesys
       renderer_(window.renderer(), [&window] { return window.softwareSurface(); }),
       sink_(session),
       input_(sink_),
+      stats_(FrameStats::programStart()),
       screenshotDir_(std::move(screenshotDir)) {
     // A software window keeps its pixels: only what changes is drawn and shown.
     renderer_.drawChangesOnly(window.softwareSurface() != nullptr);

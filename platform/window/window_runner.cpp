@@ -1,6 +1,10 @@
 // The program's window mode, and off-screen screenshots for headless runs.
 #include "platform/window/window_runner.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <iostream>
 #include <memory>
 
@@ -46,6 +50,13 @@ int playInWindow(DesktopWindow& window, const Options& options, std::ostream* js
 }  // namespace
 
 int runWindow(const Options& options, std::ostream* log) {
+#if defined(__GLIBC__)
+    // Pictures are decoded through buffers of megabytes. By default glibc
+    // hands the top of its heap back after each and the next faults its
+    // pages in again, which took a third of the start; a pad of 16 MiB keeps
+    // them (the peak stays: the pages were in use a moment before).
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
     // The monkey relaunches the app whenever it ends, which a window cannot
     // follow (closing it ends the app).
     if (options.monkeyEvents) {
@@ -55,7 +66,8 @@ int runWindow(const Options& options, std::ostream* log) {
     int status = kExitFailed;
     {
         WindowFailure failure;
-        const std::unique_ptr<DesktopWindow> window = DesktopWindow::open(options.window, options.renderer, failure);
+        const std::unique_ptr<DesktopWindow> window =
+            DesktopWindow::open(options.window, options.renderer, options.dataDir, failure);
         if (window) {
             status = playInWindow(*window, options, log);
         } else if (failure.noDisplay) {

@@ -21,6 +21,17 @@ TEST(FrameStats, CountsFramesAndFindsTheWorstInterval) {
     EXPECT_EQ(stats.report(), "frames: 5 at 40.0 a second, worst interval 50.0 ms");
 }
 
+TEST(FrameStats, TellsHowLongAfterTheStartTheFirstFrameCame) {
+    const FrameStats::Clock::time_point start{};
+    FrameStats stats(start);
+    EXPECT_FALSE(stats.firstFrameDelay());
+    stats.shown(start + milliseconds(42));
+    stats.shown(start + milliseconds(59));
+    ASSERT_TRUE(stats.firstFrameDelay());
+    EXPECT_NEAR(*stats.firstFrameDelay(), 0.042, 1e-9);
+    EXPECT_EQ(stats.report(), "frames: 2 at 58.8 a second, worst interval 17.0 ms, the first 42 ms after the start");
+}
+
 TEST(FrameStats, TimeAwayBetweenStretchesIsNotAnInterval) {
     FrameStats stats;
     const FrameStats::Clock::time_point start{};
