@@ -99,5 +99,48 @@ TEST_F(TextureCacheTest, PicturesUpToTheLimitAreSizedAndDecoded) {
     EXPECT_TRUE(log_.warnings().empty());
 }
 
+// A name resolves once to an id that stays for the program's life; the
+// cache counts the handles holding each picture.
+TEST_F(TextureCacheTest, ANameResolvesToOneIdAndItsHandlesAreCounted) {
+    writePicture("a.png", 4, 3);
+    TextureCache& cache = TextureCache::instance();
+    const PictureId a = cache.resolve("a.png");
+    EXPECT_NE(a, kNoPicture);
+    EXPECT_EQ(cache.resolve("a.png"), a);
+    EXPECT_NE(cache.resolve("b.png"), a);
+    EXPECT_EQ(cache.resolve(""), kNoPicture);
+    EXPECT_EQ(cache.nameOf(a), "a.png");
+    EXPECT_EQ(cache.nameOf(kNoPicture), "");
+    const std::size_t held = cache.holders(a);
+    {
+        PictureHandle first("a.png");
+        EXPECT_EQ(first.id(), a);
+        ASSERT_TRUE(first.size());
+        EXPECT_EQ(first.size()->width, 4);
+        PictureHandle copy = first;
+        PictureHandle moved = std::move(copy);
+        EXPECT_EQ(cache.holders(a), held + 2);
+        EXPECT_TRUE(moved == first);
+        moved = PictureHandle("b.png");
+        EXPECT_EQ(cache.holders(a), held + 1);
+    }
+    EXPECT_EQ(cache.holders(a), held);
+    EXPECT_TRUE(PictureHandle().empty());
+}
+
+// A new asset folder (clear) keeps every id and handle: sizes are read again.
+TEST_F(TextureCacheTest, ClearingKeepsIdsAndHandlesAndReadsSizesAgain) {
+    writePicture("c.png", 4, 3);
+    const PictureHandle handle("c.png");
+    ASSERT_EQ(handle.size()->width, 4);
+    TextureCache::instance().clear();
+    writePicture("c.png", 7, 2);
+    EXPECT_EQ(TextureCache::instance().resolve("c.png"), handle.id());
+    EXPECT_EQ(handle.name(), "c.png");
+    ASSERT_TRUE(handle.size());
+    EXPECT_EQ(handle.size()->width, 7);
+    EXPECT_EQ(TextureCache::instance().holders(handle.id()), 1u);
+}
+
 }  // namespace
 }  // namespace engine
