@@ -61,8 +61,8 @@ class TextureStore {
 public:
     // Side of the soft dot texture in pixels.
     static constexpr int kSoftDotSize = 64;
-    // The pictures' share of memory, a cap that a screen's pictures stay
-    // well within (held once each, the largest screen needs about 12 MiB).
+    // The pictures' share of memory: a cap that every screen's pictures stay
+    // well within (held once each, the most a screen holds is about 7 MiB).
     static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
 
     explicit TextureStore(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget);
