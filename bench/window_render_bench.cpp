@@ -69,7 +69,8 @@ std::unique_ptr<holiday::OffscreenRenderer> reach(benchmark::State& state, const
         state.SkipWithError(err.str().c_str());
         return nullptr;
     }
-    auto offscreen = holiday::OffscreenRenderer::create(bench_reference::kWidth, bench_reference::kHeight, drawDirectly);
+    auto offscreen =
+        holiday::OffscreenRenderer::create(bench_reference::kWidth, bench_reference::kHeight, drawDirectly);
     if (!offscreen) state.SkipWithError("no software renderer");
     return offscreen;
 }
@@ -113,8 +114,8 @@ void renderChanges(benchmark::State& state, const Screen& screen, holiday::GameS
 
 // The reference scene, a new frame (its sprites moved) each time.
 void referenceFrame(benchmark::State& state) {
-    holiday::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, bench_reference::kWidth, bench_reference::kHeight,
-                                                               32, SDL_PIXELFORMAT_ARGB8888));
+    holiday::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, bench_reference::kWidth, bench_reference::kHeight, 32,
+                                                               SDL_PIXELFORMAT_ARGB8888));
     holiday::RendererPtr renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
     if (!renderer) {
         state.SkipWithError("no software renderer");
@@ -146,24 +147,24 @@ int main(int argc, char** argv) {
     static const std::vector<Screen> kScreens = screens();
     benchmark::RegisterBenchmark("BM_ReferenceFrame", referenceFrame)->Unit(benchmark::kMillisecond);
     for (const Screen& screen : kScreens) {
-        benchmark::RegisterBenchmark(
-            ("BM_RenderFrame/" + screen.name).c_str(),
-            [&screen, &session](benchmark::State& state) { renderFrame(state, screen, session, true); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_RenderFrame/" + screen.name).c_str(), [&screen,
+                                                                                 &session](benchmark::State& state) {
+            renderFrame(state, screen, session, true);
+        })->Unit(benchmark::kMillisecond);
     }
     // The same frames with every picture through SDL's renderer (its copies
     // and triangle rasteriser), as before the affine rasteriser; and the
     // window's way, where a player sits while they move.
     for (const Screen& screen : kScreens) {
         if (screen.name != "splash_3s" && screen.name != "main_menu") continue;
-        benchmark::RegisterBenchmark(
-            ("BM_RenderFrameSdlOnly/" + screen.name).c_str(),
-            [&screen, &session](benchmark::State& state) { renderFrame(state, screen, session, false); })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(
-            ("BM_RenderChanges/" + screen.name).c_str(),
-            [&screen, &session](benchmark::State& state) { renderChanges(state, screen, session); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_RenderFrameSdlOnly/" + screen.name).c_str(), [&screen, &session](
+                                                                                           benchmark::State& state) {
+            renderFrame(state, screen, session, false);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_RenderChanges/" + screen.name).c_str(), [&screen,
+                                                                                   &session](benchmark::State& state) {
+            renderChanges(state, screen, session);
+        })->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -36,9 +36,7 @@ bool FrameRenderer::drewWholeOutput() const {
 
 namespace {
 
-bool sameMapping(const PixelMapping& a, const PixelMapping& b) {
-    return a.design == b.design && a.output == b.output;
-}
+bool sameMapping(const PixelMapping& a, const PixelMapping& b) { return a.design == b.design && a.output == b.output; }
 
 }  // namespace
 
@@ -81,8 +79,7 @@ std::size_t FrameRenderer::render(const engine::Node* root, std::optional<double
         return 0;
     }
     // A screen that left the stack takes the pictures only it showed along.
-    if (const std::uint64_t changes = engine::Director::instance().sceneStackChanges();
-        changes != sceneStackChanges_) {
+    if (const std::uint64_t changes = engine::Director::instance().sceneStackChanges(); changes != sceneStackChanges_) {
         sceneStackChanges_ = changes;
         textures_.dropUnheld();
     }

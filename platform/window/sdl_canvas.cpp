@@ -271,8 +271,7 @@ bool SdlCanvas::withinOutput(const Span& x, const Span& y) const {
     return inside(x, mapping_.output.width) && inside(y, mapping_.output.height);
 }
 
-void SdlCanvas::addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
-                            TextureEntry* texture) {
+void SdlCanvas::addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, TextureEntry* texture) {
     if (!finite(a) || !finite(b) || !finite(c)) return;
     polygon_.assign({a, b, c});
     if (texture != nullptr && texture->isTrimmed()) clipToUvBox(polygon_, texture->keptUv());

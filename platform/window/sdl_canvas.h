@@ -65,8 +65,8 @@ private:
     bool affineTriangle(std::span<const PixelVertex, 3> triangle, TextureEntry* texture, engine::BlendMode blend);
     // The picture in the rasteriser's form, when these vertices may be drawn by it.
     const AffinePicture* affineSource(std::span<const PixelVertex> vertices, const TextureEntry* texture) const;
-    void drawAffine(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
-                    TextureEntry* texture, const PixelVertex& colour, engine::BlendMode blend);
+    void drawAffine(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map, TextureEntry* texture,
+                    const PixelVertex& colour, engine::BlendMode blend);
     SDL_Rect drawableRect() const;
     void addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, TextureEntry* texture);
     void flushTriangles(TextureEntry* texture, engine::BlendMode blend);

@@ -53,8 +53,8 @@ protected:
         s.button = engine::ui::Button::create("bg.png");
         s.grid = engine::NodeGrid::create();
         s.particles = engine::ParticleSystem::create("Hammer.plist");
-        for (Node* n : std::initializer_list<Node*>{s.node, s.sprite, s.label, s.lines, s.bar, s.button, s.grid,
-                                                    s.particles})
+        for (Node* n :
+             std::initializer_list<Node*>{s.node, s.sprite, s.label, s.lines, s.bar, s.button, s.grid, s.particles})
             s.scene->addChild(n);
         engine().frames(2);
     }
@@ -70,15 +70,24 @@ TEST_P(DrawRevision, MovesWithTheChange) {
 const Change kChanges[] = {
     {"position", [](Stage& s) { s.node->setPosition(3, 4); }},
     {"position_x", [](Stage& s) { s.node->setPositionX(9); }},
-    {"anchor", [](Stage& s) { s.node->setAnchorPoint({0.2f, 0.3f}); }},
-    {"content_size", [](Stage& s) { s.node->setContentSize({5, 6}); }},
+    {"anchor",
+     [](Stage& s) {
+         s.node->setAnchorPoint({0.2f, 0.3f});
+     }},
+    {"content_size",
+     [](Stage& s) {
+         s.node->setContentSize({5, 6});
+     }},
     {"scale", [](Stage& s) { s.node->setScale(2); }},
     {"scale_y", [](Stage& s) { s.node->setScaleY(0); }},
     {"rotation", [](Stage& s) { s.node->setRotation(30); }},
     {"rotation_skew", [](Stage& s) { s.node->setRotationSkewY(10); }},
     {"skew", [](Stage& s) { s.node->setSkewX(5); }},
     {"opacity", [](Stage& s) { s.node->setOpacity(0); }},
-    {"colour", [](Stage& s) { s.node->setColor({1, 2, 3}); }},
+    {"colour",
+     [](Stage& s) {
+         s.node->setColor({1, 2, 3});
+     }},
     {"visibility", [](Stage& s) { s.node->setVisible(false); }},
     {"local_z", [](Stage& s) { s.node->setLocalZOrder(4); }},
     {"global_z", [](Stage& s) { s.node->setGlobalZOrder(2); }},
@@ -88,9 +97,18 @@ const Change kChanges[] = {
     {"sprite_picture", [](Stage& s) { s.sprite->setTexture("book.png"); }},
     {"sprite_flip", [](Stage& s) { s.sprite->setFlippedX(true); }},
     {"label_text", [](Stage& s) { s.label->setString("13%"); }},
-    {"label_colour", [](Stage& s) { s.label->setTextColor({1, 2, 3, 255}); }},
-    {"label_outline", [](Stage& s) { s.label->enableOutline({0, 0, 0, 255}, 2); }},
-    {"segment_drawn", [](Stage& s) { s.lines->drawSegment({0, 0}, {10, 10}, 2, {1, 0, 0, 1}); }},
+    {"label_colour",
+     [](Stage& s) {
+         s.label->setTextColor({1, 2, 3, 255});
+     }},
+    {"label_outline",
+     [](Stage& s) {
+         s.label->enableOutline({0, 0, 0, 255}, 2);
+     }},
+    {"segment_drawn",
+     [](Stage& s) {
+         s.lines->drawSegment({0, 0}, {10, 10}, 2, {1, 0, 0, 1});
+     }},
     {"bar_percentage", [](Stage& s) { s.bar->setPercentage(40); }},
     {"bar_type", [](Stage& s) { s.bar->setType(engine::ProgressTimer::Type::Bar); }},
     {"bar_sprite_faded", [](Stage& s) { s.bar->getSprite()->setOpacity(10); }},

@@ -143,7 +143,9 @@ TEST_P(FadedAndTinted, ShowWhatSdlsModulatedCopyShowed) {
     writeImage(pictures() / "drawing.png", 181, 97, [](int x, int y) {
         const int d = std::abs(x - 90) + std::abs(y - 48);
         return Color4B{static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>(y * 2), 200,
-                       static_cast<std::uint8_t>(d < 40 ? 255 : d < 80 ? 255 - (d - 40) * 6 : 0)};
+                       static_cast<std::uint8_t>(d < 40   ? 255
+                                                 : d < 80 ? 255 - (d - 40) * 6
+                                                          : 0)};
     });
     engine::Sprite* backdrop = static_cast<engine::Sprite*>(sprite("backdrop.png", {512, 384}));
     engine::Sprite* drawing = static_cast<engine::Sprite*>(sprite("drawing.png", {400, 300}, 1));
@@ -170,8 +172,14 @@ TEST_P(FadedAndTinted, ShowWhatSdlsModulatedCopyShowed) {
 const Look kLooks[] = {
     {"faded_205", [](engine::Sprite& s) { s.setOpacity(205); }},
     {"faded_40", [](engine::Sprite& s) { s.setOpacity(40); }},
-    {"tinted", [](engine::Sprite& s) { s.setColor({255, 128, 0}); }},
-    {"tinted_and_faded", [](engine::Sprite& s) { s.setColor({90, 200, 255}), s.setOpacity(150); }},
+    {"tinted",
+     [](engine::Sprite& s) {
+         s.setColor({255, 128, 0});
+     }},
+    {"tinted_and_faded",
+     [](engine::Sprite& s) {
+         s.setColor({90, 200, 255}), s.setOpacity(150);
+     }},
     {"faded_off_pixel", [](engine::Sprite& s) { s.setOpacity(99), s.setPositionX(s.getPositionX() + 0.25f); }},
 };
 

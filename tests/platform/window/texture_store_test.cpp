@@ -122,7 +122,9 @@ TEST(AffinePictureColours, ComeBackStraightFromThePremultipliedForm) {
     const engine::Image pixels{4, 1, {200, 100, 50, 255, 200, 100, 50, 128, 255, 255, 255, 3, 9, 9, 9, 0}};
     const std::vector<std::uint32_t> argb = holiday::AffinePicture(pixels, SDL_Rect{0, 0, 4, 1}).straightArgb();
     EXPECT_EQ(argb[0], 0xFFC86432u);
-    const auto channel = [&](int i, int shift) { return static_cast<int>((argb[static_cast<std::size_t>(i)] >> shift) & 0xFF); };
+    const auto channel = [&](int i, int shift) {
+        return static_cast<int>((argb[static_cast<std::size_t>(i)] >> shift) & 0xFF);
+    };
     EXPECT_EQ(channel(1, 24), 128);
     EXPECT_NEAR(channel(1, 16), 200, 1);
     EXPECT_NEAR(channel(1, 8), 100, 1);
