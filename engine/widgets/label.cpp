@@ -120,11 +120,13 @@ const Image* Label::getPicture() const {
 }
 
 void Label::draw(Canvas& canvas, const AffineTransform& world) const {
-    const Image* picture = getPicture();
-    if (picture == nullptr) return;
     const Color3B c = getColor();
     std::array<Vertex, 6> quad;
     appendQuad(quad, world, getContentSize(), Rect{0, 0, 1, 1}, Color4B{c.r, c.g, c.b, getOpacity()});
+    // Rendering the text costs milliseconds with an outline: not for a label that cannot show.
+    if (showsNothing(quad)) return;
+    const Image* picture = getPicture();
+    if (picture == nullptr) return;
     TextureRef texture{TextureRef::Kind::Image, {}, picture, version_};
     canvas.drawTriangles(texture, quad, BlendMode::Alpha);
 }
