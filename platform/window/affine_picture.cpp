@@ -105,6 +105,15 @@ AffinePicture AffinePicture::stretched(const SDL_Rect& source, int width, int he
     return out;
 }
 
+bool AffinePicture::opaqueAcross(int y, int from, int to) const {
+    if (y < 0 || y >= height_ || from < 0 || to > width_ || from >= to) return false;
+    for (const Run& run : runs(y)) {
+        if (run.from + run.length <= from) continue;
+        return run.kind == RunKind::Opaque && run.from <= from && run.from + run.length >= to;
+    }
+    return false;
+}
+
 void AffinePicture::findRuns() {
     const auto kindOf = [](std::uint32_t pixel) {
         const std::uint32_t alpha = pixel >> 24;

@@ -59,6 +59,9 @@ public:
         return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     }
 
+    // Whether the pixels [from, to) of row `y` are all fully opaque.
+    bool opaqueAcross(int y, int from, int to) const;
+
     // The runs of row `y`, left to right, covering it.
     std::span<const Run> runs(int y) const {
         return std::span<const Run>(

@@ -318,6 +318,29 @@ void AffineRasterizer::drawUpright(const AffinePicture& picture, const SDL_Rect&
     }
 }
 
+void AffineRasterizer::copyOverBlack(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at,
+                                     const SDL_Rect& clip, Tint tint) {
+    if (pixels_ == nullptr) return;
+    SDL_Rect inside{0, 0, picture.width(), picture.height()}, texels{0, 0, 0, 0};
+    if (SDL_IntersectRect(&inside, &source, &texels) == SDL_FALSE) return;
+    at.x += texels.x - source.x, at.y += texels.y - source.y;
+    SDL_Rect output{0, 0, width_, height_}, drawable{0, 0, 0, 0}, target{0, 0, 0, 0};
+    const SDL_Rect placed{at.x, at.y, texels.w, texels.h};
+    if (SDL_IntersectRect(&output, &clip, &drawable) == SDL_FALSE ||
+        SDL_IntersectRect(&drawable, &placed, &target) == SDL_FALSE) {
+        return;
+    }
+    const std::uint32_t factors = tintFactors(tint);
+    const blend::Pixels4 black = blend::Pixels4{} + 0xFF000000u;
+    for (int row = 0; row < target.h; ++row) {
+        const std::uint32_t* in = picture.row(texels.y + target.y - at.y + row) + (texels.x + target.x - at.x);
+        std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(target.y + row) * stride_ + target.x;
+        int i = 0;
+        for (; i + 4 <= target.w; i += 4) blend::store4(out + i, blend::tinted4(blend::load4(in + i), factors) | black);
+        for (; i < target.w; ++i) out[i] = blend::tinted(in[i], factors) | 0xFF000000u;
+    }
+}
+
 void AffineRasterizer::stretch(const AffinePicture& picture, const SDL_Rect& source, const SDL_Rect& target,
                                engine::BlendMode blend, const SDL_Rect& clip) {
     if (pixels_ == nullptr || source.w <= 0 || source.h <= 0) return;

@@ -77,6 +77,12 @@ public:
     // inside `clip`, each multiplied by `tint` (a faded or tinted picture).
     void copy(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at, engine::BlendMode blend,
               const SDL_Rect& clip, Tint tint = {});
+    // The opaque texels `source` tinted onto black (what a cleared output
+    // holds), with their top left at `at`, inside `clip`: the pixels a tinted
+    // copy over black blends to, without reading them first (a faded
+    // backdrop at the bottom of a screen).
+    void copyOverBlack(const AffinePicture& picture, const SDL_Rect& source, SDL_Point at, const SDL_Rect& clip,
+                       Tint tint);
     // The texels `source` stretched smoothly over `target`, inside `clip`:
     // the same pixels as a copy of AffinePicture::stretched, for a size
     // drawn once (a picture growing or shrinking).

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/window/rect_quad.h"
-
 namespace holiday {
 namespace {
 
@@ -59,6 +57,7 @@ void FrameRecording::begin(const PixelMapping& mapping) {
     steps_.clear();
     drawCount_ = 0;
     firstShown_ = 0;
+    rowStarts_.clear();
     calls_ = 0;
     vertices_.clear();
     clips_.clear();
@@ -92,28 +91,43 @@ SDL_Rect FrameRecording::reachOf(std::span<const engine::Vertex> vertices) const
     return sharedPixels(clip, box);
 }
 
-// An upright quad over the whole picture, in white at full opacity, blended
-// over what is under it, reaching past every edge of the output.
-bool FrameRecording::coversOutput(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
-                                  engine::BlendMode blend) const {
+// A picture's quad in white at full opacity, upright, blended over what is
+// under it with no clip in force, in output pixels.
+std::optional<RectQuad> FrameRecording::plainQuad(const engine::TextureRef& texture,
+                                                  std::span<const engine::Vertex> vertices,
+                                                  engine::BlendMode blend) const {
     if (texture.kind != engine::TextureRef::Kind::Picture || blend != engine::BlendMode::Alpha ||
         vertices.size() != 6 || !clipStack_.empty()) {
-        return false;
+        return std::nullopt;
     }
     std::array<PixelVertex, 6> pixels{};
     for (std::size_t i = 0; i < 6; ++i) {
         const engine::Vertex& v = vertices[i];
-        if (!(v.color == engine::Color4B{255, 255, 255, 255})) return false;
+        if (!(v.color == engine::Color4B{255, 255, 255, 255})) return std::nullopt;
         const engine::Vec2 p = mapping_.toPixels(v.position);
         pixels[i] = PixelVertex{p.x, p.y, v.uv.x, v.uv.y};
     }
-    const auto quad = asRectQuad(std::span<const PixelVertex, 6>(pixels));
-    if (!quad) return false;
-    const auto whole = [](float a, float b) { return std::min(a, b) == 0 && std::max(a, b) == 1; };
-    return whole(quad->uLeft, quad->uRight) && whole(quad->vTop, quad->vBottom) && roundToPixel(quad->left) <= 0 &&
-           roundToPixel(quad->top) <= 0 && roundToPixel(quad->right) >= static_cast<int>(mapping_.output.width) &&
-           roundToPixel(quad->bottom) >= static_cast<int>(mapping_.output.height);
+    return asRectQuad(std::span<const PixelVertex, 6>(pixels));
 }
+
+namespace {
+
+// The whole picture, mirrored or not, reaching past every edge of the output.
+bool coversOutput(const RectQuad& quad, const PixelMapping& mapping) {
+    const auto whole = [](float a, float b) { return std::min(a, b) == 0 && std::max(a, b) == 1; };
+    return whole(quad.uLeft, quad.uRight) && whole(quad.vTop, quad.vBottom) && roundToPixel(quad.left) <= 0 &&
+           roundToPixel(quad.top) <= 0 && roundToPixel(quad.right) >= static_cast<int>(mapping.output.width) &&
+           roundToPixel(quad.bottom) >= static_cast<int>(mapping.output.height);
+}
+
+// The pixels of the whole picture not mirrored, as a copy rounds them; empty for any other quad.
+SDL_Rect copiedTo(const RectQuad& quad) {
+    if (quad.uLeft != 0 || quad.uRight != 1 || quad.vTop != 0 || quad.vBottom != 1) return SDL_Rect{0, 0, 0, 0};
+    const int left = roundToPixel(quad.left), top = roundToPixel(quad.top);
+    return SDL_Rect{left, top, roundToPixel(quad.right) - left, roundToPixel(quad.bottom) - top};
+}
+
+}  // namespace
 
 void FrameRecording::drawTriangles(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
                                    engine::BlendMode blend) {
@@ -131,7 +145,9 @@ void FrameRecording::drawTriangles(const engine::TextureRef& texture, std::span<
     draw.firstVertex = vertices_.size();
     draw.vertexCount = vertices.size();
     draw.reach = reach;
-    draw.coversOutput = coversOutput(texture, vertices, blend);
+    const std::optional<RectQuad> quad = plainQuad(texture, vertices, blend);
+    draw.coversOutput = quad && coversOutput(*quad, mapping_);
+    draw.copiedTo = quad ? copiedTo(*quad) : SDL_Rect{0, 0, 0, 0};
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 
     Fingerprint print;
@@ -169,7 +185,41 @@ void FrameRecording::hideCovered(const std::function<bool(const Draw&)>& isOpaqu
     }
 }
 
-void FrameRecording::replay(engine::Canvas& canvas, const SDL_Rect& area) const {
+void FrameRecording::findRowCovers(const std::function<bool(const Draw&, int row, int from, int to)>& opaqueRow,
+                                   const std::function<bool(const Draw&, int width, int height)>& unscaled) {
+    const int width = static_cast<int>(mapping_.output.width), height = static_cast<int>(mapping_.output.height);
+    rowStarts_.clear();
+    if (width <= 0 || height <= 0) return;
+    std::vector<bool> covered(static_cast<std::size_t>(height), false);
+    int left = height;
+    for (std::size_t i = drawCount_; i-- > firstShown_ + 1 && left > 0;) {
+        const Draw& draw = draws_[i];
+        const SDL_Rect& to = draw.copiedTo;
+        if (to.w <= 0 || to.x > 0 || to.x + to.w < width || !unscaled(draw, to.w, to.h)) continue;
+        for (int y = std::max(0, to.y); y < std::min(height, to.y + to.h); ++y) {
+            if (covered[static_cast<std::size_t>(y)] || !opaqueRow(draw, y - to.y, -to.x, width - to.x)) continue;
+            if (rowStarts_.empty()) rowStarts_.assign(static_cast<std::size_t>(height), firstShown_);
+            rowStarts_[static_cast<std::size_t>(y)] = i;
+            covered[static_cast<std::size_t>(y)] = true;
+            --left;
+        }
+    }
+    // Each band of rows is drawn on its own: a few rows are not worth one.
+    for (std::size_t y = 0; y < rowStarts_.size();) {
+        std::size_t end = y + 1;
+        while (end < rowStarts_.size() && rowStarts_[end] == rowStarts_[y]) ++end;
+        if (end - y < kLeastCoveredRows) std::fill(rowStarts_.begin() + y, rowStarts_.begin() + end, firstShown_);
+        y = end;
+    }
+}
+
+std::size_t FrameRecording::rowStart(int row) const {
+    if (rowStarts_.empty() || row < 0 || static_cast<std::size_t>(row) >= rowStarts_.size()) return firstShown_;
+    return rowStarts_[static_cast<std::size_t>(row)];
+}
+
+void FrameRecording::replay(engine::Canvas& canvas, const SDL_Rect& area, std::size_t from) const {
+    from = std::max(from, firstShown_);
     for (const Step& step : steps_) {
         switch (step.op) {
             case Op::PushClip:
@@ -180,7 +230,7 @@ void FrameRecording::replay(engine::Canvas& canvas, const SDL_Rect& area) const 
                 break;
             case Op::Draw: {
                 const Draw& draw = draws_[step.index];
-                if (step.index < firstShown_ || SDL_HasIntersection(&draw.reach, &area) == SDL_FALSE) break;
+                if (step.index < from || SDL_HasIntersection(&draw.reach, &area) == SDL_FALSE) break;
                 canvas.drawTriangles(draw.texture(), std::span(vertices_).subspan(draw.firstVertex, draw.vertexCount),
                                      draw.blend);
                 break;

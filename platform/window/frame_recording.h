@@ -8,23 +8,30 @@
 // at opacity 0) or span no area (scaled to nothing), one that reaches no
 // pixel of the output inside its clip, and everything under the last
 // opaque picture that covers the whole output. Nothing left out costs
-// pixel work, loads a picture or counts in the fingerprints.
+// pixel work, loads a picture or counts in the fingerprints. Rows of the
+// output that an unscaled picture covers opaquely from edge to edge (the
+// sand of a beach) are drawn from that picture up.
 #pragma once
 
 #include <SDL2/SDL_rect.h>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/render/canvas.h"
 #include "platform/window/pixel_mapping.h"
+#include "platform/window/rect_quad.h"
 
 namespace holiday {
 
 class FrameRecording final : public engine::Canvas {
 public:
+    // Fewer rows than this, covered by one picture, are drawn as the rows around them.
+    static constexpr std::size_t kLeastCoveredRows = 16;
+
     struct Draw {
         engine::TextureRef::Kind kind = engine::TextureRef::Kind::None;
         engine::PictureId picture = engine::kNoPicture;
@@ -38,6 +45,10 @@ public:
         // The whole of a picture in its own colours over all of the output,
         // no clip in force: it hides everything under it if it is opaque.
         bool coversOutput = false;
+        // The whole of a picture in its own colours, upright and not
+        // mirrored, no clip in force, over these output pixels (else empty):
+        // it hides what is under its opaque rows.
+        SDL_Rect copiedTo{0, 0, 0, 0};
 
         engine::TextureRef texture() const;
     };
@@ -58,6 +69,14 @@ public:
     // Leaves out everything under the last draw that covers the output and
     // whose picture `isOpaque` (asked only of such draws, last first).
     void hideCovered(const std::function<bool(const Draw&)>& isOpaque);
+    // Finds, for each output row, the topmost draw that covers all of it
+    // with opaque pixels: `opaqueRow(draw, row, from, to)` tells whether the
+    // picture row `row`'s pixels [from, to) are opaque (asked of unscaled
+    // copies over the output's whole width only).
+    void findRowCovers(const std::function<bool(const Draw&, int row, int from, int to)>& opaqueRow,
+                       const std::function<bool(const Draw&, int width, int height)>& unscaled);
+    // The draw the output row `row` is drawn from (its cover, else the first shown).
+    std::size_t rowStart(int row) const;
 
     const PixelMapping& mapping() const { return mapping_; }
     // The draws that show, bottom first.
@@ -66,14 +85,15 @@ public:
     std::size_t calls() const { return calls_; }
 
     // Draws the frame again on `canvas`, leaving out the calls that cannot
-    // reach `area` (in output pixels): what remains draws the same pixels there.
-    void replay(engine::Canvas& canvas, const SDL_Rect& area) const;
+    // reach `area` (in output pixels) and those before draw `from`: what
+    // remains draws the same pixels there.
+    void replay(engine::Canvas& canvas, const SDL_Rect& area, std::size_t from = 0) const;
 
 private:
     SDL_Rect currentClip() const;
     SDL_Rect reachOf(std::span<const engine::Vertex> vertices) const;
-    bool coversOutput(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
-                      engine::BlendMode blend) const;
+    std::optional<RectQuad> plainQuad(const engine::TextureRef& texture, std::span<const engine::Vertex> vertices,
+                                      engine::BlendMode blend) const;
 
     PixelMapping mapping_;
     std::vector<Step> steps_;
@@ -81,6 +101,7 @@ private:
     std::vector<Draw> draws_;
     std::size_t drawCount_ = 0;
     std::size_t firstShown_ = 0;
+    std::vector<std::size_t> rowStarts_;  // by output row; empty: all from firstShown_
     std::size_t calls_ = 0;
     std::vector<engine::Vertex> vertices_;
     std::vector<engine::Rect> clips_;  // every clip pushed this frame, in order

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "platform/window/affine_picture.h"
 #include "platform/window/scene_painter.h"
 #include "platform/window/video_overlay.h"
 
@@ -59,6 +60,19 @@ void FrameRenderer::record(const engine::Node* root, const PixelMapping& map, st
         const TextureEntry* entry = textures_.find(draw.texture());
         return entry != nullptr && entry->opaque && !entry->isTrimmed();
     });
+    // In software, rows an opaque picture covers edge to edge hide what is under them.
+    if (textures_.software()) {
+        recording_.findRowCovers(
+            [this](const FrameRecording::Draw& draw, int row, int from, int to) {
+                const TextureEntry* entry = textures_.find(draw.texture());
+                return entry != nullptr && entry->affine &&
+                       entry->affine->opaqueAcross(row - entry->kept.y, from - entry->kept.x, to - entry->kept.x);
+            },
+            [this](const FrameRecording::Draw& draw, int width, int height) {
+                const TextureEntry* entry = textures_.find(draw.texture());
+                return entry != nullptr && entry->fullWidth == width && entry->fullHeight == height;
+            });
+    }
     recorded_ = true;
     recordedRoot_ = root;
     recordedRevision_ = engine::Node::drawRevision();
@@ -93,10 +107,7 @@ std::size_t FrameRenderer::render(const engine::Node* root, std::optional<double
         }
         renderChanges(map, target);
     } else {
-        canvas_.begin(map, target);
-        canvas_.clearBeforeFirstDraw();
-        recording_.replay(canvas_, whole);
-        canvas_.finishFrame();
+        drawArea(map, target, whole);
     }
     textures_.endFrame();
     return recordedNodes_;
@@ -110,11 +121,20 @@ void FrameRenderer::renderChanges(const PixelMapping& map, SDL_Surface* target) 
     for (const FrameRecording::Draw& draw : recording_.draws()) textures_.find(draw.texture());
     const std::vector<SDL_Rect>& changed = changes_.compare(recording_);
     drawn_.assign(changed.begin(), changed.end());
-    for (const SDL_Rect& part : drawn_) {
-        canvas_.begin(map, target, part);
+    for (const SDL_Rect& part : drawn_) drawArea(map, target, part);
+}
+
+void FrameRenderer::drawArea(const PixelMapping& map, SDL_Surface* target, const SDL_Rect& area) {
+    for (int y = area.y; y < area.y + area.h;) {
+        const std::size_t from = recording_.rowStart(y);
+        int end = y + 1;
+        while (end < area.y + area.h && recording_.rowStart(end) == from) ++end;
+        const SDL_Rect band{area.x, y, area.w, end - y};
+        canvas_.begin(map, target, band);
         canvas_.clearBeforeFirstDraw();
-        recording_.replay(canvas_, part);
+        recording_.replay(canvas_, band, from);
         canvas_.finishFrame();
+        y = end;
     }
 }
 

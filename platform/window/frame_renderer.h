@@ -77,6 +77,9 @@ private:
     bool recordingHolds(const engine::Node* root, const PixelMapping& map, std::optional<double> videoProgress) const;
     void record(const engine::Node* root, const PixelMapping& map, std::optional<double> videoProgress);
     void renderChanges(const PixelMapping& map, SDL_Surface* target);
+    // `area` drawn from the recording band by band (rows that an opaque
+    // picture covers are drawn from it up).
+    void drawArea(const PixelMapping& map, SDL_Surface* target, const SDL_Rect& area);
 
     SDL_Renderer* renderer_;
     std::function<SDL_Surface*()> softwareTarget_;

@@ -165,6 +165,14 @@ bool SdlCanvas::copyRect(const RectQuad& quad, TextureEntry* texture, engine::Bl
     const bool plainCopy = texture->opaque && alpha == 255 && blend == engine::BlendMode::Alpha;
     const SDL_Rect src{x->srcFrom, y->srcFrom, x->srcLength, y->srcLength};
     const SDL_Rect dst{x->dstFrom, y->dstFrom, x->dstLength, y->dstLength};
+    // A faded opaque picture over all of a cleared area: onto black at once.
+    if (clearPending_ && tinted && !stretched && !mirrorX && !mirrorY && texture->opaque && texture->affine &&
+        blend == engine::BlendMode::Alpha && affine_.active() && coversOutput(dst)) {
+        clearPending_ = false;
+        SDL_RenderFlush(renderer_);
+        affine_.copyOverBlack(*texture->affine, src, SDL_Point{dst.x, dst.y}, drawableRect(), tint);
+        return true;
+    }
     if (plainCopy && coversOutput(dst)) clearPending_ = false;
     clearIfPending();
     if (!mirrorX && !mirrorY && softwareCopy(*texture, src, dst, blend, tint)) return true;
