@@ -89,28 +89,33 @@ running=$!
 sleep 1
 measure reference
 
-for file in "$screens_dir"/*.script; do
-  stem=$(basename "$file" .script)
-  name=${stem#*_}
-  if [ -n "$only" ] && [[ ",$only," != *",$name,"* ]]; then continue; fi
-  { cat "$file"; echo dump; echo "wait $((seconds + 60))"; } >"$work/play.script"
+# play FILE: the game started on the screen's script; true once the screen shows.
+play() {
+  { cat "$1"; echo dump; echo "wait $((seconds + 60))"; } >"$work/play.script"
   rm -rf "$work/data"
   "$program" --data-dir "$work/data" --seed 1 --renderer "$renderer" --script "$work/play.script" \
     >"$work/out" 2>"$work/err" &
   running=$!
   for _ in $(seq 1200); do
-    grep -q '"stack"' "$work/out" 2>/dev/null && break
+    grep -q '"stack"' "$work/out" 2>/dev/null && return 0
     kill -0 "$running" 2>/dev/null || break
     sleep 0.1
   done
-  if ! grep -q '"stack"' "$work/out"; then
-    echo "  $name: the screen was not reached:"
-    cat "$work/err"
-    kill "$running" 2>/dev/null || true
-    wait "$running" 2>/dev/null || true
-    running=""
-    continue
-  fi
+  local status=0
+  kill "$running" 2>/dev/null || true
+  wait "$running" 2>/dev/null || status=$?
+  running=""
+  echo "  the screen was not reached (status $status):"
+  sed 's/^/    /' "$work/err"
+  return 1
+}
+
+for file in "$screens_dir"/*.script; do
+  stem=$(basename "$file" .script)
+  name=${stem#*_}
+  if [ -n "$only" ] && [[ ",$only," != *",$name,"* ]]; then continue; fi
+  # Once more if the machine, shared with other work, lost the first start.
+  play "$file" || play "$file" || continue
   measure "$name"
 done
 
