@@ -41,7 +41,7 @@ TEST(Fullscreen, WithoutAWindowManagerF11CoversTheDisplayAndASecondGivesTheSizeB
     if (display.name().empty()) GTEST_SKIP() << display.why();
     holiday::WindowFailure failure;
     const std::unique_ptr<holiday::DesktopWindow> window =
-        holiday::DesktopWindow::open({1024, 768}, holiday::RendererChoice::Software, failure);
+        holiday::DesktopWindow::open({1024, 768}, holiday::RendererChoice::Software, {}, failure);
     ASSERT_NE(window, nullptr) << failure.reason;
     settle(window->window());
     EXPECT_FALSE(holiday::hasWindowManager(window->window()));
