@@ -124,6 +124,24 @@ TEST_F(InvisibleDrawing, AFrameInWhichNothingChangedIsNotDrawnAgain) {
     EXPECT_TRUE(frames().drewWholeOutput());
 }
 
+// Rows an opaque picture covers from edge to edge are drawn from it up:
+// what is under them there does not show, and shows everywhere else.
+TEST_F(InvisibleDrawing, RowsAnOpaquePictureCoversEdgeToEdgeHideWhatIsUnderThem) {
+    // Opaque white from pixel row 300 to 499, clear elsewhere.
+    writeImage(pictures() / "band.png", 1024, 768, [](int, int y) { return y >= 300 && y < 500 ? kWhite : kClear; });
+    writeImage(pictures() / "tall.png", 100, 600, [](int, int) { return kRed; });
+    sprite("tall.png", {300, 384}, 1);
+    sprite("band.png", {512, 384}, 2);
+    for (const bool changesOnly : {false, true}) {
+        frames().drawChangesOnly(changesOnly);
+        render();
+        EXPECT_TRUE(near(at({300, 384}), kWhite)) << show(at({300, 384}));  // pixel row 384: in the band
+        EXPECT_TRUE(near(at({300, 600}), kRed)) << show(at({300, 600}));    // row 168: above it
+        EXPECT_TRUE(near(at({300, 150}), kRed)) << show(at({300, 150}));    // row 618: below it
+        EXPECT_TRUE(near(at({700, 600}), kWhite)) << show(at({700, 600}));  // the ground beside
+    }
+}
+
 // ---- faded and tinted pictures: the rasteriser's blending against SDL's modulated copy
 
 struct Look {
