@@ -77,7 +77,7 @@ std::optional<std::string> RendererQuestion::answer() {
         }
         return *kept;
     }
-    const std::optional<std::string> fresh = probe_.answer();
+    std::optional<std::string> fresh = probe_.answer();
     keepRenderer(folder_, key_, fresh);
     return fresh;
 }
