@@ -21,6 +21,8 @@ bool insideFrame(engine::Vec2 pixel) {
 
 }  // namespace
 
+bool WindowInput::leftButtonDown() { return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0; }
+
 void WindowInput::touch(engine::TouchPhase phase, engine::Vec2 windowPoint, engine::Vec2 pixelsPerUnit) {
     lastPixel_ = toPixels(windowPoint, pixelsPerUnit);
     sink_.touch(phase, engine::Director::instance().convertToGL(lastPixel_));
@@ -30,18 +32,24 @@ void WindowInput::touch(engine::TouchPhase phase, engine::Vec2 windowPoint, engi
 // point it saw, and a release out there cuts the touch off at that point. A
 // move without the button means it went up where the window could not hear.
 void WindowInput::motion(const SDL_MouseMotionEvent& event, engine::Vec2 pixelsPerUnit) {
-    if (!touching_) return;
+    const engine::Vec2 at{static_cast<float>(event.x), static_cast<float>(event.y)};
+    if (!touching_) {
+        if (missedRelease_ && (event.state & SDL_BUTTON_LMASK) != 0 && buttonDown_()) press(at, pixelsPerUnit);
+        return;
+    }
     if ((event.state & SDL_BUTTON_LMASK) == 0) {
         cancelTouch();
         return;
     }
-    const engine::Vec2 at{static_cast<float>(event.x), static_cast<float>(event.y)};
     if (insideFrame(toPixels(at, pixelsPerUnit))) touch(engine::TouchPhase::Moved, at, pixelsPerUnit);
 }
 
 void WindowInput::release(const SDL_MouseButtonEvent& event, engine::Vec2 pixelsPerUnit) {
-    if (!touching_ || event.button != SDL_BUTTON_LEFT) return;
+    if (event.button != SDL_BUTTON_LEFT) return;
     const engine::Vec2 at{static_cast<float>(event.x), static_cast<float>(event.y)};
+    // The release of a press SDL dropped, with no move between: a tap.
+    if (!touching_ && missedRelease_ && insideFrame(toPixels(at, pixelsPerUnit))) press(at, pixelsPerUnit);
+    if (!touching_) return;
     if (!insideFrame(toPixels(at, pixelsPerUnit))) {
         cancelTouch();
         return;
@@ -56,6 +64,18 @@ void WindowInput::wheel(const SDL_MouseWheelEvent& event, engine::Vec2 pixelsPer
     const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
     const engine::Vec2 at{static_cast<float>(event.mouseX), static_cast<float>(event.mouseY)};
     sink_.scroll(engine::Director::instance().convertToGL(toPixels(at, pixelsPerUnit)), notches);
+}
+
+void WindowInput::press(engine::Vec2 at, engine::Vec2 pixelsPerUnit) {
+    missedRelease_ = false;
+    touching_ = true;
+    touch(engine::TouchPhase::Began, at, pixelsPerUnit);
+}
+
+// Back in the window after it lost the pointer: a button SDL still thinks
+// held but the display has up was released where SDL could not hear it.
+void WindowInput::noticeMissedRelease() {
+    if (heldAsSdlSaw_ && !touching_ && !buttonDown_()) missedRelease_ = true;
 }
 
 void WindowInput::cancelTouch() {
@@ -81,20 +101,22 @@ WindowAction WindowInput::handle(const SDL_Event& event, engine::Vec2 pixelsPerU
             key(event.key, gameInput);
             return WindowAction::None;
         case SDL_MOUSEBUTTONDOWN:
-            if (gameInput && event.button.button == SDL_BUTTON_LEFT && !touching_) {
-                touching_ = true;
-                touch(engine::TouchPhase::Began,
-                      {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, pixelsPerUnit);
-            }
+            if (event.button.button != SDL_BUTTON_LEFT) return WindowAction::None;
+            heldAsSdlSaw_ = true;
+            missedRelease_ = false;
+            if (gameInput && !touching_)
+                press({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, pixelsPerUnit);
             return WindowAction::None;
         case SDL_MOUSEMOTION:
-            motion(event.motion, pixelsPerUnit);
+            heldAsSdlSaw_ = (event.motion.state & SDL_BUTTON_LMASK) != 0;
+            if (gameInput) motion(event.motion, pixelsPerUnit);
             return WindowAction::None;
         case SDL_MOUSEWHEEL:
             if (gameInput && event.wheel.preciseY != 0) wheel(event.wheel, pixelsPerUnit);
             return WindowAction::None;
         case SDL_MOUSEBUTTONUP:
-            release(event.button, pixelsPerUnit);
+            if (gameInput) release(event.button, pixelsPerUnit);
+            if (event.button.button == SDL_BUTTON_LEFT) heldAsSdlSaw_ = missedRelease_ = false;
             return WindowAction::None;
         default:
             return WindowAction::None;
@@ -113,8 +135,12 @@ WindowAction WindowInput::windowEvent(const SDL_WindowEvent& event) {
             if (!minimised_) sink_.enterBackground();
             minimised_ = true;
             return WindowAction::None;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            noticeMissedRelease();
+            return WindowAction::None;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            noticeMissedRelease();
             if (minimised_) sink_.enterForeground();
             minimised_ = false;
             return WindowAction::Exposed;

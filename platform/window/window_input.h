@@ -11,6 +11,7 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <functional>
 #include <optional>
 
 #include "engine/base/geometry.h"
@@ -37,7 +38,13 @@ public:
 
 class WindowInput {
 public:
-    explicit WindowInput(InputSink& sink) : sink_(sink) {}
+    // Whether the left button is really down now, asked of the display
+    // itself rather than of SDL's own record of its events.
+    using ButtonQuery = std::function<bool()>;
+    static bool leftButtonDown();
+
+    explicit WindowInput(InputSink& sink, ButtonQuery buttonDown = leftButtonDown)
+        : sink_(sink), buttonDown_(std::move(buttonDown)) {}
 
     // `pixelsPerUnit` converts the event's window coordinates to the
     // renderer's pixels (the device frame); the director's view takes them
@@ -60,9 +67,18 @@ private:
     void motion(const SDL_MouseMotionEvent& event, engine::Vec2 pixelsPerUnit);
     void release(const SDL_MouseButtonEvent& event, engine::Vec2 pixelsPerUnit);
     void wheel(const SDL_MouseWheelEvent& event, engine::Vec2 pixelsPerUnit);
+    void press(engine::Vec2 at, engine::Vec2 pixelsPerUnit);
+    void noticeMissedRelease();
 
     InputSink& sink_;
+    ButtonQuery buttonDown_;
     bool touching_ = false;
+    // The left button as SDL's events last told it.
+    bool heldAsSdlSaw_ = false;
+    // SDL missed a release (it came while the window was minimised or had
+    // lost the pointer), so it drops the next press as no change: the press
+    // is found from the motion or the release that follows it.
+    bool missedRelease_ = false;
     bool minimised_ = false;
     engine::Vec2 lastPixel_;
     std::optional<engine::KeyCode> heldKey_;  // pressed and passed to the game, not yet released

@@ -184,6 +184,63 @@ TEST_F(WindowInputTest, BeyondTheWindowTheTouchWaitsAndAReleaseThereCancelsIt) {
     EXPECT_EQ(sink.touches.back().phase, engine::TouchPhase::Began);
 }
 
+// Minimised (or left) with the button held and released out there, SDL
+// never hears the release and drops the next press as no change: that press
+// still begins a touch, found from its move or its release.
+TEST_F(WindowInputTest, AfterAReleaseSdlMissedTheNextPressStillTouches) {
+    bool buttonDown = false;
+    WindowInput away{sink, [&buttonDown] { return buttonDown; }};
+    const auto sendAway = [&away](const SDL_Event& e) { away.handle(e, {1, 1}, true); };
+    const struct {
+        const char* name;
+        Uint8 leaving;
+        Uint8 coming_back;
+    } ways[] = {{"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                {"focus lost", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}};
+    for (const auto& way : ways) {
+        // A tap: the press is dropped, the release comes.
+        sink.touches.clear();
+        sendAway(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
+        sendAway(windowEvent(way.leaving));
+        buttonDown = false;
+        sendAway(windowEvent(way.coming_back));
+        sendAway(mouseButton(SDL_MOUSEBUTTONUP, 320, 180));
+        ASSERT_EQ(sink.touches.size(), 4u) << way.name;
+        EXPECT_EQ(sink.touches[2].phase, engine::TouchPhase::Began) << way.name;
+        EXPECT_FLOAT_EQ(sink.touches[2].at.x, 256) << way.name;
+        EXPECT_EQ(sink.touches[3].phase, engine::TouchPhase::Ended) << way.name;
+        EXPECT_FALSE(away.isTouching()) << way.name;
+        // SDL is right again: the next press comes as usual, once.
+        sendAway(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
+        sendAway(mouseButton(SDL_MOUSEBUTTONUP, 640, 360));
+        EXPECT_EQ(sink.touches.size(), 6u) << way.name;
+    }
+    // A drag: the press is dropped, its moves show the button held.
+    sink.touches.clear();
+    sendAway(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
+    sendAway(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    buttonDown = false;
+    sendAway(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    sendAway(mouseMotion(100, 100));  // SDL's record says held; the display says not
+    EXPECT_EQ(sink.touches.size(), 2u);
+    buttonDown = true;
+    sendAway(mouseMotion(110, 100));
+    sendAway(mouseMotion(120, 100));
+    sendAway(mouseButton(SDL_MOUSEBUTTONUP, 130, 100));
+    ASSERT_EQ(sink.touches.size(), 5u);
+    EXPECT_EQ(sink.touches[2].phase, engine::TouchPhase::Began);
+    EXPECT_EQ(sink.touches[3].phase, engine::TouchPhase::Moved);
+    EXPECT_EQ(sink.touches[4].phase, engine::TouchPhase::Ended);
+    // Released inside the window after all: SDL heard it, nothing is found.
+    sink.touches.clear();
+    sendAway(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
+    sendAway(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    buttonDown = true;
+    sendAway(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    sendAway(mouseButton(SDL_MOUSEBUTTONUP, 640, 360));
+    EXPECT_EQ(sink.touches.size(), 2u);
+}
+
 TEST_F(WindowInputTest, EscapeAndBackspaceAreTheBackKeyPressedAndReleased) {
     send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
     send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1));  // auto-repeat
