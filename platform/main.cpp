@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,12 +17,15 @@
 #include "platform/headless/game_session.h"
 #include "platform/monkey/monkey.h"
 #include "platform/options.h"
+#include "platform/record/crash_guard.h"
+#include "platform/record/recording_file.h"
+#include "platform/record/session_recorder.h"
 #include "platform/script/script_player.h"
 #include "platform/window/window_runner.h"
 
 namespace {
 
-int runHeadless(holiday::Options options, std::ostream* log) {
+int runHeadless(holiday::Options options, std::ostream* log, holiday::SessionObserver* recorder) {
     if (!options.script && !options.monkeyEvents) {
         std::cerr << "holiday: --headless needs --script FILE|- or --monkey N\n" << holiday::usage();
         return holiday::kExitRefused;
@@ -35,9 +39,12 @@ int runHeadless(holiday::Options options, std::ostream* log) {
     config.assetsDir = options.assetsDir;
     config.seed = options.seed;
     holiday::GameSession session(config, events);
-    session.launch();
-    if (options.monkeyEvents)
+    if (options.monkeyEvents) {
+        session.launch();
         return holiday::runMonkey(session, {*options.monkeyEvents, options.seed, options.guided}, std::cerr);
+    }
+    // The script launches the game once the lines that set up its start are read.
+    session.setObserver(recorder);
     holiday::ScriptPlayer player(session, log != nullptr ? *log : std::cout, std::cerr);
     holiday::attachOffscreenScreenshots(player, options);
     return holiday::playScriptSource(player, *options.script, std::cerr);
@@ -109,6 +116,15 @@ bool openLog(const std::optional<std::string>& name, std::ofstream& file, std::o
     return true;
 }
 
+// --record FILE: made (emptied) before the game starts, as the log is.
+std::unique_ptr<holiday::RecordingFile> openRecording(const std::optional<std::filesystem::path>& name) {
+    if (!name) return nullptr;
+    std::string error;
+    std::unique_ptr<holiday::RecordingFile> file = holiday::RecordingFile::open(*name, error);
+    if (!file) std::cerr << "holiday: cannot write the recording " << name->string() << ": " << error << '\n';
+    return file;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,9 +144,27 @@ int main(int argc, char** argv) {
     std::ofstream logFile;
     std::ostream* log = nullptr;
     if (!openLog(parsed.options.log, logFile, log)) return holiday::kExitRefused;
+    const std::unique_ptr<holiday::RecordingFile> recording = openRecording(parsed.options.record);
+    if (parsed.options.record && !recording) return holiday::kExitRefused;
     int status = holiday::kExitFine;
     const std::optional<engine::FolderLock> lock = claimDataFolder(parsed.options.dataDir, status);
     if (!lock) return status;
-    if (parsed.options.headless) return runHeadless(parsed.options, log);
-    return holiday::runWindow(parsed.options, log);
+    holiday::Options options = parsed.options;
+    const bool window = !options.headless;
+    // The window says once what a crashed recording session left behind.
+    if (window) {
+        if (const std::string notice = holiday::takeUnfinishedRecordingNotice(options.dataDir); !notice.empty())
+            std::cerr << notice << '\n';
+    }
+    std::optional<holiday::CrashGuard> guard;
+    std::optional<holiday::SessionRecorder> recorder;
+    if (recording) {
+        // A recording replays only with the seed it was made with.
+        if (!options.seed) options.seed = holiday::freshSeed();
+        guard.emplace(*recording, window ? holiday::unfinishedRecordingNote(options.dataDir) : std::filesystem::path());
+        recorder.emplace(*recording, holiday::recordingHeading(window ? "in the window" : "headless"));
+    }
+    holiday::SessionObserver* observer = recorder ? &*recorder : nullptr;
+    if (options.headless) return runHeadless(options, log, observer);
+    return holiday::runWindow(options, log, observer);
 }

@@ -108,6 +108,11 @@ constexpr OptionSpec kOptions[] = {
      "where the JSON lines go, - for standard output: the window's event log as it fills, a script's dump and events "
      "lines (default: standard output for a script's lines; none in the window's free play)",
      [](ParsedOptions& p, const std::string& v) { return takeName(p.options.log, v); }},
+    {"--record", "", "FILE", "a file name",
+     "record the session in FILE as it plays, as a script that replays it exactly with --headless --script FILE: "
+     "the seed, the window's size, the saved keys at the start, every touch, key and answer of the host with the "
+     "frame it came in; on a crash the recording is closed and its place said",
+     [](ParsedOptions& p, const std::string& v) { return takeName(p.options.record, v); }},
     {"--help", "-h", "", "", "print this help and exit",
      [](ParsedOptions& p, const std::string&) { return p.help = true; }},
     {"--version", "", "", "", "print the version and exit",
@@ -172,7 +177,7 @@ std::string usage() {
     return "usage: holiday [--headless] [--script FILE|-] [--monkey N [--guided]]\n"
            "               [--seed N] [--data-dir DIR] [--assets DIR] [--window WxH]\n"
            "               [--renderer auto|gpu|software] [--screenshot-dir DIR]\n"
-           "               [--log FILE|-] [--help] [--version]\n"
+           "               [--log FILE|-] [--record FILE] [--help] [--version]\n"
            "Try 'holiday --help' for more.\n";
 }
 
@@ -205,6 +210,8 @@ std::string versionText() {
            "The code and the generated assets are under the MIT licence; the font is\n"
            "under its own, the SIL Open Font Licence 1.1.\n";
 }
+
+std::string programVersion() { return HOLIDAY_VERSION; }
 
 std::filesystem::path defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
@@ -254,6 +261,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const std::file
     if (parsed.error.empty() && o.script && o.monkeyEvents)
         parsed.error = "--script and --monkey cannot be used together";
     if (parsed.error.empty() && o.guided && !o.monkeyEvents) parsed.error = "--guided goes with --monkey N";
+    if (parsed.error.empty() && o.record && o.monkeyEvents)
+        parsed.error = "--record and --monkey cannot be used together (the monkey's seed replays it)";
     if (o.dataDir.empty()) o.dataDir = defaultDataDir();
     if (o.dataDir.empty() && parsed.error.empty())
         parsed.error =

@@ -34,6 +34,8 @@ struct Options {
     // Where the JSON lines go ("-": standard output); unset, a script's lines
     // go to standard output and the window's free play writes none.
     std::optional<std::string> log;
+    // Where the session is recorded as the script that replays it.
+    std::optional<std::filesystem::path> record;
 };
 
 struct ParsedOptions {
@@ -51,6 +53,8 @@ std::string usage();
 std::string helpText();
 // What --version prints.
 std::string versionText();
+// The version alone ("0.1.0").
+std::string programVersion();
 
 // The program's exit statuses.
 constexpr int kExitFine = 0;

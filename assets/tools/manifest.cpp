@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace assets {
 namespace {
@@ -39,6 +40,13 @@ bool parseSize(std::string_view s, int& w, int& h) {
 
 std::string lineError(int line, const std::string& message) { return "line " + std::to_string(line) + ": " + message; }
 
+// "# Tile screens: level list, loader" is the section "Tile screens".
+std::string sectionTitle(std::string_view comment) {
+    std::string_view title = comment.substr(1);
+    title = title.substr(0, title.find_first_of(":("));
+    return std::string(trim(title));
+}
+
 }  // namespace
 
 std::optional<Kind> kindFromWord(std::string_view word) {
@@ -70,12 +78,17 @@ Manifest parseManifest(std::string_view text) {
     Manifest manifest;
     std::set<std::string, std::less<>> seen;
     int lineNo = 0;
+    std::string_view previous;
+    std::string section;
     while (!text.empty()) {
         const auto eol = text.find('\n');
-        std::string_view rest = trim(text.substr(0, eol));
+        const std::string_view raw = text.substr(0, eol);
+        std::string_view rest = trim(raw);
         text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
         ++lineNo;
+        const std::string_view above = std::exchange(previous, raw);
         if (rest.empty() || rest.front() == '#') continue;
+        if (above.substr(0, 2) == "# ") section = sectionTitle(above);
 
         const auto kindText = takeWord(rest);
         const auto sizeText = takeWord(rest);
@@ -85,7 +98,7 @@ Manifest parseManifest(std::string_view text) {
             manifest.errors.push_back(lineError(lineNo, "unknown kind '" + std::string(kindText) + "'"));
             continue;
         }
-        Entry entry{*kind, 0, 0, std::string(name), lineNo};
+        Entry entry{*kind, 0, 0, std::string(name), lineNo, section};
         if (name.empty()) {
             manifest.errors.push_back(lineError(lineNo, "no file name"));
             continue;

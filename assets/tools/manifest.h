@@ -17,6 +17,10 @@ struct Entry {
     int height = 0;  // pictures only
     std::string name;
     int line = 0;  // 1-based line in the manifest, for messages
+    // The short title of the section it is in: a comment line right above an
+    // entry opens a section, titled up to any ':' or '(' ("Main menu", "Tile
+    // screens"). The engine's asset groups are these sections.
+    std::string section;
 };
 
 struct Manifest {

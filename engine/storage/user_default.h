@@ -56,6 +56,9 @@ public:
     // the store has no folder and keeps values in memory by design).
     const std::string& lastWriteError() const { return lastWriteError_; }
 
+    // Every value, as the file holds it.
+    const UserDefaultEntries& entries() const { return values_; }
+
     // Forgets every value, the folder and the observer (a fresh process).
     void reset();
 

@@ -1,9 +1,9 @@
 #include "platform/host/simulated_host.h"
 
 #include <thread>
+#include <vector>
 
 #include "bridge/reward_callbacks.h"
-#include "platform/script/script_command.h"
 
 namespace holiday {
 namespace {
@@ -12,18 +12,35 @@ bool isWindowReadyQuery(std::string_view method) {
     return method == "isLoadinterstitialAd" || method == "isIconLoaded";
 }
 
+constexpr const char* kWindowReadyQueries[] = {"isLoadinterstitialAd", "isIconLoaded"};
+
 }  // namespace
 
+void SimulatedHost::tell(const ScriptCommand& line) const {
+    if (listener_) listener_(line);
+}
+
 void SimulatedHost::answer(const std::string& method, std::string value) {
-    std::lock_guard lock(mutex_);
-    missing_.erase(method);
-    answers_[method] = std::move(value);
+    {
+        std::lock_guard lock(mutex_);
+        missing_.erase(method);
+        answers_[method] = value;
+    }
+    tell(HostAnswer{method, std::move(value), false});
 }
 
 void SimulatedHost::makeMissing(const std::string& method) {
-    std::lock_guard lock(mutex_);
-    answers_.erase(method);
-    missing_.insert(method);
+    {
+        std::lock_guard lock(mutex_);
+        answers_.erase(method);
+        missing_.insert(method);
+    }
+    tell(HostAnswer{method, {}, true});
+}
+
+void SimulatedHost::reward(RewardCallback which) {
+    tell(Reward{which});
+    fireReward(which);
 }
 
 bool SimulatedHost::isMissing(std::string_view method) const { return missing_.find(method) != missing_.end(); }
@@ -40,7 +57,7 @@ engine::host::StringResult SimulatedHost::callString(const engine::host::Method&
     std::lock_guard lock(mutex_);
     if (isMissing(method.name)) return {};
     if (auto it = answers_.find(method.name); it != answers_.end()) return {true, it->second};
-    if (mode_ == Mode::Window && isWindowReadyQuery(method.name) && now_ >= kAdsReadyAfter) return {true, "YES"};
+    if (mode_ == Mode::Window && isWindowReadyQuery(method.name) && adsReady_) return {true, "YES"};
     return {true, std::string()};
 }
 
@@ -70,11 +87,18 @@ void SimulatedHost::fireReward(RewardCallback which) {
 
 void SimulatedHost::tick(double now) {
     bool reportLoaded = false, grant = false;
+    std::vector<std::string> becameReady;
     {
         std::lock_guard lock(mutex_);
         now_ = now;
         if (mode_ != Mode::Window) return;
         if (!loadedReported_) reportLoaded = loadedReported_ = true;
+        // The answers that change now, unless the script answers them itself.
+        if (!adsReady_ && now_ >= kAdsReadyAfter) {
+            adsReady_ = true;
+            for (const char* method : kWindowReadyQueries)
+                if (answers_.find(method) == answers_.end() && !isMissing(method)) becameReady.emplace_back(method);
+        }
         if (videoRequested_) {
             videoRequested_ = false;
             videoStartedAt_ = now;
@@ -84,8 +108,9 @@ void SimulatedHost::tick(double now) {
             grant = true;
         }
     }
-    if (reportLoaded) fireReward(RewardCallback::Loaded);
-    if (grant) fireReward(RewardCallback::Earned);
+    for (std::string& method : becameReady) tell(HostAnswer{std::move(method), "YES", false});
+    if (reportLoaded) reward(RewardCallback::Loaded);
+    if (grant) reward(RewardCallback::Earned);
 }
 
 bool SimulatedHost::isVideoPlaying() const {

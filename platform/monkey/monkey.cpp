@@ -123,7 +123,7 @@ private:
         const RewardCallback which = pick(3) == 0   ? RewardCallback::Loaded
                                      : pick(2) == 0 ? RewardCallback::Failed
                                                     : RewardCallback::Earned;
-        SimulatedHost::fireReward(which);
+        session_.host().reward(which);
     }
     void backgroundAndBack() {
         session_.enterBackground();
@@ -189,9 +189,9 @@ private:
             }
             const int outcome = pick(6);
             if (outcome < 4)
-                SimulatedHost::fireReward(RewardCallback::Earned);
+                session_.host().reward(RewardCallback::Earned);
             else if (outcome == 4)
-                SimulatedHost::fireReward(RewardCallback::Failed);
+                session_.host().reward(RewardCallback::Failed);
             it = videos_.erase(it);
         }
     }

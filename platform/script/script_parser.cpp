@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/base/decimal_text.h"
+#include "engine/storage/user_default_format.h"
+#include "platform/script/percent_text.h"
 
 namespace holiday {
 namespace {
@@ -15,6 +17,9 @@ constexpr int kDefaultDragMoves = 20;
 constexpr int kMaxDragMoves = 100000;
 constexpr double kMaxWaitSeconds = 24 * 3600;
 constexpr std::uint64_t kMaxFrames = 24ull * 3600 * 60;
+// A year of frames at 60 a second.
+constexpr std::uint64_t kMaxAtFrame = 365ull * 24 * 3600 * 60;
+constexpr std::uint64_t kMaxFrameSide = 16384;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -87,12 +92,13 @@ std::optional<float> parseCoordinate(std::string_view text) {
 }
 ParsedLine ok(ScriptCommand command) { return ParsedLine{std::move(command), {}}; }
 
-// Reads `count` coordinates after the command word; an error names the command.
+// Reads `count` coordinates from word `first` on (by default, after the
+// command word); an error names the command.
 std::optional<std::string> readCoordinates(const std::vector<std::string_view>& w, std::size_t count,
-                                           std::vector<float>& out) {
+                                           std::vector<float>& out, std::size_t first = 1) {
     const std::string name(w[0]);
-    if (w.size() < count + 1) return name + " needs " + std::to_string(count) + " numbers";
-    for (std::size_t i = 1; i <= count; ++i) {
+    if (w.size() < first + count) return name + " needs " + std::to_string(count) + " numbers";
+    for (std::size_t i = first; i < first + count; ++i) {
         const auto n = parseCoordinate(w[i]);
         if (!n) return numberError(name, w[i]);
         out.push_back(*n);
@@ -188,6 +194,95 @@ ParsedLine parseWithoutArguments(const std::vector<std::string_view>& w, ScriptC
     return ok(std::move(command));
 }
 
+std::optional<std::uint64_t> parseWhole(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+ParsedLine parseAt(const std::vector<std::string_view>& w) {
+    if (w.size() != 2) return fail("at takes 1 frame number");
+    const auto frame = parseWhole(w[1]);
+    if (!frame || *frame > kMaxAtFrame)
+        return fail("at: the frame must be a whole number from 0 to " + std::to_string(kMaxAtFrame));
+    return ok(AtFrame{*frame});
+}
+
+std::optional<TouchStep> touchStepNamed(std::string_view word) {
+    if (word == "began") return TouchStep::Down;
+    if (word == "moved") return TouchStep::Move;
+    if (word == "ended") return TouchStep::Up;
+    if (word == "cancelled") return TouchStep::Cancel;
+    return std::nullopt;
+}
+
+ParsedLine parseTouch(const std::vector<std::string_view>& w) {
+    if (w.size() < 2) return fail("touch needs began, moved, ended or cancelled and 2 numbers");
+    const auto step = touchStepNamed(w[1]);
+    if (!step) return fail("touch: " + quoted(w[1]) + " is not began, moved, ended or cancelled");
+    std::vector<float> n;
+    if (auto err = readCoordinates(w, 2, n, 2)) return fail(*err);
+    if (w.size() > 4) return fail("touch takes a phase and 2 numbers");
+    return ok(TouchPhaseAt{*step, {n[0], n[1]}});
+}
+
+ParsedLine parseKey(const std::vector<std::string_view>& w) {
+    if (w.size() != 3 || (w[2] != "down" && w[2] != "up")) return fail("key takes back or escape, then down or up");
+    if (w[1] != "back" && w[1] != "escape") return fail("key takes back or escape, then down or up");
+    return ok(KeyPress{w[1] == "back" ? engine::KeyCode::Back : engine::KeyCode::Escape, w[2] == "down"});
+}
+
+ParsedLine parseScroll(const std::vector<std::string_view>& w) {
+    std::vector<float> n;
+    if (auto err = readCoordinates(w, 3, n)) return fail(*err);
+    if (w.size() > 4) return fail("scroll takes 3 numbers");
+    return ok(Scroll{{n[0], n[1]}, n[2]});
+}
+
+ParsedLine parseFrameSize(const std::vector<std::string_view>& w) {
+    const std::string limits =
+        "window: the width and height must be whole numbers from 1 to " + std::to_string(kMaxFrameSide);
+    if (w.size() != 3) return fail("window takes a width and a height");
+    const auto width = parseWhole(w[1]), height = parseWhole(w[2]);
+    if (!width || !height || *width < 1 || *height < 1 || *width > kMaxFrameSide || *height > kMaxFrameSide)
+        return fail(limits);
+    return ok(FrameSize{{static_cast<float>(*width), static_cast<float>(*height)}});
+}
+
+ParsedLine parseSeed(const std::vector<std::string_view>& w) {
+    const auto seed = w.size() == 2 ? parseWhole(w[1]) : std::nullopt;
+    if (!seed) return fail("seed takes one whole number");
+    return ok(Seed{*seed});
+}
+
+ParsedLine parseSaved(const std::vector<std::string_view>& w) {
+    if (w.size() == 2 && w[1] == "none") return ok(SavedKey{{}, {}, true});
+    if (w.size() != 3) return fail("saved takes a key and its value, or none");
+    auto key = percentDecoded(w[1]), value = percentDecoded(w[2]);
+    if (!key || !value) return fail("saved: a '%' must start %XX (two hex digits), or stand alone for nothing");
+    if (!engine::isStorableKey(*key)) return fail("saved: a key cannot hold a NUL character");
+    return ok(SavedKey{std::move(*key), std::move(*value), false});
+}
+
+// `assets arrived GROUP` or `assets waiting PROGRESS GROUP`: the group is the
+// rest of the line (its names hold spaces).
+ParsedLine parseAssets(const std::vector<std::string_view>& w, std::string_view line) {
+    const auto restAfter = [&](std::size_t words) {
+        std::string_view rest = line;
+        for (std::size_t i = 0; i < words; ++i) rest = trim(rest.substr(w[i].size()));
+        return std::string(rest);
+    };
+    if (w.size() >= 3 && w[1] == "arrived") return ok(AssetsState{restAfter(2), true, 1});
+    if (w.size() >= 4 && w[1] == "waiting") {
+        const auto progress = parseNumber(w[2]);
+        if (!progress || *progress < 0 || *progress > 1)
+            return fail("assets waiting: the progress must be from 0 to 1");
+        return ok(AssetsState{restAfter(3), false, static_cast<float>(*progress)});
+    }
+    return fail("assets takes arrived GROUP, or waiting PROGRESS GROUP");
+}
+
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text) {
@@ -201,6 +296,10 @@ bool isOutOfRangeNumber(std::string_view text) {
     if (read.status == std::errc::result_out_of_range) return true;
     return read.status == std::errc() && std::isfinite(read.value) &&
            std::fabs(read.value) > static_cast<double>(std::numeric_limits<float>::max());
+}
+
+bool isStartingLine(const ScriptCommand& command) {
+    return std::holds_alternative<Seed>(command) || std::holds_alternative<SavedKey>(command);
 }
 
 ParsedLine parseScriptLine(std::string_view line) {
@@ -225,6 +324,15 @@ ParsedLine parseScriptLine(std::string_view line) {
     if (cmd == "reward") return parseReward(w);
     if (cmd == "dump") return parseWithoutArguments(w, Dump{});
     if (cmd == "events") return parseWithoutArguments(w, Events{});
+    if (cmd == "at") return parseAt(w);
+    if (cmd == "touch") return parseTouch(w);
+    if (cmd == "key") return parseKey(w);
+    if (cmd == "scroll") return parseScroll(w);
+    if (cmd == "window") return parseFrameSize(w);
+    if (cmd == "seed") return parseSeed(w);
+    if (cmd == "saved") return parseSaved(w);
+    if (cmd == "assets") return parseAssets(w, withoutComment(trimmed));
+    if (cmd == "quit") return parseWithoutArguments(w, Quit{});
     if (cmd == "screenshot") {
         if (w.size() != 2) return fail("screenshot takes one name");
         if (!isSafeFileStem(w[1])) return fail("screenshot: the name may hold only letters, digits, '-', '_' and '.'");

@@ -104,6 +104,10 @@ void DesktopWindow::showParts(std::span<const SDL_Rect> parts) {
     }
 }
 
+void DesktopWindow::resize(engine::Size size) {
+    SDL_SetWindowSize(window_.get(), static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
 bool DesktopWindow::isFullscreen() const {
     return windowedPlace_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

@@ -63,6 +63,9 @@ public:
     // place and size it had.
     void toggleFullscreen();
     bool isFullscreen() const;
+    // Asks for a window of `size` (a script's `window` line); the game's
+    // frame follows once the window has it.
+    void resize(engine::Size size);
     // Shows these parts of what the software renderer drew (nothing when
     // there are none), leaving the rest of the window as it is.
     void showParts(std::span<const SDL_Rect> parts);

@@ -1,6 +1,5 @@
 #include "platform/window/session_input.h"
 
-#include "engine/scene/director.h"
 #include "platform/headless/game_session.h"
 #include "platform/window/sdl_mixer_backend.h"
 
@@ -9,9 +8,7 @@ namespace holiday {
 void SessionInput::touch(engine::TouchPhase phase, engine::Vec2 designPoint) { session_.touch(phase, designPoint); }
 
 // Press and release reach the game apart, as the player makes them.
-void SessionInput::key(engine::KeyCode key, bool pressed) {
-    engine::Director::instance().eventDispatcher().dispatchKey(key, pressed);
-}
+void SessionInput::key(engine::KeyCode key, bool pressed) { session_.key(key, pressed); }
 
 void SessionInput::scroll(engine::Vec2 designPoint, float notches) { session_.scroll(designPoint, notches); }
 

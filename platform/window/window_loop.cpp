@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "platform/headless/game_session.h"
+#include "platform/log/scene_dump.h"
 #include "platform/script/script_player.h"
 #include "platform/window/png_file.h"
 #include "platform/window/screenshot_names.h"
@@ -45,7 +46,7 @@ void WindowLoop::close() {
     if (closed_) return;
     closed_ = true;
     // Closing the window ends the app, so a script still running stops stepping.
-    engine::Director::instance().end();
+    session_.quit();
 }
 
 void WindowLoop::handleEvents(bool gameInput) {
@@ -64,8 +65,7 @@ void WindowLoop::act(WindowAction action) {
             window_.toggleFullscreen();
             break;
         case WindowAction::Resized:
-            if (engine::View* view = engine::Director::instance().getOpenGLView())
-                view->setFrameSize(window_.pixelSize());
+            session_.resize(window_.pixelSize());
             break;
         case WindowAction::Exposed:
             renderer_.redrawAll();
@@ -138,11 +138,17 @@ void WindowLoop::play(std::ostream* events) {
         const auto untilDue = std::chrono::duration<double>(pacer_.untilNextFrame(session_.frameInterval()));
         std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(untilDue));
     }
+    // The scene the session ended on, as a script's `dump` prints it.
+    if (events != nullptr) {
+        *events << dumpSceneStack().dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        events->flush();
+    }
 }
 
 void WindowLoop::attachTo(ScriptPlayer& player) {
     session_.setFrameHook([this] { scriptFrame(); });
     player.setScreenshotTaker([this](const std::string& name) { return screenshot(screenshotDir_ / (name + ".png")); });
+    player.setResizer([this](engine::Size frame) { window_.resize(frame); });
 }
 
 // After each of the script's frames: draw it and wait until the next is due.

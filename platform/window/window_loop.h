@@ -32,7 +32,8 @@ public:
     WindowLoop& operator=(const WindowLoop&) = delete;
 
     // Until the window is closed or the game ends; the event log is written
-    // to `events` as it fills, one JSON line per event (dropped when null).
+    // to `events` as it fills, one JSON line per event, and at the end the
+    // dump of the scene stack (nothing when null).
     void play(std::ostream* events);
     // Lets `player` drive the game in this window.
     void attachTo(ScriptPlayer& player);

@@ -29,12 +29,13 @@ std::filesystem::path screenshotDir(const Options& options) {
     return pictures.empty() ? "." : pictures;
 }
 
-int playInWindow(DesktopWindow& window, const Options& options, std::ostream* jsonLines) {
+int playInWindow(DesktopWindow& window, const Options& options, std::ostream* jsonLines, SessionObserver* recorder) {
     EventLog log;
     GameSession session(windowSessionConfig(options, window.pixelSize()), log);
-    session.launch();
+    session.setObserver(recorder);
     WindowLoop loop(window, session, screenshotDir(options));
-    // A script plays in real time, then the program ends with its status.
+    // A script plays in real time (launching the game once the lines that
+    // set up its start are read), then the program ends with its status.
     if (options.script) {
         ScriptPlayer player(session, jsonLines != nullptr ? *jsonLines : std::cout, std::cerr);
         loop.attachTo(player);
@@ -42,6 +43,7 @@ int playInWindow(DesktopWindow& window, const Options& options, std::ostream* js
         loop.reportFrames();
         return status;
     }
+    session.launch();
     loop.play(jsonLines);
     loop.reportFrames();
     return kExitFine;
@@ -49,7 +51,7 @@ int playInWindow(DesktopWindow& window, const Options& options, std::ostream* js
 
 }  // namespace
 
-int runWindow(const Options& options, std::ostream* log) {
+int runWindow(const Options& options, std::ostream* log, SessionObserver* recorder) {
 #if defined(__GLIBC__)
     // Pictures are decoded through buffers of megabytes. By default glibc
     // hands the top of its heap back after each and the next faults its
@@ -69,7 +71,7 @@ int runWindow(const Options& options, std::ostream* log) {
         const std::unique_ptr<DesktopWindow> window =
             DesktopWindow::open(options.window, options.renderer, options.dataDir, failure);
         if (window) {
-            status = playInWindow(*window, options, log);
+            status = playInWindow(*window, options, log, recorder);
         } else if (failure.noDisplay) {
             std::cerr << "holiday: no display to show the window on (" << failure.reason
                       << "); run it on a desktop, or play headless with --headless\n";

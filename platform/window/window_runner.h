@@ -8,11 +8,13 @@
 namespace holiday {
 
 class ScriptPlayer;
+class SessionObserver;
 
 // Opens the window and plays until it is closed (or the script ends). The
-// JSON lines go to `log` (--log): in free play the event log as it fills,
-// none when it is null; a script's lines, standard output when it is null.
-int runWindow(const Options& options, std::ostream* log);
+// JSON lines go to `log` (--log): in free play the event log as it fills and
+// the last scene's dump, none when it is null; a script's lines, standard
+// output when it is null. `recorder` (--record) hears the session.
+int runWindow(const Options& options, std::ostream* log, SessionObserver* recorder);
 // With --screenshot-dir, lets the headless script's `screenshot` lines render
 // off screen.
 void attachOffscreenScreenshots(ScriptPlayer& player, const Options& options);

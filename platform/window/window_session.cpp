@@ -3,6 +3,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/base/log.h"
 #include "platform/window/alsa_quiet.h"
+#include "platform/window/modelled_audio_backend.h"
 #include "platform/window/sdl_mixer_backend.h"
 
 namespace holiday {
@@ -21,7 +22,7 @@ SessionConfig windowSessionConfig(const Options& options, engine::Size framePixe
 std::unique_ptr<engine::AudioBackend> openWindowAudio() {
     silenceAlsaErrors();
     std::string whyNot;
-    if (auto mixer = SdlMixerBackend::open(whyNot)) return mixer;
+    if (auto mixer = SdlMixerBackend::open(whyNot)) return std::make_unique<ModelledAudioBackend>(std::move(mixer));
     engine::logWarning("no sound: the audio device cannot open (" + whyNot + "); playing silent");
     return std::make_unique<engine::RecordingAudioBackend>();
 }

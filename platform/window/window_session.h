@@ -14,8 +14,9 @@ namespace holiday {
 
 SessionConfig windowSessionConfig(const Options& options, engine::Size framePixels);
 
-// The mixer; when the audio device cannot open, a recording backend and one
-// warning, so the game runs silent.
+// The mixer, answering the game as a headless run would (see
+// modelled_audio_backend.h); when the audio device cannot open, a recording
+// backend and one warning, so the game runs silent.
 std::unique_ptr<engine::AudioBackend> openWindowAudio();
 
 }  // namespace holiday

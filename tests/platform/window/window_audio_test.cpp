@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "platform/window/sdl_mixer_backend.h"
+#include "engine/audio/recording_audio_backend.h"
 #include "platform/window/window_session.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -63,7 +63,7 @@ TEST(WindowAudio, AMachineWithoutSoundGivesTheOneWarningAndNoAlsaLines) {
     StandardErrorCapture capture(dir.path() / "stderr");
     const std::unique_ptr<engine::AudioBackend> audio = openWindowAudio();
     const std::string written = capture.text();
-    if (dynamic_cast<SdlMixerBackend*>(audio.get()) != nullptr)
+    if (dynamic_cast<engine::RecordingAudioBackend*>(audio.get()) == nullptr)
         GTEST_SKIP() << "this machine's ALSA plays sound even so (a sound server's plug-in)";
     EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
     EXPECT_EQ(warnings.warnings().size(), 1u);
