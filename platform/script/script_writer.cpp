@@ -108,7 +108,8 @@ std::string scriptLine(const ScriptCommand& command) {
             if constexpr (std::is_same_v<T, SavedKey>)
                 return c.none ? "saved none" : "saved " + percentEncoded(c.key) + " " + percentEncoded(c.value);
             if constexpr (std::is_same_v<T, AssetsState>)
-                return c.arrived ? "assets arrived " + c.group : "assets waiting " + numberText(c.progress) + " " + c.group;
+                return c.arrived ? "assets arrived " + c.group
+                                 : "assets waiting " + numberText(c.progress) + " " + c.group;
             if constexpr (std::is_same_v<T, Quit>) return "quit";
         },
         command);

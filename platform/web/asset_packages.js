@@ -4,7 +4,7 @@
 // the others one at a time in the build's order, each through the packager's
 // own loader, so that the first frames have the connection to themselves and
 // the package a player meets next comes first. The game asks what has
-// arrived through the engine's asset availability (web_asset_availability.h),
+// arrived through the engine's asset availability (page_packages.h),
 // which reads this; a screen waiting for a group hurries its package.
 //
 // A package whose download fails (no network, a server that went away) is
@@ -13,8 +13,9 @@
 
 var HolidayPackages = (function () {
   var RETRY_SECONDS = 5;
-  var packages = HOLIDAY_BUILD.packages.map(function (p) {
-    return { name: p.name, groups: p.groups, data: p.data, loader: p.loader, state: "waiting" };
+  // The first package comes with the code: the game starts only once it is in.
+  var packages = HOLIDAY_BUILD.packages.map(function (p, i) {
+    return { name: p.name, groups: p.groups, data: p.data, loader: p.loader, state: i === 0 ? "arrived" : "waiting" };
   });
   var byGroup = {}, byData = {};
   packages.forEach(function (p) {
@@ -82,7 +83,6 @@ var HolidayPackages = (function () {
     fetchTheRest: function () {
       if (started) return;
       started = true;
-      packages[0].state = "arrived";
       watchArrivals();
       noticeFailures();
       window.addEventListener("online", next);
@@ -102,6 +102,10 @@ var HolidayPackages = (function () {
       var p = byGroup[group];
       var at = queue.indexOf(p);
       if (at > 0) queue.unshift(queue.splice(at, 1)[0]);
+    },
+    // Every group of the game's files, in the build's order.
+    groups: function () {
+      return packages.reduce(function (all, p) { return all.concat(p.groups); }, []);
     },
     // Whether every package is in (the browser tests and tools/bench-web read it).
     allArrived: function () {

@@ -21,7 +21,7 @@ DIGEST_LENGTH = 16
 ICON_SIZES = (192, 512)
 FAVICON_SIZE = 48
 # Files the page has before its first frame; the service worker keeps them from the start.
-CODE = ["holiday.js", "holiday.wasm", "asset_packages.js"]
+CODE = ["holiday.js", "holiday.wasm", "asset_packages.js", "recordings.js"]
 
 
 def digest(path):
@@ -64,10 +64,11 @@ def main():
         draw_icon(os.path.join(args.res, args.icon), colour, size, os.path.join(out, name))
         icons.append(name)
     draw_icon(os.path.join(args.res, args.icon), colour, FAVICON_SIZE, os.path.join(out, "favicon.png"))
-    with open(os.path.join(args.template, "asset_packages.js"), encoding="utf-8") as f:
-        packages_js = f.read()
-    with open(os.path.join(out, "asset_packages.js"), "w", encoding="utf-8") as f:
-        f.write(packages_js)
+    for script in ("asset_packages.js", "recordings.js"):
+        with open(os.path.join(args.template, script), encoding="utf-8") as f:
+            text = f.read()
+        with open(os.path.join(out, script), "w", encoding="utf-8") as f:
+            f.write(text)
 
     names = CODE + ["favicon.png"] + icons + [n for p in packages for n in (p["loader"], p["data"])]
     digests = {name: digest(os.path.join(out, name)) for name in names}

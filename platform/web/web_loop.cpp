@@ -8,8 +8,13 @@
 
 namespace holiday {
 
-WebLoop::WebLoop(DesktopWindow& window, GameSession& session)
-    : window_(window), session_(session), renderer_(window.renderer()), sink_(session), input_(sink_) {}
+WebLoop::WebLoop(DesktopWindow& window, GameSession& session, std::ostream* events)
+    : window_(window),
+      session_(session),
+      events_(events),
+      renderer_(window.renderer()),
+      sink_(session),
+      input_(sink_) {}
 
 WebLoop::~WebLoop() = default;
 
@@ -31,6 +36,8 @@ void WebLoop::setPageVisible(bool visible) {
     if (hidden_) {
         input_.cancelTouch();
         sink_.enterBackground();
+        // No frame may come while hidden: what going away did is told now.
+        printEvents();
     } else {
         sink_.enterForeground();
         last_ = -1;  // the time away is not made up
@@ -44,8 +51,14 @@ void WebLoop::handleEvents(bool gameInput) {
 
 // A page is neither closed nor made full screen by the game; the browser does both.
 void WebLoop::act(WindowAction action) {
-    if (action != WindowAction::Resized) return;
-    if (engine::View* view = engine::Director::instance().getOpenGLView()) view->setFrameSize(window_.pixelSize());
+    if (action == WindowAction::Resized) session_.resize(window_.pixelSize());
+}
+
+void WebLoop::printEvents() {
+    // Taken even when nobody reads them, so the log never fills.
+    for (const Json& event : session_.log().take())
+        if (events_ != nullptr) *events_ << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    if (events_ != nullptr) events_->flush();
 }
 
 void WebLoop::draw() {
@@ -79,7 +92,10 @@ void WebLoop::scriptFrame() {
         return;
     }
     scriptReady_ = nullptr;
-    player_->run(script_[nextLine_++]);
+    if (const std::string error = player_->run(script_[nextLine_++]); !error.empty()) {
+        std::cerr << "holiday: the script stops: " << error << std::endl;
+        nextLine_ = script_.size();
+    }
     if (nextLine_ == script_.size()) {
         std::cout << "holiday: script finished" << std::endl;
         // Nothing piles up after the script: its `events` lines printed the log.
@@ -95,8 +111,8 @@ void WebLoop::playFrame(double now) {
     last_ = now;
     const int due = pacer_.advance(elapsed, session_.frameInterval());
     for (int i = 0; i < due && !session_.hasEnded(); ++i) session_.stepFrame();
-    // The page prints no event log (the console is the player's, not ours).
-    session_.log().take();
+    // The page prints no event log unless asked (the console is the player's, not ours).
+    printEvents();
     if (!session_.hasEnded()) draw();
 }
 

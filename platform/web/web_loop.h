@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "platform/script/script_command.h"
@@ -24,7 +25,9 @@ class ScriptPlayer;
 
 class WebLoop {
 public:
-    WebLoop(DesktopWindow& window, GameSession& session);
+    // The event log goes to `events` as it fills (?log), one JSON line per
+    // event; nowhere when null.
+    WebLoop(DesktopWindow& window, GameSession& session, std::ostream* events);
     ~WebLoop();
     WebLoop(const WebLoop&) = delete;
     WebLoop& operator=(const WebLoop&) = delete;
@@ -41,6 +44,8 @@ public:
     // The page was hidden or shown again: the app goes to the background.
     void setPageVisible(bool visible);
     bool hasEnded() const;
+    // Writes (or, with no log, drops) what the event log holds.
+    void printEvents();
 
 private:
     void handleEvents(bool gameInput);
@@ -53,6 +58,7 @@ private:
 
     DesktopWindow& window_;
     GameSession& session_;
+    std::ostream* events_;
     FrameRenderer renderer_;
     SessionInput sink_;
     WindowInput input_;

@@ -2,8 +2,9 @@
 // and the first package of assets are in and the player has tapped the cover, so that the
 // browser lets the sound start; main sets the game up and hands the frame
 // loop to the browser. Arguments are the program's own (platform/options.h):
-// the page passes --assets /res --data-dir /data and, from its ?script=
-// argument, --script.
+// the page passes --assets /res --data-dir /data and, from its arguments,
+// --script, --seed, --record (the recording goes to the page, whatever the
+// file name) and --log - (the console).
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -12,13 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/asset_availability.h"
 #include "platform/headless/game_session.h"
 #include "platform/log/scene_dump.h"
+#include "platform/monkey/monkey.h"
 #include "platform/options.h"
+#include "platform/record/session_recorder.h"
+#include "platform/script/script_player.h"
+#include "platform/web/page_packages.h"
+#include "platform/web/page_recording.h"
 #include "platform/web/saved_progress.h"
 #include "platform/web/script_file.h"
-#include "platform/web/web_asset_availability.h"
 #include "platform/web/web_loop.h"
 #include "platform/window/desktop_window.h"
 #include "platform/window/window_session.h"
@@ -45,8 +49,12 @@ struct WebGame {
     std::unique_ptr<DesktopWindow> window;
     EventLog log;
     std::unique_ptr<SavedProgress> progress;
+    std::unique_ptr<PageRecording> recording;
+    std::unique_ptr<SessionRecorder> recorder;
     std::unique_ptr<GameSession> session;
+    std::unique_ptr<PagePackages> packages;
     std::unique_ptr<WebLoop> loop;
+    bool logging = false;  // ?log: the event log on the console
 };
 
 std::unique_ptr<WebGame>& theGame() {
@@ -54,26 +62,48 @@ std::unique_ptr<WebGame>& theGame() {
     return game;
 }
 
+void printDump() { std::cout << dumpSceneStack().dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl; }
+
 void browserFrame() {
     WebGame& game = *theGame();
     static bool drawnBefore = false;
+    game.packages->copyIn();
     game.loop->frame(emscripten_get_now() / 1000.0);
     if (!drawnBefore) holiday_first_frame_drawn();
     drawnBefore = true;
     game.progress->syncIfSaved();
+    if (game.recording) PageRecording::commit();
     if (game.loop->hasEnded()) {
         emscripten_cancel_main_loop();
+        // The scene the session ended on, as the window's log ends.
+        if (game.logging) printDump();
         holiday_page_ended();
     }
 }
 
 EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    if (theGame()) theGame()->loop->setPageVisible(event->hidden == 0);
+    if (!theGame()) return EM_FALSE;
+    theGame()->loop->setPageVisible(event->hidden == 0);
+    if (theGame()->recording) PageRecording::commit();
     return EM_FALSE;
 }
 
-int startGame(const Options& options) {
+// The script's lines, those that set up the game's start applied to the
+// session before its launch; the page's size and packages are the
+// browser's, so a script's `window` and `assets` lines have no say.
+std::vector<ScriptCommand> startingFrom(std::vector<ScriptCommand> script, GameSession& session) {
+    std::erase_if(script, [](const ScriptCommand& c) {
+        return std::holds_alternative<FrameSize>(c) || std::holds_alternative<AssetsState>(c);
+    });
+    std::size_t first = 0;
+    while (first < script.size() && applyStartingLine(session, script[first])) ++first;
+    script.erase(script.begin(), script.begin() + static_cast<std::ptrdiff_t>(first));
+    return script;
+}
+
+int startGame(Options options) {
     auto game = std::make_unique<WebGame>();
+    game->logging = options.log.has_value();
     std::optional<std::vector<ScriptCommand>> script;
     if (options.script && !(script = readScriptFile(*options.script, std::cerr))) return 2;
     WindowFailure failure;
@@ -86,11 +116,19 @@ int startGame(const Options& options) {
         return 1;
     }
     game->progress = std::make_unique<SavedProgress>(game->log);
-    // The first package is in; the page brings the others while the game plays.
-    engine::setAssetAvailability(std::make_unique<WebAssetAvailability>());
+    if (options.record) {
+        // A recording replays only with the seed it was made with.
+        if (!options.seed) options.seed = freshSeed();
+        game->recording = std::make_unique<PageRecording>();
+        game->recorder = std::make_unique<SessionRecorder>(*game->recording, recordingHeading("in a web page"));
+    }
     game->session = std::make_unique<GameSession>(windowSessionConfig(options, game->window->pixelSize()), game->log);
+    game->session->setObserver(game->recorder.get());
+    // The first package is in; the page brings the others while the game plays.
+    game->packages = std::make_unique<PagePackages>(*game->session);
+    if (script) script = startingFrom(std::move(*script), *game->session);
     game->session->launch();
-    game->loop = std::make_unique<WebLoop>(*game->window, *game->session);
+    game->loop = std::make_unique<WebLoop>(*game->window, *game->session, game->logging ? &std::cout : nullptr);
     if (script) game->loop->playScript(std::move(*script), [] { return holiday_all_packages_arrived() != 0; });
     theGame() = std::move(game);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);

@@ -2,8 +2,7 @@
 
 namespace holiday {
 
-ModelledAudioBackend::ModelledAudioBackend(std::unique_ptr<engine::AudioBackend> device)
-    : device_(std::move(device)) {}
+ModelledAudioBackend::ModelledAudioBackend(std::unique_ptr<engine::AudioBackend> device) : device_(std::move(device)) {}
 
 unsigned ModelledAudioBackend::playEffect(const engine::SoundFile& sound, const engine::EffectParams& params) {
     const unsigned id = model_.playEffect(sound, params);

@@ -26,6 +26,29 @@ TEST(Manifest, ReadsEntriesAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(m.entries[4].kind, Kind::Font);
 }
 
+// The sections are the engine's asset groups: a comment right above an
+// entry opens one, titled up to any ':' or '(', as the web page packs them.
+TEST(Manifest, EveryEntryKnowsItsSection) {
+    const auto m = parseManifest(
+        "# Every file the game loads\n"
+        "#   KIND ...\n"
+        "\n"
+        "# Splash: the bedtime story\n"
+        "picture 1024x768 bg.png\n"
+        "picture 10x10 rocket.png\n"
+        "\n"
+        "# Video unlock popup (card making, dress-up)\n"
+        "picture 10x10 popup.png\n"
+        "# a note, not a section\n"
+        "\n"
+        "font - arial.ttf\n");
+    ASSERT_EQ(m.entries.size(), 4u);
+    EXPECT_EQ(m.entries[0].section, "Splash");
+    EXPECT_EQ(m.entries[1].section, "Splash");
+    EXPECT_EQ(m.entries[2].section, "Video unlock popup");
+    EXPECT_EQ(m.entries[3].section, "Video unlock popup") << "a comment apart from the entries opens no section";
+}
+
 struct BadLine {
     const char* text;
     const char* message;

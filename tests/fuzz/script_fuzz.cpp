@@ -1,7 +1,8 @@
-// Fuzz entry for the input-script reader and parser: any bytes read back as
-// numbered lines that rebuild the input, and every line either parses to a
-// command the engine can take (finite points, bounded times) or fails with a
-// short message.
+// Fuzz entry for the input-script reader, parser and writer: any bytes read
+// back as numbered lines that rebuild the input, and every line either parses
+// to a command the engine can take (finite points, bounded times), which the
+// recorder's writer writes as a line that reads back as the same command,
+// or fails with a short message.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "platform/script/line_reader.h"
 #include "platform/script/script_parser.h"
+#include "platform/script/script_writer.h"
 
 namespace {
 
@@ -74,7 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cut = cut || line->tooLong;
         const holiday::ParsedLine parsed = holiday::parseScriptLine(line->text);
         if (parsed.ok()) {
-            if (parsed.command) checkCommand(*parsed.command);
+            if (parsed.command) {
+                checkCommand(*parsed.command);
+                // Written and read again, it is written the same: nothing was lost.
+                const std::string written = holiday::scriptLine(*parsed.command);
+                const holiday::ParsedLine again = holiday::parseScriptLine(written);
+                require(again.ok() && again.command && again.command->index() == parsed.command->index());
+                require(holiday::scriptLine(*again.command) == written);
+            }
         } else {
             require(!parsed.command);
             require(parsed.error.size() <= kMaxErrorBytes);

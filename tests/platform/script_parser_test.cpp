@@ -50,6 +50,63 @@ TEST(ParseScriptLine, ReadsEveryCommand) {
     EXPECT_EQ(std::get<holiday::Screenshot>(command("screenshot menu-1")).name, "menu-1");
 }
 
+TEST(ParseScriptLine, ReadsTheLinesOfARecording) {
+    auto command = [](const char* line) {
+        const auto parsed = parseScriptLine(line);
+        EXPECT_TRUE(parsed.ok()) << line << ": " << parsed.error;
+        EXPECT_TRUE(parsed.command.has_value()) << line;
+        return parsed.command.value_or(holiday::Dump{});
+    };
+    EXPECT_EQ(std::get<holiday::AtFrame>(command("at 1234")).frame, 1234u);
+    const auto touch = std::get<holiday::TouchPhaseAt>(command("touch cancelled 403.2 232.96"));
+    EXPECT_EQ(touch.step, holiday::TouchStep::Cancel);
+    EXPECT_EQ(touch.point, (engine::Vec2{403.2f, 232.96f}));
+    EXPECT_EQ(std::get<holiday::TouchPhaseAt>(command("touch began 1 2")).step, holiday::TouchStep::Down);
+    const auto key = std::get<holiday::KeyPress>(command("key escape up"));
+    EXPECT_EQ(key.key, engine::KeyCode::Escape);
+    EXPECT_FALSE(key.pressed);
+    EXPECT_TRUE(std::get<holiday::KeyPress>(command("key back down")).pressed);
+    const auto scroll = std::get<holiday::Scroll>(command("scroll 600 400 -0.25"));
+    EXPECT_EQ(scroll.point, (engine::Vec2{600, 400}));
+    EXPECT_EQ(scroll.notches, -0.25f);
+    EXPECT_EQ(std::get<holiday::FrameSize>(command("window 800 600")).size, (engine::Size{800, 600}));
+    EXPECT_EQ(std::get<holiday::Seed>(command("seed 18446744073709551615")).value, 18446744073709551615u);
+    const auto saved = std::get<holiday::SavedKey>(command("saved level%20one%25 %"));
+    EXPECT_EQ(saved.key, "level one%");
+    EXPECT_EQ(saved.value, "");
+    EXPECT_FALSE(saved.none);
+    EXPECT_TRUE(std::get<holiday::SavedKey>(command("saved none")).none);
+    EXPECT_FALSE(std::get<holiday::SavedKey>(command("saved none 3")).none) << "a key named none";
+    const auto arrived = std::get<holiday::AssetsState>(command("assets arrived Slide repair and seesaw"));
+    EXPECT_EQ(arrived.group, "Slide repair and seesaw");
+    EXPECT_TRUE(arrived.arrived);
+    const auto waiting = std::get<holiday::AssetsState>(command("assets  waiting 0.37  Main menu # the menu's"));
+    EXPECT_EQ(waiting.group, "Main menu");
+    EXPECT_FALSE(waiting.arrived);
+    EXPECT_EQ(waiting.progress, 0.37f);
+    EXPECT_TRUE(std::holds_alternative<holiday::Quit>(command("quit")));
+}
+
+TEST(ParseScriptLine, BadRecordingLinesSayWhatIsWrong) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"at", "1 frame number"}, Case{"at -1", "whole number"}, Case{"at 1.5", "whole number"},
+          Case{"touch pressed 1 2", "is not began"}, Case{"touch began 1", "needs 2 numbers"},
+          Case{"touch began 1 2 3", "a phase and 2 numbers"}, Case{"key menu down", "back or escape"},
+          Case{"key back", "back or escape"}, Case{"scroll 1 2", "needs 3 numbers"},
+          Case{"window 0 600", "from 1 to 16384"}, Case{"window 800", "a width and a height"},
+          Case{"seed -3", "one whole number"}, Case{"saved key", "a key and its value"}, Case{"saved k%4 1", "%XX"},
+          Case{"saved k%00 1", "NUL"}, Case{"assets waiting 2 Main menu", "from 0 to 1"},
+          Case{"assets gone Main menu", "arrived"}, Case{"quit now", "takes no arguments"}}) {
+        const auto parsed = parseScriptLine(c.line);
+        EXPECT_FALSE(parsed.ok()) << c.line;
+        EXPECT_NE(parsed.error.find(c.message), std::string::npos) << c.line << " -> " << parsed.error;
+    }
+}
+
 TEST(ParseScriptLine, HostValueIsTheRestOfTheLineAsItStands) {
     struct Case {
         const char* line;

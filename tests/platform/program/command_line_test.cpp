@@ -77,6 +77,12 @@ TEST_F(CommandLine, EachFaultIsNamedAndEndsWithStatusTwoBeforeAnythingStarts) {
         {"log that cannot be written",
          {"--headless", "--script", "-", "--log", (work_.path() / "absent" / "log").string()},
          "holiday: cannot write the log " + (work_.path() / "absent" / "log").string() + ": No such file"},
+        {"record and monkey",
+         {"--headless", "--monkey", "3", "--record", "r"},
+         "holiday: --record and --monkey cannot be used together (the monkey's seed replays it)"},
+        {"recording that cannot be written",
+         {"--headless", "--script", "-", "--record", (work_.path() / "absent" / "r").string()},
+         "holiday: cannot write the recording " + (work_.path() / "absent" / "r").string() + ": No such file"},
         {"window on SDL's offscreen driver",
          {},
          "holiday: no display to show the window on (SDL's video driver is 'offscreen', which shows nothing)",
@@ -115,7 +121,7 @@ TEST_F(CommandLine, HelpNamesEveryOptionItsDefaultAndTheExitStatuses) {
     EXPECT_EQ(result.out.rfind("Usage: holiday [OPTION]...\n", 0), 0u) << result.out;
     for (const char* option : {"--headless", "--script FILE|-", "--monkey N", "--guided", "--seed N", "--data-dir DIR",
                                "--assets DIR", "--window WxH", "--renderer auto|gpu|software", "--screenshot-dir DIR",
-                               "--log FILE|-", "-h, --help", "--version"})
+                               "--log FILE|-", "--record FILE", "-h, --help", "--version"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
     // The descriptions wrap: their facts are looked for with the spaces run together.
     std::string flowing;
