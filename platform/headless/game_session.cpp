@@ -1,6 +1,7 @@
 #include "platform/headless/game_session.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -58,8 +59,10 @@ std::filesystem::path writeStartingKeys(const engine::UserDefaultEntries& entrie
 void crashIfAsked(std::uint64_t frame) {
     static const char* asked = std::getenv("HOLIDAY_CRASH_IN_FRAME");
     if (asked == nullptr || std::strtoull(asked, nullptr, 10) != frame) return;
-    int* volatile nowhere = nullptr;
-    *nowhere = 1;
+    // A store where no memory is, as a bug would make (the lowest pages are
+    // never mapped), and no sanitizer stops before the fault.
+    static volatile std::uintptr_t nowhere = 4096;
+    *reinterpret_cast<volatile int*>(nowhere) = 1;
 }
 #endif
 

@@ -33,9 +33,10 @@ int playInWindow(DesktopWindow& window, const Options& options, std::ostream* js
     EventLog log;
     GameSession session(windowSessionConfig(options, window.pixelSize()), log);
     session.setObserver(recorder);
+    // A script launches the game itself, once the lines that set up its start are read.
+    if (!options.script) session.launch();
     WindowLoop loop(window, session, screenshotDir(options));
-    // A script plays in real time (launching the game once the lines that
-    // set up its start are read), then the program ends with its status.
+    // A script plays in real time, then the program ends with its status.
     if (options.script) {
         ScriptPlayer player(session, jsonLines != nullptr ? *jsonLines : std::cout, std::cerr);
         loop.attachTo(player);
@@ -43,7 +44,6 @@ int playInWindow(DesktopWindow& window, const Options& options, std::ostream* js
         loop.reportFrames();
         return status;
     }
-    session.launch();
     loop.play(jsonLines);
     loop.reportFrames();
     return kExitFine;
