@@ -66,8 +66,10 @@ class Display:
         if not number:
             fail("Xvfb did not start: " + read(log))
         self.name = ":" + number
-        self.environment = dict(os.environ, DISPLAY=self.name, SDL_AUDIODRIVER="dummy",
-                                LD_PRELOAD=os.environ.get("HOLIDAY_SMOKE_PRELOAD", ""))
+        # xdotool's; the program's has what it keeps loaded too.
+        self.environment = dict(os.environ, DISPLAY=self.name)
+        self.program_environment = dict(self.environment, SDL_AUDIODRIVER="dummy",
+                                        LD_PRELOAD=os.environ.get("HOLIDAY_SMOKE_PRELOAD", ""))
 
     def close(self):
         self.server.terminate()
@@ -85,7 +87,7 @@ class Window(recorded_play.Player):
         self.process = subprocess.Popen(
             [holiday, "--window", "%dx%d" % (WIDTH, HEIGHT), "--data-dir", os.path.join(work, "data"),
              "--record", self.recording_path, "--log", self.log_path],
-            env=dict(display.environment, **(environment or {})), stdin=subprocess.DEVNULL,
+            env=dict(display.program_environment, **(environment or {})), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=open(self.err_path, "w"))
         self.id = None
         self.until(self.found, "the window to open")
@@ -230,7 +232,7 @@ def crash(holiday, display, work):
     notice = "holiday: the last session crashed (SIGSEGV); its recording is kept in " + window.recording_path
     for start, expected in ((1, True), (2, False)):
         done = subprocess.run([holiday, "--script", script, "--data-dir", os.path.join(work, "data")],
-                              env=display.environment, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                              env=display.program_environment, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                               timeout=recorded_play.STEP_TIMEOUT)
         told = notice in done.stderr.decode()
         if done.returncode != 0 or told != expected:
