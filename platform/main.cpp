@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/durable_file.h"
@@ -116,6 +117,31 @@ bool openLog(const std::optional<std::string>& name, std::ofstream& file, std::o
     return true;
 }
 
+// The same file, there already or not.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    const auto place = [](const std::filesystem::path& p) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(p, ignored), ignored);
+    };
+    return place(a) == place(b);
+}
+
+// Why --record cannot take the file it names: the script it plays, or the
+// log it writes (empty when it can).
+std::string recordingClash(const holiday::Options& options) {
+    if (!options.record) return {};
+    const std::pair<const char*, const std::optional<std::string>*> others[] = {{"--script", &options.script},
+                                                                                {"--log", &options.log}};
+    for (const auto& [option, name] : others) {
+        if (*name && **name != "-" && sameFile(*options.record, **name))
+            return "holiday: --record " + options.record->string() + " names the file of " + option +
+                   "; record into a file of its own";
+    }
+    return {};
+}
+
 // --record FILE: made (emptied) before the game starts, as the log is.
 std::unique_ptr<holiday::RecordingFile> openRecording(const std::optional<std::filesystem::path>& name) {
     if (!name) return nullptr;
@@ -141,6 +167,10 @@ int main(int argc, char** argv) {
         return holiday::kExitFine;
     }
     if (!checkAssets(parsed.options, holiday::programLocation(programPath))) return holiday::kExitRefused;
+    if (const std::string clash = recordingClash(parsed.options); !clash.empty()) {
+        std::cerr << clash << '\n';
+        return holiday::kExitRefused;
+    }
     std::ofstream logFile;
     std::ostream* log = nullptr;
     if (!openLog(parsed.options.log, logFile, log)) return holiday::kExitRefused;

@@ -5,8 +5,8 @@
 // (platform/record/recording_output.h); after each browser frame the new
 // lines and that frame are stored in one transaction, so a tab that crashes
 // or is closed loses at most its last frame. The newest few sessions are
-// kept; without IndexedDB (a private window) the session is kept for this
-// visit only.
+// kept; without IndexedDB (a private window) the session is kept in memory,
+// for this visit only.
 "use strict";
 
 var HolidayRecordings = (function () {
@@ -76,8 +76,8 @@ var HolidayRecordings = (function () {
   return {
     // A new session's recording; the oldest beyond the newest few go.
     start: function () {
-      current = { id: Date.now(), started: new Date().toISOString(), seq: 0, frames: 0, lines: "", pending: "",
-                  note: "", dirty: true };
+      current = { id: Date.now(), started: new Date().toISOString(), seq: 0, frames: 0, pending: "", note: "",
+                  dirty: true };
       open().then(function (db) {
         if (!db) return;
         sessions(db).then(function (all) {
@@ -90,7 +90,7 @@ var HolidayRecordings = (function () {
     // The game's lines, and the frame the closing lines reach.
     write: function (lines, frames) {
       if (!current) return;
-      current.lines += lines;
+      // Until the browser has stored them (always, without IndexedDB).
       current.pending += lines;
       current.frames = frames;
       current.dirty = true;
@@ -106,14 +106,15 @@ var HolidayRecordings = (function () {
     },
     // The newest recording kept, null when there is none: {started, text()}.
     latest: function () {
-      if (current) {
-        var session = current;
-        return Promise.resolve({ started: session.started, text: function () {
-          return Promise.resolve(session.lines + session.note + closing(session.frames));
-        } });
-      }
       return open().then(function (db) {
-        if (!db) return null;
+        if (!db) {
+          var session = current;
+          return session && { started: session.started, text: function () {
+            return Promise.resolve(session.pending + session.note + closing(session.frames));
+          } };
+        }
+        // What this session wrote is stored first; a later transaction reads it.
+        store();
         return sessions(db).then(function (all) {
           var newest = all[all.length - 1];
           return newest ? { started: newest.started, text: function () { return text(db, newest); } } : null;

@@ -83,6 +83,14 @@ TEST_F(CommandLine, EachFaultIsNamedAndEndsWithStatusTwoBeforeAnythingStarts) {
         {"recording that cannot be written",
          {"--headless", "--script", "-", "--record", (work_.path() / "absent" / "r").string()},
          "holiday: cannot write the recording " + (work_.path() / "absent" / "r").string() + ": No such file"},
+        {"recording over the script it plays",
+         {"--headless", "--script", (work_.path() / "s").string(), "--record", (work_.path() / "." / "s").string()},
+         "holiday: --record " + (work_.path() / "." / "s").string() +
+             " names the file of --script; record into a file of its own"},
+        {"recording over the log",
+         {"--headless", "--script", "-", "--log", (work_.path() / "l").string(), "--record",
+          (work_.path() / "absent" / ".." / "l").string()},
+         "names the file of --log"},
         {"window on SDL's offscreen driver",
          {},
          "holiday: no display to show the window on (SDL's video driver is 'offscreen', which shows nothing)",
@@ -100,6 +108,7 @@ TEST_F(CommandLine, EachFaultIsNamedAndEndsWithStatusTwoBeforeAnythingStarts) {
         EXPECT_TRUE(result.out.empty()) << fault.name << ": " << result.out.substr(0, 300);
     }
     EXPECT_FALSE(fs::exists(data() / "UserDefault.xml"));
+    EXPECT_FALSE(fs::exists(work_.path() / "l")) << "refused before the log was made";
 }
 
 TEST_F(CommandLine, AProgramAwayFromAnyInstallationOrSourceTreeSaysWhereItLooked) {
