@@ -20,8 +20,6 @@
 #include "engine/storage/user_default.h"
 #include "platform/log/logging_audio_backend.h"
 
-#include <unistd.h>
-
 namespace holiday {
 namespace {
 
