@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/coin_panal_layout.h"
 #include "tests/platform/program/program_runner.h"
 #include "tests/support/temp_dir.h"
 
@@ -57,7 +58,7 @@ TEST(SlideRepairScript, AChildRepairsTheSlideRocksTheSeesawAndGoesOn) {
     const json* girl2 = findImage(top, "seesaw_girl_2.png");
     const json* colour = findImage(top, "slider_repair_view_slide_color.png");
     const json* dust = findImage(top, "slider_repair_view_slide_dust.png");
-    const json* next = findImage(top, "holiday_new_next_btn.png");
+    const json* next = findImage(top, std::string(coin_panal_layout::kNextPicture));
     ASSERT_TRUE(girl1 && girl2 && colour && dust && next);
     EXPECT_TRUE(girl1->at("visible").get<bool>());
     EXPECT_TRUE(girl2->at("visible").get<bool>());
@@ -66,7 +67,7 @@ TEST(SlideRepairScript, AChildRepairsTheSlideRocksTheSeesawAndGoesOn) {
     EXPECT_EQ(girl2->at("y"), 288.0);
     EXPECT_EQ(colour->at("opacity"), 253);
     EXPECT_EQ(dust->at("opacity"), 0);
-    EXPECT_EQ(next->at("y"), 705.0);
+    EXPECT_EQ(next->at("y"), coin_panal_layout::kNextAt.y);
 }
 
 }  // namespace
