@@ -60,7 +60,7 @@ void crashIfAsked(std::uint64_t frame) {
     // A store where no memory is, as a bug would make (the lowest pages are
     // never mapped), and no sanitizer stops before the fault.
     static volatile std::uintptr_t nowhere = 4096;
-    *reinterpret_cast<volatile int*>(nowhere) = 1;
+    *reinterpret_cast<volatile int*>(nowhere) = 1;  // NOLINT(performance-no-int-to-ptr): the fault is the point
 }
 #endif
 

@@ -123,7 +123,8 @@ void onFatalSignal(int signal, siginfo_t* info, void*) {
     // On to the handler that was there, or the default: a fault comes back by
     // itself when this returns, a signal sent by a call is sent again.
     ::sigaction(signal, &guard.previous[index], nullptr);
-    if (info == nullptr || info->si_code <= 0) ::raise(signal);
+    // Nothing is left to do if raising fails: returning ends the same way.
+    if (info == nullptr || info->si_code <= 0) (void)::raise(signal);
 }
 
 void useAlternateStack() {

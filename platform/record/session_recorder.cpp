@@ -8,10 +8,12 @@
 namespace holiday {
 
 std::string recordingHeading(const std::string& where) {
-    char when[64] = "at an unknown time";
+    std::string when = "an unknown date";
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    if (::localtime_r(&now, &local) != nullptr) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
+    char text[64];
+    if (::localtime_r(&now, &local) != nullptr && std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) != 0)
+        when = text;
     return "# A session of holiday " + programVersion() + ", recorded " + where + " on " + when + ".\n" +
            "# Replay it with: holiday --headless --script THIS_FILE (see \"Sending a recording\" in the README)\n";
 }

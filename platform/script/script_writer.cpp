@@ -21,7 +21,8 @@ std::string numberText(Number value) {
         ++wholeDigits;
     char text[40];
     for (int digits = wholeDigits;; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        // 17 significant digits and an exponent always fit in the buffer.
+        (void)std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
         const auto read = parseNumber(text);
         if (digits == kMostDigits || (read && static_cast<Number>(*read) == value)) return text;
     }
