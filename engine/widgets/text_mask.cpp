@@ -8,6 +8,13 @@
 namespace engine {
 namespace {
 
+// std::lround for the values a blend makes (0 and above), without the
+// library call it costs per channel.
+std::uint8_t roundToByte(float v) {
+    const int whole = static_cast<int>(v);
+    return static_cast<std::uint8_t>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
 std::size_t indexOf(int width, int x, int y) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
 }
@@ -15,14 +22,26 @@ std::size_t indexOf(int width, int x, int y) {
 // Each pixel takes the maximum of itself and its left and right neighbours:
 // the row maxima one pixel wider on each side.
 void widenRowsByOne(const Mask& from, Mask& to) {
+    const int w = from.width;
+    if (w == 0) return;
     for (int y = 0; y < from.height; ++y) {
-        for (int x = 0; x < from.width; ++x) {
-            std::uint8_t v = from.at(x, y);
-            if (x > 0) v = std::max(v, from.at(x - 1, y));
-            if (x + 1 < from.width) v = std::max(v, from.at(x + 1, y));
-            to.coverage[indexOf(to.width, x, y)] = v;
+        const std::uint8_t* in = from.coverage.data() + indexOf(w, 0, y);
+        std::uint8_t* out = to.coverage.data() + indexOf(w, 0, y);
+        if (w == 1) {
+            out[0] = in[0];
+            continue;
         }
+        out[0] = std::max(in[0], in[1]);
+        for (int x = 1; x + 1 < w; ++x) out[x] = std::max(std::max(in[x - 1], in[x]), in[x + 1]);
+        out[w - 1] = std::max(in[w - 2], in[w - 1]);
     }
+}
+
+// Row `y` of `from` into row `to_y` of `to`, pixel by pixel the larger.
+void maxRowInto(const Mask& from, int y, Mask& to, int toY) {
+    const std::uint8_t* in = from.coverage.data() + indexOf(from.width, 0, y);
+    std::uint8_t* out = to.coverage.data() + indexOf(to.width, 0, toY);
+    for (int x = 0; x < from.width; ++x) out[x] = std::max(out[x], in[x]);
 }
 
 }  // namespace
@@ -65,12 +84,8 @@ Mask dilate(const Mask& mask, int radius) {
             const int rowHalfWidth =
                 static_cast<int>(std::floor(std::sqrt(static_cast<float>(radius * radius - dy * dy)) + 0.5f));
             if (std::min(rowHalfWidth, radius) != halfWidth) continue;
-            for (int y = std::max(0, -dy); y < std::min(mask.height, mask.height - dy); ++y) {
-                for (int x = 0; x < mask.width; ++x) {
-                    std::uint8_t& dst = out.coverage[indexOf(out.width, x, y + dy)];
-                    dst = std::max(dst, rows.at(x, y));
-                }
-            }
+            for (int y = std::max(0, -dy); y < std::min(mask.height, mask.height - dy); ++y)
+                maxRowInto(rows, y, out, y + dy);
         }
     }
     return out;
@@ -96,24 +111,25 @@ Mask shear(const Mask& mask, float slope) {
 
 void paint(Image& image, const Mask& mask, Color4B colour, int dx, int dy) {
     const float colourAlpha = colour.a / 255.0f;
+    const int fromX = std::max(0, -dx), toX = std::min(mask.width, image.width - dx);
     for (int y = 0; y < mask.height; ++y) {
         const int iy = y + dy;
         if (iy < 0 || iy >= image.height) continue;
-        for (int x = 0; x < mask.width; ++x) {
-            const int ix = x + dx;
-            if (ix < 0 || ix >= image.width || mask.at(x, y) == 0) continue;
-            std::uint8_t* px = &image.rgba[indexOf(image.width, ix, iy) * 4];
-            const float sa = colourAlpha * (mask.at(x, y) / 255.0f);
+        const std::uint8_t* coverage = mask.coverage.data() + indexOf(mask.width, 0, y);
+        for (int x = fromX; x < toX; ++x) {
+            if (coverage[x] == 0) continue;
+            std::uint8_t* px = &image.rgba[indexOf(image.width, x + dx, iy) * 4];
+            const float sa = colourAlpha * (coverage[x] / 255.0f);
             const float da = px[3] / 255.0f;
             const float outA = sa + da * (1 - sa);
             if (outA <= 0) continue;
             const auto blend = [&](std::uint8_t src, std::uint8_t dst) {
-                return static_cast<std::uint8_t>(std::lround((src * sa + dst * da * (1 - sa)) / outA));
+                return roundToByte((src * sa + dst * da * (1 - sa)) / outA);
             };
             px[0] = blend(colour.r, px[0]);
             px[1] = blend(colour.g, px[1]);
             px[2] = blend(colour.b, px[2]);
-            px[3] = static_cast<std::uint8_t>(std::lround(outA * 255));
+            px[3] = roundToByte(outA * 255);
         }
     }
 }
