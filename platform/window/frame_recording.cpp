@@ -145,6 +145,7 @@ void FrameRecording::drawTriangles(const engine::TextureRef& texture, std::span<
     draw.firstVertex = vertices_.size();
     draw.vertexCount = vertices.size();
     draw.reach = reach;
+    draw.clip = currentClip();
     const std::optional<RectQuad> quad = plainQuad(texture, vertices, blend);
     draw.coversOutput = quad && coversOutput(*quad, mapping_);
     draw.copiedTo = quad ? copiedTo(*quad) : SDL_Rect{0, 0, 0, 0};
@@ -157,7 +158,7 @@ void FrameRecording::drawTriangles(const engine::TextureRef& texture, std::span<
     print.add(texture.imageVersion);
     print.add(blend);
     print.add(vertices.data(), vertices.size_bytes());
-    print.add(currentClip());
+    print.add(draw.clip);
     draw.fingerprint = print.value();
 
     steps_.push_back(Step{Op::Draw, drawCount_});
@@ -176,6 +177,45 @@ void FrameRecording::popClip() {
     steps_.push_back(Step{Op::PopClip, 0});
 }
 
+void FrameRecording::snapCopies(const std::function<std::optional<CopyPlan>(const Draw&, const RectQuad&)>& copyOf) {
+    for (std::size_t i = firstShown_; i < drawCount_; ++i) {
+        Draw& draw = draws_[i];
+        if (draw.vertexCount != 6 || draw.kind == engine::TextureRef::Kind::None) continue;
+        std::array<PixelVertex, 6> pixels{};
+        bool finite = true;
+        for (std::size_t k = 0; k < 6; ++k) {
+            const engine::Vertex& v = vertices_[draw.firstVertex + k];
+            const engine::Vec2 p = mapping_.toPixels(v.position);
+            finite =
+                finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(v.uv.x) && std::isfinite(v.uv.y);
+            pixels[k] = PixelVertex{p.x,
+                                    p.y,
+                                    v.uv.x,
+                                    v.uv.y,
+                                    static_cast<float>(v.color.r),
+                                    static_cast<float>(v.color.g),
+                                    static_cast<float>(v.color.b),
+                                    static_cast<float>(v.color.a)};
+        }
+        const std::optional<RectQuad> quad = finite ? asRectQuad(pixels) : std::nullopt;
+        const std::optional<CopyPlan> plan = quad ? copyOf(draw, *quad) : std::nullopt;
+        if (!plan) continue;
+        Fingerprint print;
+        print.add(std::uint64_t{0xC0B1});  // a snapped copy: nothing else hashes this first
+        print.add(draw.kind);
+        print.add(draw.picture);
+        print.add(draw.image);
+        print.add(draw.imageVersion);
+        print.add(draw.blend);
+        print.add(plan->source);
+        print.add(plan->target);
+        print.add(vertices_[draw.firstVertex].color);
+        print.add(draw.clip);
+        draw.fingerprint = print.value();
+        draw.reach = plan->empty() ? SDL_Rect{0, 0, 0, 0} : sharedPixels(draw.clip, plan->target);
+    }
+}
+
 void FrameRecording::hideCovered(const std::function<bool(const Draw&)>& isOpaque) {
     for (std::size_t i = drawCount_; i-- > firstShown_;) {
         if (draws_[i].coversOutput && isOpaque(draws_[i])) {
@@ -185,8 +225,9 @@ void FrameRecording::hideCovered(const std::function<bool(const Draw&)>& isOpaqu
     }
 }
 
-void FrameRecording::findRowCovers(const std::function<bool(const Draw&, int row, int from, int to)>& opaqueRow,
-                                   const std::function<bool(const Draw&, int width, int height)>& unscaled) {
+void FrameRecording::findRowCovers(
+    const std::function<bool(const Draw&, int row, int from, int to)>& opaqueRow,
+    const std::function<bool(const Draw&, int width, int height, int from, int to)>& mayCover) {
     const int width = static_cast<int>(mapping_.output.width), height = static_cast<int>(mapping_.output.height);
     rowStarts_.clear();
     if (width <= 0 || height <= 0) return;
@@ -195,7 +236,7 @@ void FrameRecording::findRowCovers(const std::function<bool(const Draw&, int row
     for (std::size_t i = drawCount_; i-- > firstShown_ + 1 && left > 0;) {
         const Draw& draw = draws_[i];
         const SDL_Rect& to = draw.copiedTo;
-        if (to.w <= 0 || to.x > 0 || to.x + to.w < width || !unscaled(draw, to.w, to.h)) continue;
+        if (to.w <= 0 || to.x > 0 || to.x + to.w < width || !mayCover(draw, to.w, to.h, -to.x, width - to.x)) continue;
         for (int y = std::max(0, to.y); y < std::min(height, to.y + to.h); ++y) {
             if (covered[static_cast<std::size_t>(y)] || !opaqueRow(draw, y - to.y, -to.x, width - to.x)) continue;
             if (rowStarts_.empty()) rowStarts_.assign(static_cast<std::size_t>(height), firstShown_);

@@ -41,6 +41,7 @@ public:
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
         SDL_Rect reach{0, 0, 0, 0};  // output pixels it may touch, clip included
+        SDL_Rect clip{0, 0, 0, 0};   // the clip in force, in output pixels
         std::uint64_t fingerprint = 0;
         // The whole of a picture in its own colours over all of the output,
         // no clip in force: it hides everything under it if it is opaque.
@@ -66,15 +67,23 @@ public:
     void pushClip(const engine::Rect& worldRect) override;
     void popClip() override;
 
+    // Draws of one quad that `copyOf` tells are drawn as a copy whose
+    // pixels depend on nothing but the plan (SdlCanvas::snappedCopy) are
+    // fingerprinted by the plan and reach its target alone: a picture
+    // moved by less than a pixel, or scaled by less than one, changes
+    // nothing on screen.
+    void snapCopies(const std::function<std::optional<CopyPlan>(const Draw&, const RectQuad&)>& copyOf);
     // Leaves out everything under the last draw that covers the output and
     // whose picture `isOpaque` (asked only of such draws, last first).
     void hideCovered(const std::function<bool(const Draw&)>& isOpaque);
     // Finds, for each output row, the topmost draw that covers all of it
     // with opaque pixels: `opaqueRow(draw, row, from, to)` tells whether the
-    // picture row `row`'s pixels [from, to) are opaque (asked of unscaled
-    // copies over the output's whole width only).
+    // picture row `row`'s pixels [from, to) are opaque, asked of the copies
+    // over the output's whole width for which `mayCover(draw, width, height,
+    // from, to)` holds: the picture is width x height (the copy is unscaled)
+    // and keeps its columns [from, to) (a picture trimmed narrower covers no row).
     void findRowCovers(const std::function<bool(const Draw&, int row, int from, int to)>& opaqueRow,
-                       const std::function<bool(const Draw&, int width, int height)>& unscaled);
+                       const std::function<bool(const Draw&, int width, int height, int from, int to)>& mayCover);
     // The draw the output row `row` is drawn from (its cover, else the first shown).
     std::size_t rowStart(int row) const;
 

@@ -60,17 +60,23 @@ void FrameRenderer::record(const engine::Node* root, const PixelMapping& map, st
         const TextureEntry* entry = textures_.find(draw.texture());
         return entry != nullptr && entry->opaque && !entry->isTrimmed();
     });
-    // In software, rows an opaque picture covers edge to edge hide what is under them.
+    // In software a picture moved by less than a pixel draws the same pixels.
     if (textures_.software()) {
+        recording_.snapCopies([this, &map](const FrameRecording::Draw& draw, const RectQuad& quad) {
+            const TextureEntry* entry = textures_.find(draw.texture());
+            return entry != nullptr && entry->shows() ? SdlCanvas::snappedCopy(quad, *entry, map.output) : std::nullopt;
+        });
+        // Rows an opaque picture covers edge to edge hide what is under them.
         recording_.findRowCovers(
             [this](const FrameRecording::Draw& draw, int row, int from, int to) {
                 const TextureEntry* entry = textures_.find(draw.texture());
                 return entry != nullptr && entry->affine &&
                        entry->affine->opaqueAcross(row - entry->kept.y, from - entry->kept.x, to - entry->kept.x);
             },
-            [this](const FrameRecording::Draw& draw, int width, int height) {
+            [this](const FrameRecording::Draw& draw, int width, int height, int from, int to) {
                 const TextureEntry* entry = textures_.find(draw.texture());
-                return entry != nullptr && entry->fullWidth == width && entry->fullHeight == height;
+                return entry != nullptr && entry->affine && entry->fullWidth == width && entry->fullHeight == height &&
+                       entry->kept.x <= from && entry->kept.x + entry->kept.w >= to;
             });
     }
     recorded_ = true;

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/window/pixel_mapping.h"
+
 namespace holiday {
 namespace {
 
@@ -13,6 +15,34 @@ constexpr float kPositionTolerance = 1e-3f;
 constexpr float kUvTolerance = 1e-5f;
 
 bool near(float a, float b, float tolerance) { return std::abs(a - b) <= tolerance; }
+
+// A texture rectangle whose edges are this close to whole texels is copied.
+constexpr float kTexelTolerance = 0.01f;
+
+// Whole texel edges of a texture span, or nothing when it does not fall on them.
+std::optional<float> wholeTexel(float texels) {
+    const float whole = std::round(texels);
+    if (std::abs(texels - whole) > kTexelTolerance) return std::nullopt;
+    return whole;
+}
+
+// One axis of a copy: the texels [from, to) of the kept ones [keptFrom, keptTo).
+struct CopySpan {
+    int srcFrom, srcLength;  // in the kept part
+    int dstFrom, dstLength;  // in the output
+};
+
+// One axis of a copy: the picture's texels [from, to) drawn over pixels
+// [low, high), mirrored when `mirrored`; cut to the kept texels [keptFrom, keptTo).
+CopySpan copySpan(float low, float high, float from, float to, bool mirrored, int keptFrom, int keptTo) {
+    const float a = std::max(from, static_cast<float>(keptFrom)), b = std::min(to, static_cast<float>(keptTo));
+    if (!(b > a)) return CopySpan{0, 0, 0, 0};
+    const float scale = (high - low) / (to - from);
+    const float p = mirrored ? high - (b - from) * scale : low + (a - from) * scale;
+    const float q = mirrored ? high - (a - from) * scale : low + (b - from) * scale;
+    const int dstFrom = roundToPixel(p), dstTo = roundToPixel(q);
+    return CopySpan{static_cast<int>(a) - keptFrom, static_cast<int>(b - a), dstFrom, dstTo - dstFrom};
+}
 
 // Which corner of the box a vertex sits on: bit 0 right, bit 1 bottom; -1 for none.
 int cornerOf(const PixelVertex& v, const RectQuad& box) {
@@ -69,6 +99,23 @@ std::optional<RectQuad> asRectQuad(std::span<const PixelVertex, 6> vertices) {
     }
     if (!coversBox(corners)) return std::nullopt;
     return quad;
+}
+
+std::optional<CopyPlan> planCopy(const RectQuad& quad, int fullWidth, int fullHeight, const SDL_Rect& kept) {
+    const float w = static_cast<float>(fullWidth), h = static_cast<float>(fullHeight);
+    const auto l = wholeTexel(quad.uLeft * w), r = wholeTexel(quad.uRight * w);
+    const auto t = wholeTexel(quad.vTop * h), b = wholeTexel(quad.vBottom * h);
+    if (!l || !r || !t || !b || *l == *r || *t == *b) return std::nullopt;
+    CopyPlan plan;
+    plan.mirrorX = *l > *r;
+    plan.mirrorY = *t > *b;
+    const CopySpan x =
+        copySpan(quad.left, quad.right, std::min(*l, *r), std::max(*l, *r), plan.mirrorX, kept.x, kept.x + kept.w);
+    const CopySpan y =
+        copySpan(quad.top, quad.bottom, std::min(*t, *b), std::max(*t, *b), plan.mirrorY, kept.y, kept.y + kept.h);
+    plan.source = SDL_Rect{x.srcFrom, y.srcFrom, x.srcLength, y.srcLength};
+    plan.target = SDL_Rect{x.dstFrom, y.dstFrom, x.dstLength, y.dstLength};
+    return plan;
 }
 
 }  // namespace holiday

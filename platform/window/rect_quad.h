@@ -4,6 +4,8 @@
 // which in software is exact and many times faster.
 #pragma once
 
+#include <SDL2/SDL_rect.h>
+
 #include <optional>
 #include <span>
 
@@ -19,5 +21,23 @@ struct RectQuad {
 };
 
 std::optional<RectQuad> asRectQuad(std::span<const PixelVertex, 6> vertices);
+
+// A quad drawn as a copy of a picture: the texels `source` of its kept part
+// over the output pixels `target`, mirrored or not.
+struct CopyPlan {
+    SDL_Rect source{0, 0, 0, 0};
+    SDL_Rect target{0, 0, 0, 0};
+    bool mirrorX = false, mirrorY = false;
+
+    bool stretched() const { return source.w != target.w || source.h != target.h; }
+    // Nothing of the picture lands on a pixel.
+    bool empty() const { return source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0; }
+};
+
+// How `quad` of a picture `fullWidth` x `fullHeight`, of which the part
+// `kept` is held, lands as a copy: its sides cut to the kept texels, each
+// rounded to the pixel edge nearest. Nothing when its texture rectangle
+// does not fall on whole texels (it is then drawn as triangles).
+std::optional<CopyPlan> planCopy(const RectQuad& quad, int fullWidth, int fullHeight, const SDL_Rect& kept);
 
 }  // namespace holiday

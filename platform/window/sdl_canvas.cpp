@@ -8,9 +8,6 @@
 namespace holiday {
 namespace {
 
-// A texture rectangle whose edges are this close to whole texels is copied.
-constexpr float kTexelTolerance = 0.01f;
-
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 bool finite(const PixelVertex& v) {
@@ -23,25 +20,14 @@ SDL_BlendMode sdlBlend(engine::BlendMode blend) {
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
 
-// Whole texel edges of a texture span, or nothing when it does not fall on them.
-std::optional<float> wholeTexel(float texels) {
-    const float whole = std::round(texels);
-    if (std::abs(texels - whole) > kTexelTolerance) return std::nullopt;
-    return whole;
-}
+Tint tintOf(const RectQuad& quad) { return Tint{byte(quad.r), byte(quad.g), byte(quad.b), byte(quad.a)}; }
 
-using Span = SdlCanvas::CopySpan;
-
-// One axis of a copy: the picture's texels [from, to) drawn over pixels
-// [low, high), mirrored when `mirrored`; cut to the kept texels [keptFrom, keptTo).
-std::optional<Span> copySpan(float low, float high, float from, float to, bool mirrored, int keptFrom, int keptTo) {
-    const float a = std::max(from, static_cast<float>(keptFrom)), b = std::min(to, static_cast<float>(keptTo));
-    if (!(b > a)) return Span{0, 0, 0, 0};
-    const float scale = (high - low) / (to - from);
-    const float p = mirrored ? high - (b - from) * scale : low + (a - from) * scale;
-    const float q = mirrored ? high - (a - from) * scale : low + (b - from) * scale;
-    const int dstFrom = roundToPixel(p), dstTo = roundToPixel(q);
-    return Span{static_cast<int>(a) - keptFrom, static_cast<int>(b - a), dstFrom, dstTo - dstFrom};
+// A stretched copy that the software renderer can make: within a pixel of the output.
+bool withinOutput(const SDL_Rect& target, engine::Size output) {
+    const auto inside = [](int from, int length, float size) {
+        return from >= -1 && from + length <= static_cast<int>(size) + 1;
+    };
+    return inside(target.x, target.w, output.width) && inside(target.y, target.h, output.height);
 }
 
 // The rectangle a polygon of four upright corners spans (an upright
@@ -134,37 +120,28 @@ bool SdlCanvas::copyRect(const RectQuad& quad, TextureEntry* texture, engine::Bl
         if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(renderer_, &rect);
         return true;
     }
-    const float w = static_cast<float>(texture->fullWidth), h = static_cast<float>(texture->fullHeight);
-    const auto l = wholeTexel(quad.uLeft * w), r = wholeTexel(quad.uRight * w);
-    const auto t = wholeTexel(quad.vTop * h), b = wholeTexel(quad.vBottom * h);
-    if (!l || !r || !t || !b || *l == *r || *t == *b) return false;
-    const bool mirrorX = *l > *r, mirrorY = *t > *b;
-    const SDL_Rect& kept = texture->kept;
-    const auto x =
-        copySpan(quad.left, quad.right, std::min(*l, *r), std::max(*l, *r), mirrorX, kept.x, kept.x + kept.w);
-    const auto y =
-        copySpan(quad.top, quad.bottom, std::min(*t, *b), std::max(*t, *b), mirrorY, kept.y, kept.y + kept.h);
+    const auto plan = planCopy(quad, texture->fullWidth, texture->fullHeight, texture->kept);
+    if (!plan) return false;
+    const bool mirrorX = plan->mirrorX, mirrorY = plan->mirrorY, stretched = plan->stretched();
     // A stretched copy in software is made through a buffer the size of the
     // whole target rectangle, however much of it shows: one reaching beyond
     // the output goes as triangles, which are clipped to it first.
-    const bool stretched = x->srcLength != x->dstLength || y->srcLength != y->dstLength;
-    if (software_ && stretched && !withinOutput(*x, *y)) return false;
+    if (software_ && stretched && !withinOutput(plan->target, mapping_.output)) return false;
     // Where a clip cuts a stretched or mirrored copy SDL samples other texels
     // than the whole copy would, and it stretches a tinted copy through a
     // scratch surface, call by call (particles by the hundred). In software
     // a stretched copy in its own colours is a copy of the picture stretched
     // smoothly beforehand (softwareCopy); the others the rasteriser draws in
     // place. Either way the pixels do not depend on where a clip cuts them.
-    const Tint tint{byte(quad.r), byte(quad.g), byte(quad.b), byte(quad.a)};
+    const Tint tint = tintOf(quad);
     const bool tinted = !tint.plain();
     if (affine_.active() && (mirrorX || mirrorY || (stretched && tinted))) return false;
     flushTriangles(texture, blend);
-    if (x->srcLength <= 0 || y->srcLength <= 0 || x->dstLength <= 0 || y->dstLength <= 0) return true;
+    if (plan->empty()) return true;
 
     const Uint8 alpha = tint.a;
     const bool plainCopy = texture->opaque && alpha == 255 && blend == engine::BlendMode::Alpha;
-    const SDL_Rect src{x->srcFrom, y->srcFrom, x->srcLength, y->srcLength};
-    const SDL_Rect dst{x->dstFrom, y->dstFrom, x->dstLength, y->dstLength};
+    const SDL_Rect &src = plan->source, &dst = plan->target;
     // A faded opaque picture over all of a cleared area: onto black at once.
     if (clearPending_ && tinted && !stretched && !mirrorX && !mirrorY && texture->opaque && texture->affine &&
         blend == engine::BlendMode::Alpha && affine_.active() && coversOutput(dst)) {
@@ -272,11 +249,11 @@ bool SdlCanvas::softwareCopy(const TextureEntry& texture, const SDL_Rect& src, c
     return true;
 }
 
-bool SdlCanvas::withinOutput(const Span& x, const Span& y) const {
-    const auto inside = [](const Span& span, float size) {
-        return span.dstFrom >= -1 && span.dstFrom + span.dstLength <= static_cast<int>(size) + 1;
-    };
-    return inside(x, mapping_.output.width) && inside(y, mapping_.output.height);
+std::optional<CopyPlan> SdlCanvas::snappedCopy(const RectQuad& quad, const TextureEntry& texture, engine::Size output) {
+    auto plan = planCopy(quad, texture.fullWidth, texture.fullHeight, texture.kept);
+    if (!plan || plan->mirrorX || plan->mirrorY) return std::nullopt;
+    if (plan->stretched() && (!tintOf(quad).plain() || !withinOutput(plan->target, output))) return std::nullopt;
+    return plan;
 }
 
 void SdlCanvas::addTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, TextureEntry* texture) {

@@ -45,14 +45,13 @@ public:
     void pushClip(const engine::Rect& worldRect) override;
     void popClip() override;
 
-    // One axis of a texture copy.
-    struct CopySpan {
-        int srcFrom, srcLength;  // in the texture (its kept part)
-        int dstFrom, dstLength;  // in the output
-    };
+    // The copy a quad of `texture` is drawn as on an output of this size,
+    // when its pixels depend on nothing else (on no more than where its
+    // sides round to): neither mirrored nor stretched tinted or beyond the
+    // output. Nothing for any other quad.
+    static std::optional<CopyPlan> snappedCopy(const RectQuad& quad, const TextureEntry& texture, engine::Size output);
 
 private:
-    bool withinOutput(const CopySpan& x, const CopySpan& y) const;
     PixelVertex toPixels(const engine::Vertex& v) const;
     // False when the quad cannot be a plain copy (a texture rectangle that
     // does not fall on whole texels); it is then drawn as triangles.
