@@ -141,6 +141,32 @@ void AffineRasterizer::draw(const AffinePicture& picture, const SDL_Rect& source
         triangle(triangles[i], triangles[i + 1], triangles[i + 2], span);
 }
 
+// The texels a triangle samples asked for from memory all at once, before
+// its rows wait on them one by one: between frames the machine's other work
+// takes the caches, and a picture's rows are far apart.
+void AffineRasterizer::prefetchTexels(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
+                                      const Span& span) {
+    double left = 1e30, right = -1e30, top = 1e30, bottom = -1e30;
+    for (const PixelVertex* v : {&a, &b, &c}) {
+        const double x = span.map.texelX(v->x, v->y), y = span.map.texelY(v->x, v->y);
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    const SDL_Rect& s = span.source;
+    const int x0 =
+        static_cast<int>(std::clamp(std::floor(left), static_cast<double>(s.x), static_cast<double>(s.x + s.w - 1)));
+    const int x1 =
+        static_cast<int>(std::clamp(std::floor(right), static_cast<double>(s.x), static_cast<double>(s.x + s.w - 1)));
+    const int y0 =
+        static_cast<int>(std::clamp(std::floor(top), static_cast<double>(s.y), static_cast<double>(s.y + s.h - 1)));
+    const int y1 =
+        static_cast<int>(std::clamp(std::floor(bottom), static_cast<double>(s.y), static_cast<double>(s.y + s.h - 1)));
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint32_t* row = span.picture.row(y);
+        for (int x = x0; x <= x1; x += 16) __builtin_prefetch(row + x);
+        __builtin_prefetch(row + x1);
+    }
+}
+
 // Rows from the top vertex down: each row's pixels lie between the long edge
 // and whichever short edge the row crosses. Edges are always followed
 // downwards, so two triangles sharing one compute the same crossings.
@@ -152,6 +178,7 @@ void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, cons
     const int firstRow = std::max(span.clip.y, firstCentreFrom(top.y));
     const int endRow = std::min(span.clip.y + span.clip.h, firstCentreFrom(bottom.y));
     const Edge along(top, bottom), upper(top, middle), lower(middle, bottom);
+    prefetchTexels(a, b, c, span);
     for (int y = firstRow; y < endRow; ++y) {
         const double centre = y + 0.5;
         const double longX = along.at(centre);
@@ -179,8 +206,15 @@ void put(std::uint32_t texel, std::uint32_t& pixel, std::uint32_t factors) {
 
 template <bool kAdditive, bool kPlain>
 void put4(blend::Pixels4 texels, std::uint32_t* pixels, std::uint32_t factors) {
-    // Four clear texels (a drawing's ground) change nothing.
+    // Four clear texels (a drawing's ground) change nothing; four opaque
+    // ones in their own colours replace what is under them.
     if ((texels[0] | texels[1] | texels[2] | texels[3]) == 0) return;
+    if constexpr (kPlain && !kAdditive) {
+        if ((texels[0] & texels[1] & texels[2] & texels[3]) >= 0xFF000000u) {
+            blend::store4(pixels, texels);
+            return;
+        }
+    }
     if constexpr (!kPlain) texels = blend::tinted4(texels, factors);
     const blend::Pixels4 under = blend::load4(pixels);
     blend::store4(pixels, kAdditive ? blend::add4(texels, under) : blend::over4(texels, under));

@@ -98,6 +98,7 @@ private:
     // Nothing when either is empty or no target is bound.
     std::optional<Bounds> boundsOf(const AffinePicture& picture, const SDL_Rect& source, const SDL_Rect& clip) const;
     void triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span);
+    void prefetchTexels(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span);
     void fillRow(int y, int from, int to, const Span& span);
 
     // Scratch, kept to spare allocations.
