@@ -43,8 +43,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size size, RendererCh
         return nullptr;
     }
     SDL_SetWindowMinimumSize(desktop->window_.get(), kMinimumSide, kMinimumSide);
-    const RendererDecision decision =
-        decideRenderer(choice, desktop->question_ ? desktop->question_->answer() : std::nullopt);
+    const auto known =
+        desktop->question_ ? desktop->question_->answer() : std::optional<std::optional<std::string>>(std::nullopt);
+    const RendererDecision decision = choice == RendererChoice::Auto && !known
+                                          ? firstStartDecision()
+                                          : decideRenderer(choice, known.value_or(std::nullopt));
     if (!desktop->makeRenderer(decision.software)) {
         failure = {SDL_GetError(), false};
         return nullptr;

@@ -29,4 +29,8 @@ RendererDecision decideRenderer(RendererChoice choice, const std::optional<std::
     return {false, "gpu (" + *glRenderer + ")"};
 }
 
+RendererDecision firstStartDecision() {
+    return {true, "software (a first start on this display: its OpenGL is asked about for the next start)"};
+}
+
 }  // namespace holiday

@@ -24,5 +24,9 @@ bool isSoftwareOpenGl(std::string_view glRenderer);
 // `glRenderer`: the name OpenGL reports on this display, or nothing when it
 // offers no OpenGL at all. Only `Auto` looks at it.
 RendererDecision decideRenderer(RendererChoice choice, const std::optional<std::string>& glRenderer);
+// `Auto` before anything is known of the display's OpenGL (a first start on
+// it: the probe's answer is kept for the next): software, which draws on
+// any display.
+RendererDecision firstStartDecision();
 
 }  // namespace holiday

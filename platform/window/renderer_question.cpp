@@ -66,20 +66,15 @@ RendererQuestion::~RendererQuestion() {
     if (check_.joinable()) check_.join();
 }
 
-std::optional<std::string> RendererQuestion::answer() {
-    if (const auto kept = keptRenderer(folder_, key_)) {
-        kept_ = true;
-        if (!check_.joinable()) {
-            check_ = std::thread([this, known = *kept] {
-                const std::optional<std::string> fresh = probe_.answer();
-                if (fresh != known) keepRenderer(folder_, key_, fresh);
-            });
-        }
-        return *kept;
+std::optional<std::optional<std::string>> RendererQuestion::answer() {
+    auto kept = keptRenderer(folder_, key_);
+    if (!check_.joinable()) {
+        check_ = std::thread([this, kept] {
+            const std::optional<std::string> fresh = probe_.answer();
+            if (!kept || fresh != *kept) keepRenderer(folder_, key_, fresh);
+        });
     }
-    std::optional<std::string> fresh = probe_.answer();
-    keepRenderer(folder_, key_, fresh);
-    return fresh;
+    return kept;
 }
 
 }  // namespace holiday

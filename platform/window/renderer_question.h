@@ -4,8 +4,10 @@
 // that finds it kept uses it at once, while the probe (gl_probe.h) asks
 // again in the background and mends the kept answer for the next start if
 // it has changed (a GPU driver installed, another X server on the same
-// display). Without a kept answer the start waits for the probe, which has
-// been running meanwhile.
+// display). A first start (nothing kept) does not wait for the probe
+// either: it draws in software, which works on any display, and the
+// probe's answer is kept in the background, so that a machine with a GPU
+// draws with it from its second start on.
 #pragma once
 
 #include <filesystem>
@@ -41,16 +43,16 @@ public:
     RendererQuestion(const RendererQuestion&) = delete;
     RendererQuestion& operator=(const RendererQuestion&) = delete;
 
-    // The GL_RENDERER name of the display's OpenGL, nothing when it has none.
-    std::optional<std::string> answer();
-    // Where the answer came from, for the renderer line.
-    bool wasKept() const { return kept_; }
+    // The GL_RENDERER name of the display's OpenGL (an empty inner answer
+    // when it has none), as kept by an earlier start; nothing when none is
+    // kept, the probe's answer being kept in the background meanwhile.
+    // Never waits for the probe.
+    std::optional<std::optional<std::string>> answer();
 
 private:
     std::filesystem::path folder_;
     std::string key_;
     OpenGlProbe probe_;
-    bool kept_ = false;
     std::thread check_;
 };
 

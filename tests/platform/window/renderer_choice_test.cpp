@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/window/renderer_choice.h"
+#include "platform/window/renderer_question.h"
+#include "tests/support/temp_dir.h"
 
 namespace holiday {
 namespace {
@@ -30,6 +32,23 @@ TEST(RendererChoice, AutoFollowsTheDisplayAndAnAskedChoiceWins) {
     EXPECT_FALSE(decideRenderer(RendererChoice::Gpu, soft).software);
     EXPECT_TRUE(decideRenderer(RendererChoice::Software, gpu).software);
     EXPECT_NE(decideRenderer(RendererChoice::Auto, soft).reason.find("llvmpipe"), std::string::npos);
+}
+
+// A first start does not wait for the probe (it draws in software); the
+// probe's answer is kept meanwhile and the next start on the display has it.
+TEST(RendererQuestion, AFirstStartWaitsForNothingAndTheNextHasTheAnswer) {
+    testing_support::TempDir data;
+    EXPECT_TRUE(firstStartDecision().software);
+    {
+        RendererQuestion first(data.path());
+        EXPECT_FALSE(first.answer().has_value());
+    }  // its background probe answered before it went
+    const auto kept = keptRenderer(data.path(), rendererQuestionKey());
+    ASSERT_TRUE(kept.has_value()) << "whatever the display offers, or no OpenGL, is kept";
+    RendererQuestion second(data.path());
+    EXPECT_EQ(second.answer(), kept);
+    // Kept for another display or other OpenGL libraries, it is not used.
+    EXPECT_FALSE(keptRenderer(data.path(), rendererQuestionKey() + "other").has_value());
 }
 
 }  // namespace
