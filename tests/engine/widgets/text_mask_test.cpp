@@ -21,10 +21,12 @@ Mask dilateByDefinition(const Mask& mask, int radius) {
             std::uint8_t most = 0;
             for (int dy = -radius; dy <= radius; ++dy) {
                 const int half = std::min(
-                    radius, static_cast<int>(std::floor(std::sqrt(static_cast<float>(radius * radius - dy * dy)) + 0.5f)));
+                    radius,
+                    static_cast<int>(std::floor(std::sqrt(static_cast<float>(radius * radius - dy * dy)) + 0.5f)));
                 for (int dx = -half; dx <= half; ++dx) {
                     const int sx = x + dx, sy = y + dy;
-                    if (sx >= 0 && sx < mask.width && sy >= 0 && sy < mask.height) most = std::max(most, mask.at(sx, sy));
+                    if (sx >= 0 && sx < mask.width && sy >= 0 && sy < mask.height)
+                        most = std::max(most, mask.at(sx, sy));
                 }
             }
             out.coverage[static_cast<std::size_t>(y * mask.width + x)] = most;
@@ -53,8 +55,8 @@ TEST(TextMask, PaintBlendsEveryCoverageOverEveryPixelAsItsFormulaRounds) {
     const Color4B colour{250, 120, 7, 200};
     Mask mask(256, 1);
     for (int i = 0; i < 256; ++i) mask.coverage[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    for (const std::array<std::uint8_t, 4> under : {std::array<std::uint8_t, 4>{0, 0, 0, 0}, {10, 200, 90, 1},
-                                                     {255, 255, 255, 128}, {33, 66, 99, 255}}) {
+    for (const std::array<std::uint8_t, 4> under :
+         {std::array<std::uint8_t, 4>{0, 0, 0, 0}, {10, 200, 90, 1}, {255, 255, 255, 128}, {33, 66, 99, 255}}) {
         Image image{256, 1, std::vector<std::uint8_t>(256 * 4)};
         for (std::size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = under[i % 4];
         paint(image, mask, colour, 0, 0);
@@ -83,8 +85,7 @@ TEST(TextMask, PaintAtAnOffsetKeepsWithinTheImage) {
         paint(image, mask, Color4B{1, 2, 3, 255}, offset[0], offset[1]);
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
-                const bool inside =
-                    x >= offset[0] && x < offset[0] + 4 && y >= offset[1] && y < offset[1] + 4;
+                const bool inside = x >= offset[0] && x < offset[0] + 4 && y >= offset[1] && y < offset[1] + 4;
                 EXPECT_EQ(image.rgba[static_cast<std::size_t>(y * image.width + x) * 4 + 3], inside ? 255 : 0)
                     << x << "," << y << " at offset " << offset[0] << "," << offset[1];
             }
