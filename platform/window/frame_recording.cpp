@@ -177,42 +177,90 @@ void FrameRecording::popClip() {
     steps_.push_back(Step{Op::PopClip, 0});
 }
 
-void FrameRecording::snapCopies(const std::function<std::optional<CopyPlan>(const Draw&, const RectQuad&)>& copyOf) {
+namespace {
+
+// Where a triangle's part of the texture box `kept` can land: the box of
+// the kept corners carried by the triangle's own texture-to-pixel map, cut
+// to the triangle's box; the triangle's box when its texture coordinates
+// span no area.
+SDL_FRect keptLanding(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const UvBox& kept) {
+    const float left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
+    const float top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
+    const double du1 = b.u - a.u, dv1 = b.v - a.v, du2 = c.u - a.u, dv2 = c.v - a.v;
+    const double det = du1 * dv2 - du2 * dv1;
+    if (!(std::abs(det) > 1e-12)) return SDL_FRect{left, top, right - left, bottom - top};
+    const double xu = ((b.x - a.x) * dv2 - (c.x - a.x) * dv1) / det, xv = (du1 * (c.x - a.x) - du2 * (b.x - a.x)) / det;
+    const double yu = ((b.y - a.y) * dv2 - (c.y - a.y) * dv1) / det, yv = (du1 * (c.y - a.y) - du2 * (b.y - a.y)) / det;
+    double kl = 1e30, kr = -1e30, kt = 1e30, kb = -1e30;
+    for (const float u : {kept.u0, kept.u1}) {
+        for (const float v : {kept.v0, kept.v1}) {
+            const double x = a.x + xu * (u - a.u) + xv * (v - a.v), y = a.y + yu * (u - a.u) + yv * (v - a.v);
+            kl = std::min(kl, x), kr = std::max(kr, x), kt = std::min(kt, y), kb = std::max(kb, y);
+        }
+    }
+    const auto l = static_cast<float>(std::max<double>(left, kl)), r = static_cast<float>(std::min<double>(right, kr));
+    const auto t = static_cast<float>(std::max<double>(top, kt)), d = static_cast<float>(std::min<double>(bottom, kb));
+    return SDL_FRect{l, t, r - l, d - t};
+}
+
+}  // namespace
+
+void FrameRecording::fitToPictures(
+    const std::function<PictureFit(const Draw&, const std::optional<RectQuad>&)>& fitOf) {
+    std::vector<PixelVertex>& pixels = fitScratch_;
     for (std::size_t i = firstShown_; i < drawCount_; ++i) {
         Draw& draw = draws_[i];
-        if (draw.vertexCount != 6 || draw.kind == engine::TextureRef::Kind::None) continue;
-        std::array<PixelVertex, 6> pixels{};
+        if (draw.kind == engine::TextureRef::Kind::None || draw.vertexCount < 3) continue;
+        pixels.clear();
         bool finite = true;
-        for (std::size_t k = 0; k < 6; ++k) {
+        for (std::size_t k = 0; k < draw.vertexCount; ++k) {
             const engine::Vertex& v = vertices_[draw.firstVertex + k];
             const engine::Vec2 p = mapping_.toPixels(v.position);
             finite =
                 finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(v.uv.x) && std::isfinite(v.uv.y);
-            pixels[k] = PixelVertex{p.x,
-                                    p.y,
-                                    v.uv.x,
-                                    v.uv.y,
-                                    static_cast<float>(v.color.r),
-                                    static_cast<float>(v.color.g),
-                                    static_cast<float>(v.color.b),
-                                    static_cast<float>(v.color.a)};
+            pixels.push_back(PixelVertex{p.x, p.y, v.uv.x, v.uv.y, static_cast<float>(v.color.r),
+                                         static_cast<float>(v.color.g), static_cast<float>(v.color.b),
+                                         static_cast<float>(v.color.a)});
         }
-        const std::optional<RectQuad> quad = finite ? asRectQuad(pixels) : std::nullopt;
-        const std::optional<CopyPlan> plan = quad ? copyOf(draw, *quad) : std::nullopt;
-        if (!plan) continue;
-        Fingerprint print;
-        print.add(std::uint64_t{0xC0B1});  // a snapped copy: nothing else hashes this first
-        print.add(draw.kind);
-        print.add(draw.picture);
-        print.add(draw.image);
-        print.add(draw.imageVersion);
-        print.add(draw.blend);
-        print.add(plan->source);
-        print.add(plan->target);
-        print.add(vertices_[draw.firstVertex].color);
-        print.add(draw.clip);
-        draw.fingerprint = print.value();
-        draw.reach = plan->empty() ? SDL_Rect{0, 0, 0, 0} : sharedPixels(draw.clip, plan->target);
+        if (!finite) continue;
+        const std::optional<RectQuad> quad =
+            pixels.size() == 6 ? asRectQuad(std::span<const PixelVertex, 6>(pixels.data(), 6)) : std::nullopt;
+        const PictureFit fit = fitOf(draw, quad);
+        if (fit.copy) {
+            const CopyPlan& plan = *fit.copy;
+            Fingerprint print;
+            print.add(std::uint64_t{0xC0B1});  // a snapped copy: nothing else hashes this first
+            print.add(draw.kind);
+            print.add(draw.picture);
+            print.add(draw.image);
+            print.add(draw.imageVersion);
+            print.add(draw.blend);
+            print.add(plan.source);
+            print.add(plan.target);
+            print.add(vertices_[draw.firstVertex].color);
+            print.add(draw.clip);
+            draw.fingerprint = print.value();
+            draw.reach = plan.empty() ? SDL_Rect{0, 0, 0, 0} : sharedPixels(draw.clip, plan.target);
+            continue;
+        }
+        if (!fit.kept) continue;
+        // Only the kept part of the picture is drawn (the canvas cuts every triangle to it).
+        float left = std::numeric_limits<float>::max(), top = left;
+        float right = std::numeric_limits<float>::lowest(), bottom = right;
+        for (std::size_t k = 0; k + 2 < pixels.size(); k += 3) {
+            const SDL_FRect land = keptLanding(pixels[k], pixels[k + 1], pixels[k + 2], *fit.kept);
+            if (!(land.w >= 0 && land.h >= 0)) continue;
+            left = std::min(left, land.x), right = std::max(right, land.x + land.w);
+            top = std::min(top, land.y), bottom = std::max(bottom, land.y + land.h);
+        }
+        if (!(right >= left && bottom >= top)) {
+            draw.reach = SDL_Rect{0, 0, 0, 0};
+            continue;
+        }
+        const auto low = [](float v) { return static_cast<int>(std::clamp(std::floor(v) - 1, -1e7f, 1e7f)); };
+        const auto high = [](float v) { return static_cast<int>(std::clamp(std::ceil(v) + 1, -1e7f, 1e7f)); };
+        const SDL_Rect box{low(left), low(top), high(right) - low(left), high(bottom) - low(top)};
+        draw.reach = sharedPixels(draw.reach, box);
     }
 }
 

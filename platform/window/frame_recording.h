@@ -67,12 +67,20 @@ public:
     void pushClip(const engine::Rect& worldRect) override;
     void popClip() override;
 
-    // Draws of one quad that `copyOf` tells are drawn as a copy whose
-    // pixels depend on nothing but the plan (SdlCanvas::snappedCopy) are
-    // fingerprinted by the plan and reach its target alone: a picture
-    // moved by less than a pixel, or scaled by less than one, changes
-    // nothing on screen.
-    void snapCopies(const std::function<std::optional<CopyPlan>(const Draw&, const RectQuad&)>& copyOf);
+    // What the canvas draws of a draw's picture (FrameRenderer asks its texture store).
+    struct PictureFit {
+        // The copy a quad is drawn as, when its pixels depend on nothing
+        // else (SdlCanvas::snappedCopy).
+        std::optional<CopyPlan> copy;
+        // The part of the picture held (trimmed of its clear margins).
+        std::optional<UvBox> kept;
+    };
+    // Fits each shown draw to its picture (`fitOf` is given the draw's quad
+    // when it is one): a copy planned is fingerprinted by the plan and
+    // reaches its target alone, so that a picture moved or scaled by less
+    // than a pixel changes nothing on screen; any other draw of a trimmed
+    // picture reaches only where its kept part can land.
+    void fitToPictures(const std::function<PictureFit(const Draw&, const std::optional<RectQuad>&)>& fitOf);
     // Leaves out everything under the last draw that covers the output and
     // whose picture `isOpaque` (asked only of such draws, last first).
     void hideCovered(const std::function<bool(const Draw&)>& isOpaque);
@@ -113,6 +121,7 @@ private:
     std::vector<std::size_t> rowStarts_;  // by output row; empty: all from firstShown_
     std::size_t calls_ = 0;
     std::vector<engine::Vertex> vertices_;
+    std::vector<PixelVertex> fitScratch_;
     std::vector<engine::Rect> clips_;  // every clip pushed this frame, in order
     std::vector<SDL_Rect> clipStack_;  // the clips in force, in pixels
 };

@@ -60,11 +60,16 @@ void FrameRenderer::record(const engine::Node* root, const PixelMapping& map, st
         const TextureEntry* entry = textures_.find(draw.texture());
         return entry != nullptr && entry->opaque && !entry->isTrimmed();
     });
-    // In software a picture moved by less than a pixel draws the same pixels.
+    // In software a picture moved by less than a pixel draws the same
+    // pixels, and only its kept part is drawn.
     if (textures_.software()) {
-        recording_.snapCopies([this, &map](const FrameRecording::Draw& draw, const RectQuad& quad) {
+        recording_.fitToPictures([this, &map](const FrameRecording::Draw& draw, const std::optional<RectQuad>& quad) {
+            FrameRecording::PictureFit fit;
             const TextureEntry* entry = textures_.find(draw.texture());
-            return entry != nullptr && entry->shows() ? SdlCanvas::snappedCopy(quad, *entry, map.output) : std::nullopt;
+            if (entry == nullptr || !entry->shows()) return fit;
+            if (quad) fit.copy = SdlCanvas::snappedCopy(*quad, *entry, map.output);
+            if (entry->isTrimmed()) fit.kept = entry->keptUv();
+            return fit;
         });
         // Rows an opaque picture covers edge to edge hide what is under them.
         recording_.findRowCovers(

@@ -1,7 +1,8 @@
 // A picture drawn as a copy changes the screen only where its pixels land:
 // moved or scaled by less than a pixel it redraws nothing, and when it does
 // move, just the pixels of its old and new places (tile by tile) are drawn,
-// with the same pixels as a whole frame.
+// with the same pixels as a whole frame. A turned picture redraws where its
+// drawing lands, not its clear margin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,15 +18,14 @@ namespace {
 
 using engine::Node;
 
-class SnappedCopies : public RenderTest {
+class FittedDraws : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
         writeImage(pictures() / "ground.png", 1024, 768, [](int x, int) { return x < 512 ? kBlue : kWhite; });
         // A drawing in the middle of a clear margin, as most of the game's pictures are.
-        writeImage(pictures() / "ball.png", 120, 120, [](int x, int y) {
-            return x >= 30 && x < 90 && y >= 30 && y < 90 ? kRed : kClear;
-        });
+        writeImage(pictures() / "ball.png", 120, 120,
+                   [](int x, int y) { return x >= 30 && x < 90 && y >= 30 && y < 90 ? kRed : kClear; });
         sprite("ground.png", {512, 384});
         ball_ = sprite("ball.png", {300.2f, 300.2f}, 1);
         frames().drawChangesOnly(true);
@@ -44,7 +44,7 @@ struct Nudge {
     void (*nudge)(Node&);
 };
 
-class EachNudgeWithinAPixel : public SnappedCopies, public ::testing::WithParamInterface<Nudge> {};
+class EachNudgeWithinAPixel : public FittedDraws, public ::testing::WithParamInterface<Nudge> {};
 
 TEST_P(EachNudgeWithinAPixel, RedrawsNothing) {
     GetParam().nudge(*ball_);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Nudges, EachNudgeWithinAPixel,
                                            Nudge{"grown_a_thousandth", [](Node& n) { n.setScale(1.001f); }}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(SnappedCopies, AMovedPictureRedrawsItsDrawingsPlacesOnlyWithAWholeFramesPixels) {
+TEST_F(FittedDraws, AMovedPictureRedrawsItsDrawingsPlacesOnlyWithAWholeFramesPixels) {
     ball_->setPositionX(340.2f);
     const engine::Image moved = render();
     ASSERT_FALSE(frames().drawnParts().empty());
@@ -72,6 +72,22 @@ TEST_F(SnappedCopies, AMovedPictureRedrawsItsDrawingsPlacesOnlyWithAWholeFramesP
     const engine::Image whole = render();
     ASSERT_EQ(whole.rgba.size(), moved.rgba.size());
     EXPECT_EQ(std::memcmp(whole.rgba.data(), moved.rgba.data(), whole.rgba.size()), 0);
+}
+
+TEST_F(FittedDraws, ATurnedPictureRedrawsWhereItsDrawingLandsOnly) {
+    ball_->setRotation(30);
+    render();
+    ball_->setRotation(31);
+    const engine::Image turned = render();
+    ASSERT_FALSE(frames().drawnParts().empty());
+    // The 60-pixel drawing turned spans at most 60 * sqrt(2) pixels each way
+    // (the 120-pixel picture turned, 170): once, grown to whole tiles.
+    constexpr long kSide = 85 + 2 * holiday::ChangedTiles::kTileSize;
+    EXPECT_LE(drawnArea(), kSide * kSide);
+    frames().redrawAll();
+    const engine::Image whole = render();
+    ASSERT_EQ(whole.rgba.size(), turned.rgba.size());
+    EXPECT_EQ(std::memcmp(whole.rgba.data(), turned.rgba.data(), whole.rgba.size()), 0);
 }
 
 }  // namespace
