@@ -102,10 +102,20 @@ struct AffineRasterizer::Span {
     const AffinePicture& picture;
     SDL_Rect source;
     TexelMap map;
-    Tint tint;
-    engine::BlendMode blend;
     SDL_Rect clip;
+    // A pixel's step along a row in fixed point, and the tint's factors: the same for every row.
+    std::int32_t du, dv;
+    std::uint32_t factors;
 };
+
+namespace {
+
+// A step in fixed point; one too long for it only ever spans a single pixel, whose row never steps.
+std::int32_t fixedStep(double t) {
+    return static_cast<std::int32_t>(std::floor(std::clamp(t, -32767.99, 32767.99) * kFixedOne));
+}
+
+}  // namespace
 
 bool AffineRasterizer::begin(SDL_Surface* target) {
     pixels_ = nullptr;
@@ -136,9 +146,26 @@ void AffineRasterizer::draw(const AffinePicture& picture, const SDL_Rect& source
                             const SDL_Rect& clip) {
     const auto bounds = boundsOf(picture, source, clip);
     if (!bounds || tint.a == 0) return;
-    const Span span{picture, bounds->texels, map, tint, blend, bounds->drawable};
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-        triangle(triangles[i], triangles[i + 1], triangles[i + 2], span);
+    const Span span{picture,          bounds->texels,   map, bounds->drawable, fixedStep(map.a),
+                    fixedStep(map.d), tintFactors(tint)};
+    const bool plain = tint.plain();
+    if (blend == engine::BlendMode::Additive) {
+        if (plain)
+            this->triangles<true, true>(triangles, span);
+        else
+            this->triangles<true, false>(triangles, span);
+    } else {
+        if (plain)
+            this->triangles<false, true>(triangles, span);
+        else
+            this->triangles<false, false>(triangles, span);
+    }
+}
+
+template <bool kAdditive, bool kPlain>
+void AffineRasterizer::triangles(std::span<const PixelVertex> vertices, const Span& span) {
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3)
+        triangle<kAdditive, kPlain>(vertices[i], vertices[i + 1], vertices[i + 2], span);
 }
 
 // The texels a triangle samples asked for from memory all at once, before
@@ -170,6 +197,7 @@ void AffineRasterizer::prefetchTexels(const PixelVertex& a, const PixelVertex& b
 // Rows from the top vertex down: each row's pixels lie between the long edge
 // and whichever short edge the row crosses. Edges are always followed
 // downwards, so two triangles sharing one compute the same crossings.
+template <bool kAdditive, bool kPlain>
 void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span) {
     std::array<const PixelVertex*, 3> v{&a, &b, &c};
     std::sort(v.begin(), v.end(), [](const PixelVertex* p, const PixelVertex* q) { return p->y < q->y; });
@@ -185,7 +213,7 @@ void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, cons
         const double shortX = centre < middle.y ? upper.at(centre) : lower.at(centre);
         const int from = std::max(span.clip.x, firstCentreFrom(std::min(longX, shortX)));
         const int to = std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(longX, shortX)));
-        if (from < to) fillRow(y, from, to, span);
+        if (from < to) fillRow<kAdditive, kPlain>(y, from, to, span);
     }
 }
 
@@ -230,8 +258,7 @@ void walkRow(const RowWalk& row, std::uint32_t factors, TexelAt at) {
 }
 
 template <bool kAdditive, bool kPlain, bool kClamp>
-void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& source, const Tint& tint) {
-    const std::uint32_t factors = tintFactors(tint);
+void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& source, std::uint32_t factors) {
     const int left = source.x, right = source.x + source.w - 1, upper = source.y, lower = source.y + source.h - 1;
     if (row.dv == 0) {
         // An upright picture, stretched or not: the whole row reads one texel row.
@@ -254,31 +281,23 @@ void walk(const RowWalk& row, const AffinePicture& picture, const SDL_Rect& sour
     });
 }
 
-template <bool kAdditive, bool kPlain>
-void walkClampedOrNot(const RowWalk& row, bool clamp, const AffinePicture& picture, const SDL_Rect& source,
-                      const Tint& tint) {
-    if (clamp)
-        walk<kAdditive, kPlain, true>(row, picture, source, tint);
-    else
-        walk<kAdditive, kPlain, false>(row, picture, source, tint);
-}
-
 bool withinFixed(double t) { return std::abs(t) < 16384.0; }
 
 }  // namespace
 
+template <bool kAdditive, bool kPlain>
 void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
     const double cx = from + 0.5, cy = y + 0.5, steps = to - from - 1;
     const double u0 = span.map.texelX(cx, cy), v0 = span.map.texelY(cx, cy);
     const double u1 = u0 + span.map.a * steps, v1 = v0 + span.map.d * steps;
     // Far outside any picture: a degenerate map, nothing sensible to show.
     if (!withinFixed(u0) || !withinFixed(v0) || !withinFixed(u1) || !withinFixed(v1)) return;
-    const RowWalk row{pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + from,
-                      to - from,
-                      static_cast<std::int32_t>(std::floor(u0 * kFixedOne)),
-                      static_cast<std::int32_t>(std::floor(v0 * kFixedOne)),
-                      static_cast<std::int32_t>(std::floor(span.map.a * kFixedOne)),
-                      static_cast<std::int32_t>(std::floor(span.map.d * kFixedOne))};
+    RowWalk row{pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + from,
+                to - from,
+                static_cast<std::int32_t>(std::floor(u0 * kFixedOne)),
+                static_cast<std::int32_t>(std::floor(v0 * kFixedOne)),
+                span.du,
+                span.dv};
     // The texel position moves in a straight line: both ends inside means all inside.
     const auto inside = [&span](std::int32_t u, std::int32_t v) {
         const int tx = u >> 16, ty = v >> 16;
@@ -287,18 +306,13 @@ void AffineRasterizer::fillRow(int y, int from, int to, const Span& span) {
     };
     const std::int32_t lastU = row.u + row.du * (row.count - 1), lastV = row.v + row.dv * (row.count - 1);
     const bool clamp = !inside(row.u, row.v) || !inside(lastU, lastV);
-    const bool plain = span.tint.plain();
-    if (span.blend == engine::BlendMode::Additive) {
-        if (plain)
-            walkClampedOrNot<true, true>(row, clamp, span.picture, span.source, span.tint);
-        else
-            walkClampedOrNot<true, false>(row, clamp, span.picture, span.source, span.tint);
-    } else {
-        if (plain)
-            walkClampedOrNot<false, true>(row, clamp, span.picture, span.source, span.tint);
-        else
-            walkClampedOrNot<false, false>(row, clamp, span.picture, span.source, span.tint);
-    }
+    // A row that stays on one texel row (most rows of a gently bent or
+    // turned picture) reads it as an upright picture's row does.
+    if ((row.v >> 16) == (lastV >> 16)) row.dv = 0;
+    if (clamp)
+        walk<kAdditive, kPlain, true>(row, span.picture, span.source, span.factors);
+    else
+        walk<kAdditive, kPlain, false>(row, span.picture, span.source, span.factors);
 }
 
 namespace {

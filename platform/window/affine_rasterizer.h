@@ -97,8 +97,13 @@ private:
     };
     // Nothing when either is empty or no target is bound.
     std::optional<Bounds> boundsOf(const AffinePicture& picture, const SDL_Rect& source, const SDL_Rect& clip) const;
+    // The blend and the tint's use are settled once a call, not row by row.
+    template <bool kAdditive, bool kPlain>
+    void triangles(std::span<const PixelVertex> vertices, const Span& span);
+    template <bool kAdditive, bool kPlain>
     void triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span);
     void prefetchTexels(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span);
+    template <bool kAdditive, bool kPlain>
     void fillRow(int y, int from, int to, const Span& span);
 
     // Scratch, kept to spare allocations.

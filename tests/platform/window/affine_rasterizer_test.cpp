@@ -83,6 +83,48 @@ TEST_F(AffineRasterizerTest, NeighbouringTrianglesCoverEachPixelOnce) {
     EXPECT_EQ(pixel(5, 5) & 0xFFFFFFu, 0u);
 }
 
+// A picture of distinct texels turned a little (most rows stay on one texel
+// row) and a lot: every pixel inside shows the texel under its centre, save
+// where that centre lies within a hair of a texel's edge.
+TEST_F(AffineRasterizerTest, ATurnedPictureShowsTheTexelUnderEachPixelCentre) {
+    constexpr int kTexels = 64;
+    engine::Image distinct{kTexels, kTexels, std::vector<std::uint8_t>(kTexels * kTexels * 4)};
+    for (int y = 0; y < kTexels; ++y) {
+        for (int x = 0; x < kTexels; ++x) {
+            std::uint8_t* p = &distinct.rgba[static_cast<std::size_t>((y * kTexels + x) * 4)];
+            p[0] = static_cast<std::uint8_t>(x * 4), p[1] = static_cast<std::uint8_t>(y * 4), p[2] = 128, p[3] = 255;
+        }
+    }
+    const AffinePicture picture(distinct, SDL_Rect{0, 0, kTexels, kTexels});
+    for (const double degrees : {0.4, 3.0, 37.0}) {
+        SDL_FillRect(surface_.get(), nullptr, 0xFF000000u);
+        const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+        const auto at = [&](float u, float v) {
+            const double x = u * 1.7 * kTexels, y = v * 1.3 * kTexels;
+            return PixelVertex{static_cast<float>(40.3 + c * x - s * y), static_cast<float>(30.6 + s * x + c * y), u,
+                               v};
+        };
+        const std::array<PixelVertex, 6> quad{at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(1, 1), at(0, 1)};
+        const auto map = texelMapOf(quad[0], quad[1], quad[2], SDL_FPoint{kTexels, kTexels}, SDL_Point{0, 0});
+        ASSERT_TRUE(map);
+        rasterizer_.draw(picture, SDL_Rect{0, 0, kTexels, kTexels}, *map, quad, Tint{}, engine::BlendMode::Alpha,
+                         SDL_Rect{0, 0, kSide, kSide});
+        int checked = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const double u = map->texelX(x + 0.5, y + 0.5), v = map->texelY(x + 0.5, y + 0.5);
+                const auto nearEdge = [](double t) { return std::abs(t - std::round(t)) < 1e-3; };
+                if (u < 0.01 || v < 0.01 || u > kTexels - 0.01 || v > kTexels - 0.01 || nearEdge(u) || nearEdge(v))
+                    continue;
+                const auto tx = static_cast<std::uint32_t>(u), ty = static_cast<std::uint32_t>(v);
+                ASSERT_EQ(pixel(x, y), 0xFF000080u | tx * 4 << 16 | ty * 4 << 8) << degrees << "° at " << x << "," << y;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, kTexels * kTexels) << degrees;
+    }
+}
+
 TEST_F(AffineRasterizerTest, TintOpacityAndClipApply) {
     const AffinePicture white(solid(2, 2, 255), SDL_Rect{0, 0, 2, 2});
     const PixelVertex a{0, 0, 0, 0}, b{200, 0, 1, 0}, c{200, 200, 1, 1}, d{0, 200, 0, 1};
