@@ -162,6 +162,27 @@ void AffineRasterizer::draw(const AffinePicture& picture, const SDL_Rect& source
     }
 }
 
+void AffineRasterizer::drawPolygon(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
+                                   std::span<const PixelVertex> corners, Tint tint, engine::BlendMode blend,
+                                   const SDL_Rect& clip) {
+    const auto bounds = boundsOf(picture, source, clip);
+    if (!bounds || tint.a == 0 || corners.size() < 3) return;
+    const Span span{picture,          bounds->texels,   map, bounds->drawable, fixedStep(map.a),
+                    fixedStep(map.d), tintFactors(tint)};
+    const bool plain = tint.plain();
+    if (blend == engine::BlendMode::Additive) {
+        if (plain)
+            polygon<true, true>(corners, span);
+        else
+            polygon<true, false>(corners, span);
+    } else {
+        if (plain)
+            polygon<false, true>(corners, span);
+        else
+            polygon<false, false>(corners, span);
+    }
+}
+
 template <bool kAdditive, bool kPlain>
 void AffineRasterizer::triangles(std::span<const PixelVertex> vertices, const Span& span) {
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3)
@@ -171,10 +192,9 @@ void AffineRasterizer::triangles(std::span<const PixelVertex> vertices, const Sp
 // The texels a triangle samples asked for from memory all at once, before
 // its rows wait on them one by one: between frames the machine's other work
 // takes the caches, and a picture's rows are far apart.
-void AffineRasterizer::prefetchTexels(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
-                                      const Span& span) {
+void AffineRasterizer::prefetchTexels(std::span<const PixelVertex* const> corners, const Span& span) {
     double left = 1e30, right = -1e30, top = 1e30, bottom = -1e30;
-    for (const PixelVertex* v : {&a, &b, &c}) {
+    for (const PixelVertex* v : corners) {
         const double x = span.map.texelX(v->x, v->y), y = span.map.texelY(v->x, v->y);
         left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
     }
@@ -206,13 +226,47 @@ void AffineRasterizer::triangle(const PixelVertex& a, const PixelVertex& b, cons
     const int firstRow = std::max(span.clip.y, firstCentreFrom(top.y));
     const int endRow = std::min(span.clip.y + span.clip.h, firstCentreFrom(bottom.y));
     const Edge along(top, bottom), upper(top, middle), lower(middle, bottom);
-    prefetchTexels(a, b, c, span);
+    prefetchTexels(v, span);
     for (int y = firstRow; y < endRow; ++y) {
         const double centre = y + 0.5;
         const double longX = along.at(centre);
         const double shortX = centre < middle.y ? upper.at(centre) : lower.at(centre);
         const int from = std::max(span.clip.x, firstCentreFrom(std::min(longX, shortX)));
         const int to = std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(longX, shortX)));
+        if (from < to) fillRow<kAdditive, kPlain>(y, from, to, span);
+    }
+}
+
+// Rows from the top corner down, between the two chains of edges that run
+// down from it either way round. Each edge is followed downwards as a
+// triangle's is, so every row starts and ends where the fan's triangles
+// would start and end it.
+template <bool kAdditive, bool kPlain>
+void AffineRasterizer::polygon(std::span<const PixelVertex> corners, const Span& span) {
+    const std::size_t count = corners.size();
+    std::size_t top = 0, bottom = 0;
+    for (std::size_t i = 1; i < count; ++i) {
+        if (corners[i].y < corners[top].y) top = i;
+        if (corners[i].y > corners[bottom].y) bottom = i;
+    }
+    if (!(corners[bottom].y > corners[top].y)) return;
+    pointers_.clear();
+    for (const PixelVertex& corner : corners) pointers_.push_back(&corner);
+    prefetchTexels(pointers_, span);
+    const auto forward = [count](std::size_t i) { return (i + 1) % count; };
+    const auto backward = [count](std::size_t i) { return (i + count - 1) % count; };
+    // Each chain's edge: from its upper corner to the next one down.
+    std::size_t upperA = top, lowerA = forward(top), upperB = top, lowerB = backward(top);
+    const int firstRow = std::max(span.clip.y, firstCentreFrom(corners[top].y));
+    const int endRow = std::min(span.clip.y + span.clip.h, firstCentreFrom(corners[bottom].y));
+    for (int y = firstRow; y < endRow; ++y) {
+        const double centre = y + 0.5;
+        while (lowerA != bottom && centre >= corners[lowerA].y) upperA = lowerA, lowerA = forward(lowerA);
+        while (lowerB != bottom && centre >= corners[lowerB].y) upperB = lowerB, lowerB = backward(lowerB);
+        const double xA = Edge(corners[upperA], corners[lowerA]).at(centre);
+        const double xB = Edge(corners[upperB], corners[lowerB]).at(centre);
+        const int from = std::max(span.clip.x, firstCentreFrom(std::min(xA, xB)));
+        const int to = std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(xA, xB)));
         if (from < to) fillRow<kAdditive, kPlain>(y, from, to, span);
     }
 }

@@ -65,6 +65,11 @@ public:
     // no seam and nothing is blended twice.
     void draw(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
               std::span<const PixelVertex> triangles, Tint tint, engine::BlendMode blend, const SDL_Rect& clip);
+    // The same for a convex polygon (its corners in order, either way round):
+    // the pixels the triangles of its fan would cover, each row walked once
+    // instead of piece by piece (a turned picture cut to its kept part).
+    void drawPolygon(const AffinePicture& picture, const SDL_Rect& source, const TexelMap& map,
+                     std::span<const PixelVertex> corners, Tint tint, engine::BlendMode blend, const SDL_Rect& clip);
 
     // The same for an upright map (b = d = 0) over the pixels whose centres
     // lie inside `rect`, which two triangles over it would draw: each
@@ -101,8 +106,10 @@ private:
     template <bool kAdditive, bool kPlain>
     void triangles(std::span<const PixelVertex> vertices, const Span& span);
     template <bool kAdditive, bool kPlain>
+    void polygon(std::span<const PixelVertex> corners, const Span& span);
+    template <bool kAdditive, bool kPlain>
     void triangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span);
-    void prefetchTexels(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Span& span);
+    void prefetchTexels(std::span<const PixelVertex* const> corners, const Span& span);
     template <bool kAdditive, bool kPlain>
     void fillRow(int y, int from, int to, const Span& span);
 
@@ -110,6 +117,7 @@ private:
     std::vector<StretchTap> columns_, rows_;
     std::vector<std::uint32_t> stretchedRow_, blendedRow_;
     std::vector<int> columnTexels_;
+    std::vector<const PixelVertex*> pointers_;
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -226,9 +226,7 @@ void SdlCanvas::drawAffine(const AffinePicture& picture, const SDL_Rect& source,
             return;
         }
     }
-    fan_.clear();
-    appendFan(polygon_, fan_);
-    affine_.draw(picture, source, map, fan_, tint, blend, drawableRect());
+    affine_.drawPolygon(picture, source, map, polygon_, tint, blend, drawableRect());
 }
 
 // SDL blends every pixel of a copy (and converts it, when the output's

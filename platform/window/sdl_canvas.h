@@ -87,7 +87,6 @@ private:
     std::vector<PixelVertex> pending_;
     std::vector<PixelVertex> split_;
     Polygon polygon_;
-    std::vector<PixelVertex> fan_;
     AffineRasterizer affine_;
     std::vector<SDL_Vertex> sdlVertices_;
 };

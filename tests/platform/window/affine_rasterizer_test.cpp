@@ -9,6 +9,7 @@
 #include "engine/resources/texture_cache.h"
 #include "platform/window/affine_picture.h"
 #include "platform/window/affine_rasterizer.h"
+#include "platform/window/pixel_geometry.h"
 #include "platform/window/sdl_handles.h"
 
 namespace holiday {
@@ -84,8 +85,9 @@ TEST_F(AffineRasterizerTest, NeighbouringTrianglesCoverEachPixelOnce) {
 }
 
 // A picture of distinct texels turned a little (most rows stay on one texel
-// row) and a lot: every pixel inside shows the texel under its centre, save
-// where that centre lies within a hair of a texel's edge.
+// row) and a lot, drawn as two triangles and as one polygon: every pixel
+// inside shows the texel under its centre, save where that centre lies
+// within a hair of a texel's edge.
 TEST_F(AffineRasterizerTest, ATurnedPictureShowsTheTexelUnderEachPixelCentre) {
     constexpr int kTexels = 64;
     engine::Image distinct{kTexels, kTexels, std::vector<std::uint8_t>(kTexels * kTexels * 4)};
@@ -96,32 +98,88 @@ TEST_F(AffineRasterizerTest, ATurnedPictureShowsTheTexelUnderEachPixelCentre) {
         }
     }
     const AffinePicture picture(distinct, SDL_Rect{0, 0, kTexels, kTexels});
-    for (const double degrees : {0.4, 3.0, 37.0}) {
-        SDL_FillRect(surface_.get(), nullptr, 0xFF000000u);
+    for (const bool asPolygon : {false, true}) {
+        for (const double degrees : {0.4, 3.0, 37.0}) {
+            SDL_FillRect(surface_.get(), nullptr, 0xFF000000u);
+            const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+            const auto at = [&](float u, float v) {
+                const double x = u * 1.7 * kTexels, y = v * 1.3 * kTexels;
+                return PixelVertex{static_cast<float>(40.3 + c * x - s * y), static_cast<float>(30.6 + s * x + c * y),
+                                   u, v};
+            };
+            const std::array<PixelVertex, 6> quad{at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(1, 1), at(0, 1)};
+            const auto map = texelMapOf(quad[0], quad[1], quad[2], SDL_FPoint{kTexels, kTexels}, SDL_Point{0, 0});
+            ASSERT_TRUE(map);
+            const SDL_Rect all{0, 0, kSide, kSide}, texels{0, 0, kTexels, kTexels};
+            if (asPolygon) {
+                const std::array<PixelVertex, 4> corners{quad[0], quad[1], quad[2], quad[5]};
+                rasterizer_.drawPolygon(picture, texels, *map, corners, Tint{}, engine::BlendMode::Alpha, all);
+            } else {
+                rasterizer_.draw(picture, texels, *map, quad, Tint{}, engine::BlendMode::Alpha, all);
+            }
+            int checked = 0;
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x) {
+                    const double u = map->texelX(x + 0.5, y + 0.5), v = map->texelY(x + 0.5, y + 0.5);
+                    // Stepped in 16.16 fixed point, a row drifts by less than a 65536th of a texel a pixel.
+                    const auto nearEdge = [](double t) { return std::abs(t - std::round(t)) < 1.0 / 256; };
+                    if (u < 0.01 || v < 0.01 || u > kTexels - 0.01 || v > kTexels - 0.01 || nearEdge(u) || nearEdge(v))
+                        continue;
+                    const auto tx = static_cast<std::uint32_t>(u), ty = static_cast<std::uint32_t>(v);
+                    ASSERT_EQ(pixel(x, y), 0xFF000080u | tx * 4 << 16 | ty * 4 << 8)
+                        << (asPolygon ? "polygon " : "triangles ") << degrees << " degrees, at " << x << "," << y;
+                    ++checked;
+                }
+            }
+            EXPECT_GT(checked, kTexels * kTexels) << degrees;
+        }
+    }
+}
+
+// A turned square cut by a box into a polygon of many corners, added onto
+// black once as the triangles of its fan and once whole: the same pixels,
+// each drawn once, whichever corner the polygon starts from and whichever
+// way round it runs.
+TEST_F(AffineRasterizerTest, APolygonDrawsThePixelsOfItsFan) {
+    const AffinePicture grey(solid(4, 4, 60), SDL_Rect{0, 0, 4, 4});
+    const SDL_Rect all{0, 0, kSide, kSide}, texels{0, 0, 4, 4};
+    for (const double degrees : {0.0, 20.0, 45.0, 71.0}) {
         const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
         const auto at = [&](float u, float v) {
-            const double x = u * 1.7 * kTexels, y = v * 1.3 * kTexels;
-            return PixelVertex{static_cast<float>(40.3 + c * x - s * y), static_cast<float>(30.6 + s * x + c * y), u,
+            const double x = (u - 0.5) * 150, y = (v - 0.5) * 150;
+            return PixelVertex{static_cast<float>(100.2 + c * x - s * y), static_cast<float>(99.7 + s * x + c * y), u,
                                v};
         };
-        const std::array<PixelVertex, 6> quad{at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(1, 1), at(0, 1)};
-        const auto map = texelMapOf(quad[0], quad[1], quad[2], SDL_FPoint{kTexels, kTexels}, SDL_Point{0, 0});
+        Polygon polygon{at(0, 0), at(1, 0), at(1, 1), at(0, 1)};
+        clipToRect(polygon, SDL_FRect{22.3f, 31.6f, 150.1f, 131.4f});
+        ASSERT_GE(polygon.size(), 4U) << degrees;
+        const auto map = texelMapOf(polygon[0], polygon[1], polygon[2], SDL_FPoint{4, 4}, SDL_Point{0, 0});
         ASSERT_TRUE(map);
-        rasterizer_.draw(picture, SDL_Rect{0, 0, kTexels, kTexels}, *map, quad, Tint{}, engine::BlendMode::Alpha,
-                         SDL_Rect{0, 0, kSide, kSide});
-        int checked = 0;
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) {
-                const double u = map->texelX(x + 0.5, y + 0.5), v = map->texelY(x + 0.5, y + 0.5);
-                const auto nearEdge = [](double t) { return std::abs(t - std::round(t)) < 1e-3; };
-                if (u < 0.01 || v < 0.01 || u > kTexels - 0.01 || v > kTexels - 0.01 || nearEdge(u) || nearEdge(v))
-                    continue;
-                const auto tx = static_cast<std::uint32_t>(u), ty = static_cast<std::uint32_t>(v);
-                ASSERT_EQ(pixel(x, y), 0xFF000080u | tx * 4 << 16 | ty * 4 << 8) << degrees << "° at " << x << "," << y;
-                ++checked;
+        std::vector<PixelVertex> fan;
+        appendFan(polygon, fan);
+        SDL_FillRect(surface_.get(), nullptr, 0xFF000000u);
+        rasterizer_.draw(grey, texels, *map, fan, Tint{}, engine::BlendMode::Additive, all);
+        std::vector<std::uint32_t> expected;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) expected.push_back(pixel(x, y));
+        for (std::size_t start = 0; start < polygon.size(); ++start) {
+            for (const bool reversed : {false, true}) {
+                Polygon turned;
+                for (std::size_t i = 0; i < polygon.size(); ++i) {
+                    const std::size_t k = reversed ? polygon.size() - 1 - i : i;
+                    turned.push_back(polygon[(start + k) % polygon.size()]);
+                }
+                SDL_FillRect(surface_.get(), nullptr, 0xFF000000u);
+                rasterizer_.drawPolygon(grey, texels, *map, turned, Tint{}, engine::BlendMode::Additive, all);
+                for (int y = 0; y < kSide; ++y) {
+                    for (int x = 0; x < kSide; ++x) {
+                        ASSERT_EQ(pixel(x, y), expected[static_cast<std::size_t>(y * kSide + x)])
+                            << degrees << " degrees, from corner " << start << (reversed ? " reversed" : "") << ", at "
+                            << x << "," << y;
+                    }
+                }
             }
         }
-        EXPECT_GT(checked, kTexels * kTexels) << degrees;
     }
 }
 
