@@ -259,12 +259,18 @@ void AffineRasterizer::polygon(std::span<const PixelVertex> corners, const Span&
     std::size_t upperA = top, lowerA = forward(top), upperB = top, lowerB = backward(top);
     const int firstRow = std::max(span.clip.y, firstCentreFrom(corners[top].y));
     const int endRow = std::min(span.clip.y + span.clip.h, firstCentreFrom(corners[bottom].y));
+    Edge edgeA(corners[upperA], corners[lowerA]), edgeB(corners[upperB], corners[lowerB]);
     for (int y = firstRow; y < endRow; ++y) {
         const double centre = y + 0.5;
-        while (lowerA != bottom && centre >= corners[lowerA].y) upperA = lowerA, lowerA = forward(lowerA);
-        while (lowerB != bottom && centre >= corners[lowerB].y) upperB = lowerB, lowerB = backward(lowerB);
-        const double xA = Edge(corners[upperA], corners[lowerA]).at(centre);
-        const double xB = Edge(corners[upperB], corners[lowerB]).at(centre);
+        if (lowerA != bottom && centre >= corners[lowerA].y) {
+            while (lowerA != bottom && centre >= corners[lowerA].y) upperA = lowerA, lowerA = forward(lowerA);
+            edgeA = Edge(corners[upperA], corners[lowerA]);
+        }
+        if (lowerB != bottom && centre >= corners[lowerB].y) {
+            while (lowerB != bottom && centre >= corners[lowerB].y) upperB = lowerB, lowerB = backward(lowerB);
+            edgeB = Edge(corners[upperB], corners[lowerB]);
+        }
+        const double xA = edgeA.at(centre), xB = edgeB.at(centre);
         const int from = std::max(span.clip.x, firstCentreFrom(std::min(xA, xB)));
         const int to = std::min(span.clip.x + span.clip.w, firstCentreFrom(std::max(xA, xB)));
         if (from < to) fillRow<kAdditive, kPlain>(y, from, to, span);
