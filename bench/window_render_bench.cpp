@@ -57,18 +57,23 @@ std::filesystem::path benchData() {
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-// The game launched afresh and played to `screen`, and an off-screen
-// output to draw it on; null (the benchmark skipped) when either fails.
-std::unique_ptr<holiday::OffscreenRenderer> reach(benchmark::State& state, const Screen& screen,
-                                                  holiday::GameSession& session, bool drawDirectly) {
+// The game launched afresh and played to `screen`; false (the benchmark
+// skipped) when its script fails.
+bool playTo(benchmark::State& state, const Screen& screen, holiday::GameSession& session) {
     session.launch();
     std::ostringstream out, err;
     holiday::ScriptPlayer player(session, out, err);
     std::istringstream script(screen.script);
-    if (player.play(script) != 0) {
-        state.SkipWithError(err.str().c_str());
-        return nullptr;
-    }
+    if (player.play(script) == 0) return true;
+    state.SkipWithError(err.str().c_str());
+    return false;
+}
+
+// The game played to `screen`, and an off-screen output to draw it on; null
+// (the benchmark skipped) when either fails.
+std::unique_ptr<holiday::OffscreenRenderer> reach(benchmark::State& state, const Screen& screen,
+                                                  holiday::GameSession& session, bool drawDirectly) {
+    if (!playTo(state, screen, session)) return nullptr;
     auto offscreen =
         holiday::OffscreenRenderer::create(bench_reference::kWidth, bench_reference::kHeight, drawDirectly);
     if (!offscreen) state.SkipWithError("no software renderer");
@@ -93,6 +98,8 @@ void renderFrame(benchmark::State& state, const Screen& screen, holiday::GameSes
 // The window's way on a screen that keeps moving: the game steps a frame,
 // and only what changed since the last one is drawn (the counter: the
 // share of the output drawn).
+constexpr int kStepsOnAScreen = 120;
+
 void renderChanges(benchmark::State& state, const Screen& screen, holiday::GameSession& session) {
     const auto offscreen = reach(state, screen, session, true);
     if (!offscreen) return;
@@ -100,8 +107,16 @@ void renderChanges(benchmark::State& state, const Screen& screen, holiday::GameS
     frames.drawChangesOnly(true);
     frames.renderRunningScene();
     double drawn = 0;
+    int stepped = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // Thousands of frames would leave the screen (the splash ends): after
+        // a few seconds of it, the game is played to it again.
+        if (++stepped == kStepsOnAScreen) {
+            stepped = 0;
+            if (!playTo(state, screen, session)) break;
+            frames.renderRunningScene();
+        }
         session.stepFrame();
         state.ResumeTiming();
         frames.renderRunningScene();
